@@ -1,0 +1,110 @@
+#include "nouns/nounbox.h"
+
+#include "util/locations.h"
+
+#include <fmt/format.h>
+#include <simdjson.h>
+#include <stdexcept>
+
+namespace {
+
+// Characters, not bytes: a multi-byte UTF-8 letter counts once.
+std::size_t character_count(std::string_view text)
+{
+    std::size_t count = 0;
+    for (unsigned char byte : text) {
+        if ((byte & 0xC0U) != 0x80U)
+            ++count;
+    }
+    return count;
+}
+
+std::map<std::string, std::vector<std::string>> read_noun_list(const std::string& path)
+{
+    std::map<std::string, std::vector<std::string>> nouns;
+    try {
+        simdjson::dom::parser parser;
+        const simdjson::dom::object letters = parser.load(path).get_object();
+        for (const auto [letter, filed_nouns] : letters) {
+            std::vector<std::string>& filed = nouns[std::string(letter)];
+            filed.clear(); // a repeated letter replaces the earlier one, as a JSON reader does
+            for (const simdjson::dom::element noun : filed_nouns.get_array())
+                filed.emplace_back(noun.get_string().value());
+        }
+    } catch (const simdjson::simdjson_error& error) {
+        throw std::runtime_error(
+            fmt::format("Cannot read the noun list {}: {}", path, error.what()));
+    }
+    return nouns;
+}
+
+} // namespace
+
+Nounbox::Nounbox(RandomEngine& random)
+    : nouns(read_noun_list(get_path("nouns", "nouns.dat")))
+    , random(&random)
+{ }
+
+std::string Nounbox::random_word(const nlohmann::json& letter,
+                                 const nlohmann::json& min_letter_count)
+{
+    return random_words(letter, min_letter_count, 1).front();
+}
+
+std::vector<std::string> Nounbox::random_words(const nlohmann::json& letter,
+                                               const nlohmann::json& min_letter_count,
+                                               const nlohmann::json& count)
+{
+    check_int("count", count);
+    check_int("min_letter_count", min_letter_count);
+    const auto wanted = count.get<std::uint64_t>();
+    const auto min_length = min_letter_count.get<std::uint64_t>();
+
+    std::vector<const std::string*> candidates;
+    const auto add_candidates = [&](const std::vector<std::string>& filed) {
+        for (const std::string& noun : filed) {
+            if (character_count(noun) >= min_length)
+                candidates.push_back(&noun);
+        }
+    };
+
+    std::string shortage_note;
+    if (letter.is_null()) {
+        for (const auto& [key, filed] : nouns)
+            add_candidates(filed);
+    } else {
+        if (!letter.is_string())
+            throw std::invalid_argument(R"(Param "letter" must be string.)");
+        const auto& name = letter.get_ref<const std::string&>();
+        // Exactly one accepted letter: a substring test would let "" or "qw" through.
+        if (name.size() != 1 || available_letters.find(name) == std::string_view::npos)
+            throw std::invalid_argument(
+                fmt::format(R"(Param "letter" must be in {}.)", available_letters));
+        if (const auto filed = nouns.find(name); filed != nouns.end())
+            add_candidates(filed->second);
+        shortage_note = fmt::format(R"( for letter "{}")", name);
+    }
+
+    if (candidates.size() < wanted)
+        throw std::invalid_argument(
+            fmt::format(R"(Param "count" must be less than {0}. (There are only {0} words{1}))",
+                        candidates.size(), shortage_note));
+
+    // Partial Fisher-Yates: the first `wanted` places end up a uniform sample in random order.
+    std::vector<std::string> drawn;
+    drawn.reserve(wanted);
+    for (std::size_t place = 0; place < wanted; ++place) {
+        std::uniform_int_distribution<std::size_t> pick(place, candidates.size() - 1);
+        std::swap(candidates[place], candidates[pick(*random)]);
+        drawn.push_back(*candidates[place]);
+    }
+    return drawn;
+}
+
+void Nounbox::check_int(std::string_view name, const nlohmann::json& value)
+{
+    if (!value.is_number_integer())
+        throw std::invalid_argument(fmt::format(R"(Param "{}" must be int.)", name));
+    if (value.is_number_unsigned() ? value.get<std::uint64_t>() < 1 : value.get<std::int64_t>() < 1)
+        throw std::invalid_argument(fmt::format(R"(Param "{}" must be greater than 0.)", name));
+}
