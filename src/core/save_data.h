@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class User;
+
+// The content of the save file: every learner in the order their names were first stored
+// (renamed ones last), and the name of the learner who saved last.
+struct SaveData
+{
+    std::vector<std::shared_ptr<User>> users;
+    std::string last_user;
+
+    // nullptr when no learner has that name.
+    std::shared_ptr<User> find_user(std::string_view name) const;
+    std::vector<std::string> user_names() const;
+
+    // Compact: each learner's fields and store sizes, never the words.
+    std::string to_string() const;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/save_data.h"
+
+#include <filesystem>
+#include <optional>
+
+// The save file's path for this system; creates its folder.
+std::filesystem::path get_savefile_path();
+
+// Everyone in the save file; nothing when there is no save file. Learners' word stores are
+// read on first use. Throws SaveFileError when the file exists but is not a readable save file.
+std::optional<SaveData> load_save();
