@@ -56,49 +56,62 @@ std::vector<std::string> Nounbox::random_words(const nlohmann::json& letter,
                                                const nlohmann::json& count)
 {
     check_int("count", count);
-    check_int("min_letter_count", min_letter_count);
+    std::vector<const std::string*> drawable = candidates(letter, min_letter_count);
     const auto wanted = count.get<std::uint64_t>();
-    const auto min_length = min_letter_count.get<std::uint64_t>();
-
-    std::vector<const std::string*> candidates;
-    const auto add_candidates = [&](const std::vector<std::string>& filed) {
-        for (const std::string& noun : filed) {
-            if (character_count(noun) >= min_length)
-                candidates.push_back(&noun);
-        }
-    };
-
-    std::string shortage_note;
-    if (letter.is_null()) {
-        for (const auto& [key, filed] : nouns)
-            add_candidates(filed);
-    } else {
-        if (!letter.is_string())
-            throw std::invalid_argument(R"(Param "letter" must be string.)");
-        const auto& name = letter.get_ref<const std::string&>();
-        // Exactly one accepted letter: a substring test would let "" or "qw" through.
-        if (name.size() != 1 || available_letters.find(name) == std::string_view::npos)
-            throw std::invalid_argument(
-                fmt::format(R"(Param "letter" must be in {}.)", available_letters));
-        if (const auto filed = nouns.find(name); filed != nouns.end())
-            add_candidates(filed->second);
-        shortage_note = fmt::format(R"( for letter "{}")", name);
-    }
-
-    if (candidates.size() < wanted)
+    if (drawable.size() < wanted) {
+        const std::string letter_note
+            = letter.is_null() ? "" : fmt::format(R"( for letter "{}")", letter.get<std::string>());
         throw std::invalid_argument(
             fmt::format(R"(Param "count" must be less than {0}. (There are only {0} words{1}))",
-                        candidates.size(), shortage_note));
+                        drawable.size(), letter_note));
+    }
 
     // Partial Fisher-Yates: the first `wanted` places end up a uniform sample in random order.
     std::vector<std::string> drawn;
     drawn.reserve(wanted);
     for (std::size_t place = 0; place < wanted; ++place) {
-        std::uniform_int_distribution<std::size_t> pick(place, candidates.size() - 1);
-        std::swap(candidates[place], candidates[pick(*random)]);
-        drawn.push_back(*candidates[place]);
+        std::uniform_int_distribution<std::size_t> pick(place, drawable.size() - 1);
+        std::swap(drawable[place], drawable[pick(*random)]);
+        drawn.push_back(*drawable[place]);
     }
     return drawn;
+}
+
+std::size_t Nounbox::candidate_count(const nlohmann::json& letter,
+                                     const nlohmann::json& min_letter_count) const
+{
+    return candidates(letter, min_letter_count).size();
+}
+
+std::vector<const std::string*> Nounbox::candidates(const nlohmann::json& letter,
+                                                    const nlohmann::json& min_letter_count) const
+{
+    check_int("min_letter_count", min_letter_count);
+    const auto min_length = min_letter_count.get<std::uint64_t>();
+
+    std::vector<const std::string*> found;
+    const auto add_long_enough = [&](const std::vector<std::string>& filed) {
+        for (const std::string& noun : filed) {
+            if (character_count(noun) >= min_length)
+                found.push_back(&noun);
+        }
+    };
+
+    if (letter.is_null()) {
+        for (const auto& [key, filed] : nouns)
+            add_long_enough(filed);
+        return found;
+    }
+    if (!letter.is_string())
+        throw std::invalid_argument(R"(Param "letter" must be string.)");
+    const auto& name = letter.get_ref<const std::string&>();
+    // Exactly one accepted letter: a substring test would let "" or "qw" through.
+    if (name.size() != 1 || available_letters.find(name) == std::string_view::npos)
+        throw std::invalid_argument(
+            fmt::format(R"(Param "letter" must be in {}.)", available_letters));
+    if (const auto filed = nouns.find(name); filed != nouns.end())
+        add_long_enough(filed->second);
+    return found;
 }
 
 void Nounbox::check_int(std::string_view name, const nlohmann::json& value)

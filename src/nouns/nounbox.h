@@ -34,9 +34,17 @@ public:
                                           const nlohmann::json& min_letter_count = 1,
                                           const nlohmann::json& count = 1);
 
+    // How many nouns a draw with these parameters chooses among (a noun listed twice counts
+    // twice). Checks the parameters as a draw does.
+    std::size_t candidate_count(const nlohmann::json& letter = nullptr,
+                                const nlohmann::json& min_letter_count = 1) const;
+
     // A whole number of at least 1; anything else raises std::invalid_argument.
     static void check_int(std::string_view name, const nlohmann::json& value);
 
 private:
+    std::vector<const std::string*> candidates(const nlohmann::json& letter,
+                                               const nlohmann::json& min_letter_count) const;
+
     RandomEngine* random;
 };

@@ -80,6 +80,8 @@ TEST_F(NounboxTest, AllCandidatesComeBackOnceEachInChangingOrder)
     const std::multiset<std::string> five_or_more
         = {"apple", "arrow", "anchor", "berry", "bottle", "cloud", "xylophone"};
     EXPECT_EQ(as_multiset(nounbox.random_words(nullptr, 5, 7)), five_or_more);
+    EXPECT_EQ(nounbox.candidate_count(nullptr, 5), 7U);
+    EXPECT_EQ(nounbox.candidate_count("d"), 3U);
     EXPECT_EQ(as_multiset(nounbox.random_words("d", 1, 3)),
               (std::multiset<std::string> {"duck", "duck", "dove"}));
     EXPECT_EQ(as_multiset(nounbox.random_words("c", 4, 2)),
