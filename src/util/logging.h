@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <spdlog/formatter.h>
+
+namespace logging {
+
+// "YYYY-MM-DD HH:MM:SS,mmm: [LEVEL] message" in local time, with the level names DEBUG, INFO,
+// WARNING and ERROR.
+std::unique_ptr<spdlog::formatter> make_log_formatter();
+
+// Makes the default logger write every level from debug up to the rotating log file and to
+// standard error.
+void install_log_outputs(const std::filesystem::path& log_file);
+
+} // namespace logging

@@ -1,0 +1,71 @@
+#include "util/startup.h"
+
+#include "util/instance_lock.h"
+#include "util/logging.h"
+
+#include <fstream>
+#include <iostream>
+#include <spdlog/spdlog.h>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+std::string configure_paths_and_loggers(const std::string& system)
+{
+    const fs::path folder = platform::log_folder(system);
+    if (!folder.empty()) {
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (error)
+            throw std::runtime_error("cannot create the log folder " + folder.string() + ": "
+                                     + error.message());
+    }
+    const fs::path log_file = platform::log_file(system);
+    if (!fs::exists(log_file) && !std::ofstream(log_file))
+        throw std::runtime_error("cannot create the log file " + log_file.string());
+    try {
+        logging::install_log_outputs(log_file);
+    } catch (const spdlog::spdlog_ex& error) {
+        throw std::runtime_error("cannot open the log file " + log_file.string() + ": "
+                                 + error.what());
+    }
+    return platform::lock_file(system).string();
+}
+
+int run_program(const std::function<void()>& start_mainloop, const std::string& system)
+{
+    std::string lock_path;
+    try {
+        lock_path = configure_paths_and_loggers(system);
+    } catch (const std::exception& error) {
+        std::cerr << "Quillby cannot start: " << error.what() << std::endl;
+        return 1;
+    }
+    if (system != "Darwin" && system != "Windows" && system != "Linux") {
+        spdlog::error("Unsupported operating system: {}", system);
+        return 1;
+    }
+
+    InstanceLock lock(lock_path);
+    switch (lock.acquire()) {
+    case InstanceLock::Result::Acquired:
+        break;
+    case InstanceLock::Result::HeldElsewhere:
+        spdlog::error("Another instance of the program is already running.");
+        return 1;
+    case InstanceLock::Result::CannotOpen:
+        spdlog::error("Cannot open the lock file {}: {}", lock_path, lock.error());
+        return 1;
+    }
+
+    try {
+        start_mainloop();
+    } catch (const std::exception& error) {
+        spdlog::error("The program stopped on an error: {}", error.what());
+        return 1;
+    } catch (...) {
+        spdlog::error("The program stopped on an unknown error");
+        return 1;
+    }
+    return 0;
+}

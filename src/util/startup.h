@@ -1,0 +1,18 @@
+#pragma once
+
+#include "util/platform.h"
+
+#include <functional>
+#include <string>
+
+// Creates the log folder and file where the system keeps them, installs the log outputs and
+// returns the lock file's path. Throws std::runtime_error when the folder or the file cannot be
+// made; there is no log then.
+std::string configure_paths_and_loggers(const std::string& system = platform::system_name());
+
+// Sets up logging, takes the single-instance lock and runs start_mainloop under it. Returns the
+// exit status: 0 after a normal end; 1 when the program refuses to start (no log, unsupported
+// system, another copy running) or when an error escapes start_mainloop. The lock file is
+// deleted whenever the lock was taken.
+int run_program(const std::function<void()>& start_mainloop,
+                const std::string& system = platform::system_name());
