@@ -1,4 +1,7 @@
-int main()
+#include "core/gui/main_loop.h"
+#include "util/startup.h"
+
+int main(int argc, char** argv)
 {
-    return 0;
+    return run_program([&] { start_mainloop(argc, argv); });
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Every message box and question of the program goes through the window's Dialogs, so tests can
+// answer them. Texts are always shown as plain text: they may hold a learner's name, a word or
+// text fetched from the web.
+class Dialogs
+{
+public:
+    enum class Answer { Yes, No, Cancel };
+
+    virtual ~Dialogs() = default;
+
+    // An information box.
+    virtual void inform(const QString& title, const QString& text) = 0;
+    // An error box without a title.
+    virtual void show_error(const QString& text) = 0;
+    // A question with Yes and No; true for Yes.
+    virtual bool ask_yes_no(const QString& title, const QString& text) = 0;
+    virtual Answer ask_yes_no_cancel(const QString& title, const QString& text) = 0;
+};

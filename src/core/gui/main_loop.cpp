@@ -1,0 +1,18 @@
+#include "core/gui/main_loop.h"
+
+#include "core/gui/qt_message_log.h"
+#include "core/gui/quillby.h"
+#include "core/gui/quillby_application.h"
+
+#include <spdlog/spdlog.h>
+
+void start_mainloop(int& argc, char** argv)
+{
+    install_qt_message_log();
+    QuillbyApplication application(argc, argv);
+    spdlog::info("Starting application");
+    QuillbyApp window;
+    window.show();
+    application.exec();
+    application.rethrow_escaped_error();
+}

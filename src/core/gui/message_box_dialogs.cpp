@@ -1,0 +1,43 @@
+#include "core/gui/message_box_dialogs.h"
+
+MessageBoxDialogs::MessageBoxDialogs(QWidget* parent)
+    : parent(parent)
+{ }
+
+void MessageBoxDialogs::inform(const QString& title, const QString& text)
+{
+    run(QMessageBox::Information, title, text, QMessageBox::Ok);
+}
+
+void MessageBoxDialogs::show_error(const QString& text)
+{
+    run(QMessageBox::Critical, {}, text, QMessageBox::Ok);
+}
+
+bool MessageBoxDialogs::ask_yes_no(const QString& title, const QString& text)
+{
+    return run(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
+Dialogs::Answer MessageBoxDialogs::ask_yes_no_cancel(const QString& title, const QString& text)
+{
+    switch (run(QMessageBox::Question, title, text,
+                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+QMessageBox::StandardButton MessageBoxDialogs::run(QMessageBox::Icon icon, const QString& title,
+                                                   const QString& text,
+                                                   QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}

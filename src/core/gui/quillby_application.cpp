@@ -1,0 +1,23 @@
+#include "core/gui/quillby_application.h"
+
+QuillbyApplication::QuillbyApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+{ }
+
+bool QuillbyApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        if (!escaped_error)
+            escaped_error = std::current_exception();
+        exit(1);
+        return false;
+    }
+}
+
+void QuillbyApplication::rethrow_escaped_error()
+{
+    if (escaped_error)
+        std::rethrow_exception(std::exchange(escaped_error, nullptr));
+}
