@@ -64,5 +64,6 @@ public:
     bool operator==(const Dictionaries& other) const = default;
 
 private:
-    WordStore& vocabulary_entry_holder(std::string_view word);
+    // Throws std::out_of_range when the vocabulary lacks the word.
+    std::shared_ptr<WordEntry> vocabulary_entry(std::string_view word) const;
 };

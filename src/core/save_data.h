@@ -20,4 +20,5 @@ struct SaveData
 
     // Compact: each learner's fields and store sizes, never the words.
     std::string to_string() const;
+    static std::string render(const std::vector<const User*>& users, std::string_view last_user);
 };

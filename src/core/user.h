@@ -2,6 +2,7 @@
 
 #include "core/lazy_dictionaries.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -44,6 +45,7 @@ public:
 
 private:
     friend class SaveFile;
+    friend struct SaveFileAccess;
 
     // Where this object's record was last written or read, so a save writes only what changed.
     struct StoredState
@@ -51,6 +53,8 @@ private:
         std::string file_id;
         std::int64_t row_id = 0;
         std::int64_t generation = 0;
+        // Identity of each store as last written or read, in field order.
+        std::array<std::uint64_t, 4> store_identities {};
     };
 
     struct Loaded

@@ -55,7 +55,7 @@ public:
     bool operator==(const WordStore& other) const;
 
 private:
-    friend class SaveFile;
+    friend struct SaveFileAccess;
 
     struct Hash
     {
@@ -68,6 +68,8 @@ private:
 
     void compact() const;
     void append(std::string word, std::shared_ptr<WordEntry> entry, std::int64_t ordinal);
+    void touch(std::int64_t ordinal);
+    const Item* find_ordinal(std::int64_t ordinal) const;
     void forget_saved_state();
 
     mutable std::vector<Item> items;
@@ -77,7 +79,8 @@ private:
     std::int64_t next_ordinal = 1;
 
     // What the save file needs to write only what changed: a unique identity (new for every
-    // copy), the ordinals set or erased since the last save, and that save's revision mark.
+    // copy), the ordinals set or erased since the last save, and the first entry revision that
+    // save did not see (0: never written).
     std::uint64_t identity;
     std::unordered_set<std::int64_t> touched_ordinals;
     std::uint64_t saved_revision = 0;

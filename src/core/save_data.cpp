@@ -1,0 +1,43 @@
+#include "core/save_data.h"
+
+#include "core/definitions_json.h"
+#include "core/user.h"
+
+#include <algorithm>
+
+std::shared_ptr<User> SaveData::find_user(std::string_view name) const
+{
+    const auto found = std::find_if(users.begin(), users.end(),
+                                    [name](const auto& user) { return user->name == name; });
+    return found == users.end() ? nullptr : *found;
+}
+
+std::vector<std::string> SaveData::user_names() const
+{
+    std::vector<std::string> names;
+    for (const auto& user : users)
+        names.push_back(user->name);
+    return names;
+}
+
+std::string SaveData::to_string() const
+{
+    std::vector<const User*> learners;
+    for (const auto& user : users)
+        learners.push_back(user.get());
+    return render(learners, last_user);
+}
+
+std::string SaveData::render(const std::vector<const User*>& users, std::string_view last_user)
+{
+    std::string text = "{\"users\": {";
+    for (std::size_t index = 0; index < users.size(); ++index) {
+        if (index > 0)
+            text += ", ";
+        text += users[index]->to_string();
+    }
+    text += "}, \"last_user\": ";
+    append_json_string(text, last_user);
+    text += "}";
+    return text;
+}
