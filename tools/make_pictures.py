@@ -1,0 +1,201 @@
+#!/usr/bin/python3
+"""Builds the avatars, icons and window icons under assets/ from Noto Color Emoji and Material Icons.
+
+Run with Debian's Python (it has python3-pil). Pass --output DIR to write under DIR/assets instead
+of the checkout, which is how the regeneration test compares them.
+"""
+
+import argparse
+import io
+import os
+import sys
+
+TOOLS_DIR = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, TOOLS_DIR)
+
+import sources  # noqa: E402
+
+sources.require(["fonts-noto-color-emoji", "fonts-material-design-icons-iconfont", "python3-pil"])
+
+from PIL import Image, ImageDraw, ImageFont  # noqa: E402
+
+REPO_DIR = os.path.dirname(TOOLS_DIR)
+# The only size at which the colour emoji font has bitmaps.
+EMOJI_SIZE = 109
+# Icons are drawn this many times larger, then reduced, so their edges are smooth and exact.
+SUPERSAMPLE = 8
+AVATAR_SIZE = 128
+# Margin around the ink, as a share of the picture's side.
+AVATAR_MARGIN = 0.04
+ICON_MARGIN = 0.04
+
+AVATARS = {
+    "bear": 0x1F43B,
+    "bunny": 0x1F430,  # rabbit face
+    "deer": 0x1F98C,
+    "dog": 0x1F436,  # dog face
+    "dog2": 0x1F415,  # whole dog
+    "elephant": 0x1F418,
+    "fox": 0x1F98A,
+    "hamster": 0x1F439,
+    "hamster2": 0x1F42D,  # mouse face
+    "horse": 0x1F434,
+    "kitty": 0x1F431,  # cat face
+    "monkey": 0x1F435,
+    "panda": 0x1F43C,
+    "piggy": 0x1F437,
+    "racoon": 0x1F99D,
+    "zebra": 0x1F993,
+}
+CAT = 0x1F408
+FEATHER = 0x1FAB6
+
+WHITE = "#ffffff"
+BUTTON_BLUE = "#246ba3"
+# Material Icons glyphs: (file, code point, colour, pixel size). Sizes are twice what the screens
+# show, so the smooth scaling to the shown size keeps them sharp.
+ICONS = (
+    ("bug", 0xE868, "#abb0b6", 26),  # bug_report, beside grey "Report a bug" text at 13
+    ("learn", 0xE80C, WHITE, 40),  # school, on blue buttons at 20
+    ("attention", 0xE002, "#f0ad4e", 30),  # warning, beside the variant hint at 15
+    ("correct", 0xE86C, "#6bbe66", 30),  # check_circle, in the success colour at 15
+    ("incorrect", 0xE5C9, "#ff4141", 30),  # cancel, in the failure colour at 15
+    ("idea", 0xE0F0, "#ffd54f", 40),  # lightbulb, beside the tip of the day at 20
+    ("new_user", 0xE7FE, WHITE, 40),  # person_add, on the "Create user" button at 20
+    ("edit", 0xE3C9, WHITE, 30),  # edit, on the "Edit profile" button at 15
+    ("prev", 0xE5CB, WHITE, 30),  # chevron_left, on the paging buttons at 15
+    ("next", 0xE5CC, WHITE, 30),  # chevron_right
+)
+PLAY_SIZE = 80  # shown at 40
+PLAY_COLOURS = {"play": (BUTTON_BLUE, WHITE), "play-dark": ("#17476e", "#d0d0d0")}
+DISC = 0xEF4A  # circle
+PLAY_CIRCLE = 0xE038  # play_circle_filled: a disc with the triangle cut out
+INFO_SIZE = (10, 20)  # shown at 5 x 10
+INFO_COLOUR = "#7fb2e5"
+CAT_SIZE = 200  # shown at 200; the font's bitmaps are smaller, so no larger copy helps
+FAVICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+TILE_SIZE = 1024
+TILE_COLOUR = BUTTON_BLUE
+
+
+def save_png(image, path):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    # No text chunks, so the bytes depend on the pixels alone.
+    image.save(path, format="PNG", optimize=True)
+
+
+def emoji(code_point):
+    font = ImageFont.truetype(sources.EMOJI_FONT, EMOJI_SIZE)
+    canvas = Image.new("RGBA", (EMOJI_SIZE * 2, EMOJI_SIZE * 2), (0, 0, 0, 0))
+    ImageDraw.Draw(canvas).text((EMOJI_SIZE // 2, EMOJI_SIZE // 2), chr(code_point), font=font,
+                                embedded_color=True)
+    return canvas.crop(canvas.getbbox())
+
+
+def fit_square(ink, side, margin):
+    """Centres the ink on a transparent square of the given side, with an even margin."""
+    inner = side - 2 * round(side * margin)
+    scale = inner / max(ink.size)
+    width, height = max(1, round(ink.width * scale)), max(1, round(ink.height * scale))
+    resized = ink.resize((width, height), Image.LANCZOS)
+    square = Image.new("RGBA", (side, side), (0, 0, 0, 0))
+    square.paste(resized, ((side - width) // 2, (side - height) // 2))
+    return square
+
+
+def glyph_mask(code_point, size):
+    """The glyph's coverage drawn on a square of the given side, filling the icon font's em."""
+    font = ImageFont.truetype(sources.ICON_FONT, size)
+    left, top, right, bottom = font.getbbox(chr(code_point))
+    mask = Image.new("L", (size, size), 0)
+    ImageDraw.Draw(mask).text(((size - (right - left)) // 2 - left, (size - (bottom - top)) // 2 - top),
+                              chr(code_point), font=font, fill=255)
+    return mask
+
+
+def coloured(mask, colour):
+    image = Image.new("RGBA", mask.size, colour)
+    image.putalpha(mask)
+    return image
+
+
+def icon(code_point, colour, size):
+    big = glyph_mask(code_point, size * SUPERSAMPLE)
+    ink = coloured(big, colour).crop(big.getbbox())
+    return fit_square(ink, size, ICON_MARGIN)
+
+
+def play_button(disc_colour, triangle_colour):
+    side = PLAY_SIZE * SUPERSAMPLE
+    disc = glyph_mask(DISC, side)
+    with_hole = glyph_mask(PLAY_CIRCLE, side)
+    triangle = Image.composite(Image.new("L", disc.size, 0), disc, with_hole)
+    image = coloured(disc, disc_colour)
+    image.alpha_composite(coloured(triangle, triangle_colour))
+    ink = image.crop(disc.getbbox())
+    return fit_square(ink, PLAY_SIZE, ICON_MARGIN)
+
+
+def info_icon():
+    """A slim letter i: a round dot over a rounded stem, legible at 5 x 10 pixels."""
+    width, height = (side * SUPERSAMPLE for side in INFO_SIZE)
+    mask = Image.new("L", (width, height), 0)
+    draw = ImageDraw.Draw(mask)
+    unit = width / 10
+    draw.ellipse((2.5 * unit, 0.5 * unit, 7.5 * unit, 5.5 * unit), fill=255)
+    draw.rounded_rectangle((2.75 * unit, 7.5 * unit, 7.25 * unit, 19.5 * unit), radius=2 * unit,
+                           fill=255)
+    return coloured(mask, INFO_COLOUR).resize(INFO_SIZE, Image.LANCZOS)
+
+
+def app_tile():
+    """The feather on a rounded blue tile, at the largest icon size."""
+    side = TILE_SIZE
+    mask = Image.new("L", (side * 2, side * 2), 0)
+    ImageDraw.Draw(mask).rounded_rectangle((0, 0, side * 2 - 1, side * 2 - 1), radius=side * 2 // 5,
+                                           fill=255)
+    tile = coloured(mask.resize((side, side), Image.LANCZOS), TILE_COLOUR)
+    feather = fit_square(emoji(FEATHER), round(side * 0.8), 0)
+    offset = (side - feather.width) // 2
+    tile.alpha_composite(feather, (offset, offset))
+    return tile
+
+
+def write_icns(tile, path):
+    # Built by hand: each entry a PNG, as current macOS reads them, so the file is reproducible.
+    entries = (("icp4", 16), ("icp5", 32), ("icp6", 64), ("ic07", 128), ("ic08", 256),
+               ("ic09", 512), ("ic10", 1024))
+    body = b""
+    for kind, size in entries:
+        buffer = io.BytesIO()
+        tile.resize((size, size), Image.LANCZOS).save(buffer, format="PNG", optimize=True)
+        data = buffer.getvalue()
+        body += kind.encode("ascii") + (len(data) + 8).to_bytes(4, "big") + data
+    with open(path, "wb") as file:
+        file.write(b"icns" + (len(body) + 8).to_bytes(4, "big") + body)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--output", default=REPO_DIR, help="folder to write assets/ under")
+    args = parser.parse_args()
+    assets = os.path.join(args.output, "assets")
+
+    for name, code_point in AVATARS.items():
+        save_png(fit_square(emoji(code_point), AVATAR_SIZE, AVATAR_MARGIN),
+                 os.path.join(assets, "avatars", f"{name}.png"))
+    save_png(fit_square(emoji(CAT), CAT_SIZE, 0), os.path.join(assets, "cat.png"))
+    for name, code_point, colour, size in ICONS:
+        save_png(icon(code_point, colour, size), os.path.join(assets, f"{name}.png"))
+    for name, (disc_colour, triangle_colour) in PLAY_COLOURS.items():
+        save_png(play_button(disc_colour, triangle_colour), os.path.join(assets, f"{name}.png"))
+    save_png(info_icon(), os.path.join(assets, "info.png"))
+
+    tile = app_tile()
+    tile.save(os.path.join(assets, "favicon.ico"), format="ICO",
+              sizes=[(size, size) for size in FAVICON_SIZES])
+    write_icns(tile, os.path.join(assets, "favicon.icns"))
+
+
+if __name__ == "__main__":
+    main()
