@@ -10,9 +10,14 @@ void start_mainloop(int& argc, char** argv)
 {
     install_qt_message_log();
     QuillbyApplication application(argc, argv);
+    run_window(application);
+    application.rethrow_escaped_error();
+}
+
+void run_window(QApplication& application)
+{
     spdlog::info("Starting application");
     QuillbyApp window;
     window.show();
     application.exec();
-    application.rethrow_escaped_error();
 }

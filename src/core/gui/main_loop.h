@@ -1,5 +1,10 @@
 #pragma once
 
+class QApplication;
+
 // Builds the application and its window and runs the event loop until the window is closed.
 // Errors from building the window or from its event handlers are thrown on to the caller.
 void start_mainloop(int& argc, char** argv);
+
+// Builds the window and runs the application's event loop until the window is closed.
+void run_window(QApplication& application);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 // Sends Qt's own messages into the program's log. The image loader's are kept only from warning

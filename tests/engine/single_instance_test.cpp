@@ -1,0 +1,114 @@
+#include "support/temp_home.h"
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Real copies of the built program, in the test's temporary home, drawing offscreen.
+class Copies : public testing::Test
+{
+protected:
+    ~Copies() override
+    {
+        for (const pid_t copy : running) {
+            kill(copy, SIGKILL);
+            waitpid(copy, nullptr, 0);
+        }
+    }
+
+    pid_t start()
+    {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        char program[] = QUILLBY_EXECUTABLE;
+        char* arguments[] = {program, nullptr};
+        pid_t copy = 0;
+        EXPECT_EQ(posix_spawn(&copy, program, nullptr, nullptr, arguments, environ), 0);
+        running.push_back(copy);
+        return copy;
+    }
+
+    // The exit status, or nothing while it still runs after the wait.
+    std::optional<int> exit_status(pid_t copy, std::chrono::seconds wait = 60s)
+    {
+        for (auto waited = 0ms; waited < wait; waited += 50ms) {
+            int status = 0;
+            if (waitpid(copy, &status, WNOHANG) == copy) {
+                std::erase(running, copy);
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        return std::nullopt;
+    }
+
+    void kill_copy(pid_t copy)
+    {
+        kill(copy, SIGKILL);
+        waitpid(copy, nullptr, 0);
+        std::erase(running, copy);
+    }
+
+    std::size_t log_count(const std::string& text) const
+    {
+        std::ifstream input(home.path() / "state" / "Quillby" / "Quillby.log");
+        std::stringstream content;
+        content << input.rdbuf();
+        const std::string log = content.str();
+        std::size_t count = 0;
+        for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+            ++count;
+        return count;
+    }
+
+    // Waits until the log shows `count` started windows; the lock is taken before that line.
+    bool wait_for_started(std::size_t count)
+    {
+        for (auto waited = 0ms; waited < 60s; waited += 50ms) {
+            if (log_count(": [DEBUG] Initializing top level window\n") >= count)
+                return true;
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    }
+
+    fs::path lock_file() const { return home.path() / "state" / "Quillby" / "quillby.lock"; }
+
+    TempHome home;
+    std::vector<pid_t> running;
+};
+
+} // namespace
+
+TEST_F(Copies, SecondAndThirdStartAreRefusedAndALeftOverLockFileIsNot)
+{
+    const pid_t first = start();
+    ASSERT_TRUE(wait_for_started(1));
+    ASSERT_TRUE(fs::exists(lock_file()));
+
+    for (int refused = 1; refused <= 2; ++refused) {
+        EXPECT_EQ(exit_status(start()), 1);
+        EXPECT_EQ(log_count(": [ERROR] Another instance of the program is already running.\n"),
+                  static_cast<std::size_t>(refused));
+    }
+    EXPECT_EQ(exit_status(first, 0s), std::nullopt) << "the first copy keeps running";
+    EXPECT_TRUE(fs::exists(lock_file()));
+
+    kill_copy(first);
+    ASSERT_TRUE(fs::exists(lock_file())) << "a killed copy leaves its lock file";
+    const pid_t next = start();
+    EXPECT_TRUE(wait_for_started(2));
+    EXPECT_EQ(exit_status(next, 1s), std::nullopt) << "the next copy runs";
+}

@@ -1,0 +1,165 @@
+#include "core/gui/message_box_dialogs.h"
+#include "core/gui/quillby.h"
+#include "scripted_dialogs.h"
+#include "support/log_capture.h"
+#include "url_catcher.h"
+#include "util/window_placement.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Window
+{
+    Window()
+        : dialogs(new ScriptedDialogs)
+        , app(std::unique_ptr<Dialogs>(dialogs))
+    { }
+
+    QAction* command(const QString& label) const
+    {
+        for (QAction* action : app.findChild<QMenu*>("help_menu")->actions()) {
+            if (action->text() == label)
+                return action;
+        }
+        ADD_FAILURE() << "no command " << label.toStdString();
+        return nullptr;
+    }
+
+    ScriptedDialogs* dialogs;
+    QuillbyApp app;
+};
+
+} // namespace
+
+TEST(Window, IsBuiltAsListed)
+{
+    LogCapture log;
+    Window window;
+    QuillbyApp& app = window.app;
+
+    EXPECT_EQ(app.windowTitle(), "Quillby");
+    EXPECT_EQ(app.size(), QSize(800, 600));
+    const QSize screen = app.screen()->geometry().size();
+    EXPECT_EQ(app.center_x(), centred_edge(screen.width(), 800));
+    EXPECT_EQ(app.center_y(), centred_edge(screen.height(), 600));
+    EXPECT_EQ(app.pos(), QPoint(app.center_x(), app.center_y()));
+    EXPECT_TRUE(log.contains("Initializing top level window"));
+
+    EXPECT_EQ(app.title_font.families().value(0), "Arial");
+    EXPECT_EQ(app.title_font.pointSize(), 30);
+    EXPECT_TRUE(app.title_font.bold());
+
+    QApplication::processEvents(); // palette changes reach widgets as events
+    EXPECT_FALSE(qApp->styleSheet().isEmpty());
+    EXPECT_LT(app.palette().color(QPalette::Window).lightness(), 80) << "dark appearance";
+    EXPECT_GT(app.palette().color(QPalette::WindowText).lightness(), 180);
+}
+
+TEST(Window, HelpIsTheOnlyMenuWithItsFourCommands)
+{
+    Window window;
+    const QList<QMenu*> menus = window.app.menuBar()->findChildren<QMenu*>();
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus[0]->title(), "Help");
+    EXPECT_FALSE(menus[0]->isTearOffEnabled());
+    QStringList labels;
+    for (const QAction* action : menus[0]->actions())
+        labels << action->text();
+    EXPECT_EQ(labels,
+              QStringList({"Check for updates...", "Report a bug",
+                           QString::fromUtf8("Donate \u2665\uFE0F"), "About"}));
+}
+
+TEST(Window, PageContainerGivesItsOneCellToEveryPage)
+{
+    Window window;
+    window.app.show();
+    auto* container = qobject_cast<QFrame*>(window.app.centralWidget());
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->objectName(), "page_container");
+    auto* grid = qobject_cast<QGridLayout*>(container->layout());
+    ASSERT_NE(grid, nullptr);
+
+    auto* first = new QFrame(container);
+    auto* second = new QFrame(container);
+    grid->addWidget(first, 0, 0);
+    grid->addWidget(second, 0, 0);
+    window.app.resize(1000, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->columnCount(), 1);
+    EXPECT_EQ(first->geometry(), container->rect());
+    EXPECT_EQ(second->geometry(), container->rect());
+}
+
+TEST(Window, AboutShowsTheSameBoxEachTime)
+{
+    Window window;
+    window.command("About")->trigger();
+    window.command("About")->trigger();
+    const ScriptedDialogs::Shown about {"inform", "",
+                                        "Copyright \u00A9 2026 the Quillby developers\n"
+                                        "\n"
+                                        "Version: 1.0\n"
+                                        "\n"
+                                        "\n"
+                                        "Credits:\n"
+                                        "Logo: the feather of Noto Color Emoji, \u00A9 Google, "
+                                        "Apache License 2.0\n"
+                                        "Avatars and the cat: Noto Color Emoji, \u00A9 Google, "
+                                        "Apache License 2.0\n"
+                                        "Icons: Material Icons, \u00A9 Google, Apache License 2.0 "
+                                        "(details in assets/NOTICES)\n"};
+    EXPECT_EQ(window.dialogs->shown, std::vector({about, about}));
+}
+
+TEST(Window, DonateAndReportABugOpenTheirAddresses)
+{
+    Window window;
+    UrlCatcher catcher;
+    window.command(QString::fromUtf8("Donate \u2665\uFE0F"))->trigger();
+    window.command("Report a bug")->trigger();
+    ASSERT_EQ(catcher.opened.size(), 2U);
+    EXPECT_EQ(catcher.opened[0], QUrl("https://quillby.example.org/donate"));
+
+    const QUrl& mail = catcher.opened[1];
+    EXPECT_EQ(mail.scheme(), "mailto");
+    EXPECT_EQ(mail.path(), "support@quillby.example.org");
+    const QUrlQuery query(mail);
+    EXPECT_EQ(query.queryItemValue("subject", QUrl::FullyDecoded), "[Bug Report] for Quillby");
+    EXPECT_EQ(query.queryItemValue("body", QUrl::FullyDecoded),
+              "Hello,\n\nI wanted to provide feedback for the Quillby 1.0.\n\n[Your feedback here, "
+              "include any relevant information, steps to reproduce, screenshots]");
+    EXPECT_TRUE(window.dialogs->shown.empty());
+}
+
+TEST(MessageBoxDialogs, ShowMarkupAsPlainText)
+{
+    QWidget parent;
+    MessageBoxDialogs dialogs(&parent);
+    QString seen_text;
+    Qt::TextFormat seen_format = Qt::RichText;
+    QTimer::singleShot(0, [&] {
+        QMessageBox* box = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && qobject_cast<QMessageBox*>(widget))
+                box = qobject_cast<QMessageBox*>(widget);
+        }
+        ASSERT_NE(box, nullptr);
+        seen_text = box->text();
+        seen_format = box->textFormat();
+        box->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_TRUE(dialogs.ask_yes_no("Update Available", "<b>2.0</b>"));
+    EXPECT_EQ(seen_text, "<b>2.0</b>");
+    EXPECT_EQ(seen_format, Qt::PlainText);
+}
