@@ -1,0 +1,89 @@
+#include "util/speech_synth_speaker.h"
+
+#include <array>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <spdlog/sinks/null_sink.h>
+#include <spdlog/spdlog.h>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const std::array<std::string, 3> WORDS = {"Colour", "Ice Cream", "Mother-In-Law"};
+
+// Notes when the synthesised samples arrive and plays nothing, so no sound device is needed.
+class TimedOutput : public SpeechOutput
+{
+public:
+    void play(const SpeechAudio&) override { samples_ready = Clock::now(); }
+    Clock::time_point samples_ready;
+};
+
+double seconds_between(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
+}
+
+// The first request of the process also starts the synthesiser. Registered first, and run
+// once, so it is the process's first request unless a filter skips it.
+void BM_FirstSamplesReadyColdStart(benchmark::State& state)
+{
+    auto output = std::make_unique<TimedOutput>();
+    TimedOutput& timed = *output;
+    SpeechSynthSpeaker speaker(std::move(output));
+    for (auto _ : state) {
+        const auto requested = Clock::now();
+        speaker.say(WORDS[0], 0.5);
+        speaker.wait_until_quiet();
+        state.SetIterationTime(seconds_between(requested, timed.samples_ready));
+    }
+}
+BENCHMARK(BM_FirstSamplesReadyColdStart)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_SayReturnsToCaller(benchmark::State& state)
+{
+    SpeechSynthSpeaker speaker(std::make_unique<TimedOutput>());
+    std::size_t request = 0;
+    for (auto _ : state) {
+        const auto requested = Clock::now();
+        speaker.say(WORDS[request++ % WORDS.size()], 0.5);
+        state.SetIterationTime(seconds_between(requested, Clock::now()));
+        speaker.wait_until_quiet();
+    }
+}
+// Each request is measured only until say returns, but the word is still synthesised before
+// the next one, so a fixed count keeps the run short.
+BENCHMARK(BM_SayReturnsToCaller)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
+
+void BM_FirstSamplesReady(benchmark::State& state)
+{
+    auto output = std::make_unique<TimedOutput>();
+    TimedOutput& timed = *output;
+    SpeechSynthSpeaker speaker(std::move(output));
+    std::size_t request = 0;
+    for (auto _ : state) {
+        const auto requested = Clock::now();
+        speaker.say(WORDS[request++ % WORDS.size()], 0.5);
+        speaker.wait_until_quiet();
+        state.SetIterationTime(seconds_between(requested, timed.samples_ready));
+    }
+}
+BENCHMARK(BM_FirstSamplesReady)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// Log lines are formatted as in the program but go nowhere, so the console shows the table.
+int main(int argc, char** argv)
+{
+    spdlog::set_default_logger(
+        std::make_shared<spdlog::logger>("bench", std::make_shared<spdlog::sinks::null_sink_mt>()));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

@@ -1,0 +1,25 @@
+#include "util/speech.h"
+
+#include "util/speech_device.h"
+#include "util/speech_program.h"
+#include "util/speech_synth_speaker.h"
+
+#include <spdlog/spdlog.h>
+
+namespace speech {
+
+void say(const std::string& word, double volume, const std::string& system)
+{
+    if (system == "Darwin") {
+        static SpeechProgram program;
+        program.say(word, volume);
+    } else if (system == "Linux") {
+        // Its destructor, at program exit, waits for a word still being spoken.
+        static SpeechSynthSpeaker speaker(std::make_unique<SpeechDevice>());
+        speaker.say(word, volume);
+    } else {
+        spdlog::error("Sorry, your operating system is not supported.");
+    }
+}
+
+} // namespace speech

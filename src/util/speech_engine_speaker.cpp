@@ -1,0 +1,64 @@
+#include "util/speech_engine_speaker.h"
+
+#include <spdlog/spdlog.h>
+
+SpeechEngineSpeaker::SpeechEngineSpeaker(EngineFactory make_engine, RandomEngine random)
+    : make_engine(std::move(make_engine))
+    , random(random)
+{ }
+
+void SpeechEngineSpeaker::say(const std::string& word, double volume)
+{
+    auto engine = obtain_engine();
+    const auto voice = get_random_win_voice(*engine);
+    if (!voice) {
+        spdlog::error("No English speech voice is installed");
+        return;
+    }
+    say_in_thread(word, volume, *voice, std::move(engine));
+}
+
+std::optional<std::string> SpeechEngineSpeaker::get_random_win_voice(const SpeechEngine& engine)
+{
+    std::vector<std::string> english;
+    for (auto& voice : engine.voices()) {
+        if (voice.find("EN") != std::string::npos)
+            english.push_back(std::move(voice));
+    }
+    if (english.empty())
+        return std::nullopt;
+    return english[std::uniform_int_distribution<std::size_t>(0, english.size() - 1)(random)];
+}
+
+void SpeechEngineSpeaker::say_in_thread(const std::string& word, double volume,
+                                        const std::string& voice,
+                                        std::shared_ptr<SpeechEngine> engine)
+{
+    // The worker holds the engine for the utterance; releasing it at the end frees it.
+    const bool started = worker.start([word, volume, voice, engine = std::move(engine)] {
+        win_say(word, volume, voice, *engine);
+    });
+    if (started)
+        spdlog::info("{} is speaking", voice);
+}
+
+void SpeechEngineSpeaker::win_say(const std::string& word, double volume, const std::string& voice,
+                                  SpeechEngine& engine, double rate_factor)
+{
+    const double rate = engine.rate();
+    engine.set_voice(voice);
+    engine.set_volume(volume);
+    engine.set_rate(rate * rate_factor);
+    engine.queue(word);
+    engine.run_and_wait();
+}
+
+std::shared_ptr<SpeechEngine> SpeechEngineSpeaker::obtain_engine()
+{
+    auto engine = engine_in_use.lock();
+    if (!engine) {
+        engine = make_engine();
+        engine_in_use = engine;
+    }
+    return engine;
+}

@@ -1,0 +1,15 @@
+#include "support/log_capture.h"
+#include "util/speech.h"
+
+#include <gtest/gtest.h>
+
+TEST(Speech, UnsupportedSystemsLogAnErrorForEveryRequest)
+{
+    for (const char* system : {"Plan9", "FreeBSD"}) {
+        LogCapture log;
+        speech::say("Colour", 0.5, system);
+        speech::say("Colour", 0.5, system);
+        const std::string line = "Sorry, your operating system is not supported.";
+        EXPECT_EQ(log.messages(), (std::vector<std::string> {line, line})) << system;
+    }
+}
