@@ -18,6 +18,7 @@ void say(const std::string& word, double volume, const std::string& system)
         static SpeechSynthSpeaker speaker(std::make_unique<SpeechDevice>());
         speaker.say(word, volume);
     } else {
+        // Windows speaks through SpeechEngineSpeaker once an adapter for its engine is written.
         spdlog::error("Sorry, your operating system is not supported.");
     }
 }

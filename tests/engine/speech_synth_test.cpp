@@ -49,11 +49,14 @@ private:
 
 } // namespace
 
-TEST(SpeechSynthesiser, ListsOnlyEnglishVoices)
+TEST(SpeechSynthesiser, ListsOnlyEnglishVoicesAndEachOneSpeaks)
 {
-    const auto voices = SpeechSynthesiser().english_voices();
+    SpeechSynthesiser synthesiser;
+    const auto voices = synthesiser.english_voices();
     ASSERT_FALSE(voices.empty());
     for (const auto& voice : voices) {
+        EXPECT_GT(loudness(synthesiser.synthesise("Colour", 0.5, voice.identifier)), 0.0)
+            << voice.identifier;
         std::string file = voice.identifier.substr(voice.identifier.rfind('/') + 1);
         std::transform(file.begin(), file.end(), file.begin(),
                        [](unsigned char c) { return std::tolower(c); });
