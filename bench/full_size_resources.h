@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+
+// A temporary home and resource folder for benchmarks. The word lists and the noun list are the
+// build tree's own when it has them; otherwise made up at the shipped sizes (about 150 KB and
+// 1.9 MB of word lists, 55 KB of nouns). Saves go into the temporary home, never the real one.
+class FullSizeResources
+{
+public:
+    FullSizeResources();
+    ~FullSizeResources();
+    FullSizeResources(const FullSizeResources&) = delete;
+    FullSizeResources& operator=(const FullSizeResources&) = delete;
+
+    // Whether the build tree's shipped files are used.
+    bool shipped() const { return uses_shipped_files; }
+
+private:
+    std::filesystem::path root;
+    bool uses_shipped_files = false;
+};
+
+// Runs the registered benchmarks inside FullSizeResources, with log lines formatted as in the
+// program but written nowhere, so the terminal is not what is measured.
+int run_benchmarks_with_full_size_resources(int argc, char** argv);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/user.h"
+#include "core/word_record.h"
+#include "util/random_engine.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Chooses the learner's next word: first a source by weight (the two word lists, the
+// vocabulary once it holds more than 30 words, and a random noun), then a word of that source
+// with equal chance. In strict mode it also marks which spelling variant is to be asked.
+// Records carry the stored entry, so a mark lands in the store the word was drawn from.
+class WordGenerator
+{
+public:
+    // `callback` is called when the vocabulary is chosen but empty.
+    WordGenerator(std::shared_ptr<User> user, std::function<void()> callback,
+                  RandomEngine& random = unseeded_random_engine());
+
+    std::shared_ptr<User> user;
+    std::function<void()> callback;
+
+    // Nothing, after calling `callback`, when the chosen vocabulary is empty. When every random
+    // noun is already the learner's, the source is chosen again among the others.
+    std::optional<WordRecord> generate_word();
+
+    // One of the source texts of constants; always "vocabulary" in vocabulary-only mode.
+    std::string_view pick_dictionary();
+    // The word lists that hold words, high priority first.
+    std::vector<std::string_view> get_non_empty_dicts() const;
+    // A noun of five or more characters in title case that is neither in the vocabulary nor in
+    // the learned words, with null definitions; nothing when no such noun is left. Reads the
+    // noun list anew.
+    std::optional<WordRecord> generate_random_word();
+    bool is_duplicate(std::string_view word) const;
+    // Marks the entry with the variant to ask, each with equal chance; returns the same record.
+    const WordRecord& pick_which_spelling(const std::string& word, const WordRecord& word_dict);
+
+private:
+    std::vector<std::string_view> candidate_sources(bool with_random_words) const;
+    std::string_view pick_among(const std::vector<std::string_view>& sources);
+    std::optional<WordRecord> draw_from(std::string_view source);
+
+    RandomEngine* random;
+};

@@ -1,0 +1,207 @@
+#include "core/constants.h"
+#include "support/log_capture.h"
+#include "test_resources.h"
+#include "util/load_dictionary.h"
+#include "util/load_save.h"
+#include "util/word_list_upgrade.h"
+
+#include <gtest/gtest.h>
+
+using nlohmann::ordered_json;
+
+namespace {
+
+const ordered_json no_definitions = {{"definitions", nullptr}};
+
+ordered_json definitions(const char* text)
+{
+    return {{"definitions", {{"noun", {text}}}}};
+}
+
+std::shared_ptr<WordEntry> vocabulary_entry(int times, const char* american, const char* mark)
+{
+    auto entry = std::make_shared<WordEntry>();
+    entry->set_null_definitions();
+    entry->set_ame(american);
+    entry->set_times_to_spell(times);
+    entry->set_spelling(mark);
+    return entry;
+}
+
+std::vector<std::string> words_of(const WordStore& store)
+{
+    std::vector<std::string> words;
+    for (const WordStore::Item& item : store)
+        words.push_back(item.word);
+    return words;
+}
+
+SaveData read_save()
+{
+    std::optional<SaveData> saved = load_save();
+    if (!saved)
+        throw std::runtime_error("no save file");
+    for (const std::shared_ptr<User>& user : saved->users)
+        *user->dictionaries; // read every store now, so reading logs nothing later
+    return std::move(*saved);
+}
+
+} // namespace
+
+TEST(WordListUpgrade, MergesFreshListsIntoEveryLearnerAndKeepsTheLastUser)
+{
+    TestResources resources;
+    resources.write_word_list(
+        constants::HIGH_PRIORITY_WORDS, 0,
+        {{"Colour", {{"definitions", {{"noun", {"old hue"}}}}, {"AmE", "Color"}}},
+         {"Honour", {{"definitions", nullptr}, {"AmE", "Honor"}}},
+         {"Table", no_definitions},
+         {"Garden", no_definitions}});
+    resources.write_word_list(constants::LOW_PRIORITY_WORDS, 0, {{"River", no_definitions}});
+    {
+        User ann("Ann", false, "fox.png");
+        User ben("Ben", false, "fox.png");
+        User cid("Cid", false, "fox.png");
+        Dictionaries& stores = *ann.dictionaries;
+        stores.vocabulary.set("Colour", vocabulary_entry(4, "Color", "BrE"));
+        stores.vocabulary.set("Honour", vocabulary_entry(2, "Honor", "AmE"));
+        stores.learned_words.set("Garden", stores.high_priority_words.data.find("Garden"));
+        stores.learned_words.find("Garden")->set_times_to_spell(1);
+        cid.dictionaries->learned_words.set("Table", std::make_shared<WordEntry>());
+        cid.save_progress();
+        ann.save_progress();
+    }
+
+    resources.write_word_list(
+        constants::HIGH_PRIORITY_WORDS, 1,
+        {{"Colour", {{"definitions", {{"noun", {"a hue"}}}}, {"AmE", "Color"}}},
+         {"Honour", no_definitions},
+         {"Table", no_definitions},
+         {"Garden", definitions("a yard")},
+         {"Lantern", no_definitions}});
+    resources.write_word_list(constants::LOW_PRIORITY_WORDS, 1,
+                              {{"River", no_definitions}, {"Stone", no_definitions}});
+
+    SaveData saved = read_save();
+    ASSERT_EQ(saved.last_user, "Ann");
+    LogCapture log;
+    EXPECT_TRUE(verify_dicts_version(saved.users, *saved.find_user("Ann")));
+    EXPECT_EQ(log.messages(),
+              (std::vector<std::string> {
+                  "high_priority_words is stale. Updating from 0 to 1.",
+                  "Added/Updated 'AmE' value for word Colour",
+                  "Updated value of word Colour",
+                  "Removed 'AmE' value for word Honour",
+                  "Removed 'spelling' value for word Honour",
+                  "Removed Colour from dict",
+                  "Removed Honour from dict",
+                  "Updated value of word Garden",
+                  "Removed Garden from dict",
+                  "Saved progress", // Ben
+                  "Updated value of word Table", // Cid's entry had none
+                  "Removed Table from dict",
+                  "Saved progress", // Cid
+                  "Saved progress", // Ann, last so that she stays the last user
+                  "low_priority_words is stale. Updating from 0 to 1.",
+                  "Saved progress",
+                  "Saved progress",
+                  "Saved progress",
+              }));
+
+    const SaveData reread = read_save();
+    EXPECT_EQ(reread.last_user, "Ann");
+    EXPECT_EQ(reread.user_names(), (std::vector<std::string> {"Ann", "Ben", "Cid"}));
+
+    Dictionaries& ann = *reread.find_user("Ann")->dictionaries;
+    EXPECT_EQ(ann.high_priority_words.version, 1);
+    EXPECT_EQ(words_of(ann.high_priority_words.data),
+              (std::vector<std::string> {"Table", "Lantern"}));
+    EXPECT_EQ(words_of(ann.low_priority_words.data), (std::vector<std::string> {"River", "Stone"}));
+    EXPECT_EQ(words_of(ann.vocabulary), (std::vector<std::string> {"Colour", "Honour"}));
+
+    const WordEntry& colour = *ann.vocabulary.find("Colour");
+    EXPECT_EQ(colour.times_to_spell(), 4);
+    EXPECT_EQ(colour.ame(), "Color");
+    EXPECT_EQ(colour.spelling(), constants::BrE);
+    ASSERT_NE(colour.definitions(), nullptr);
+    EXPECT_EQ(*colour.definitions(), (WordEntry::Definitions {{"noun", {"a hue"}}}));
+
+    const WordEntry& honour = *ann.vocabulary.find("Honour");
+    EXPECT_EQ(honour.times_to_spell(), 2);
+    EXPECT_FALSE(honour.ame());
+    EXPECT_FALSE(honour.spelling());
+
+    const WordEntry& garden = *ann.learned_words.find("Garden");
+    EXPECT_EQ(garden.times_to_spell(), 1);
+    ASSERT_NE(garden.definitions(), nullptr);
+    EXPECT_EQ(*garden.definitions(), (WordEntry::Definitions {{"noun", {"a yard"}}}));
+
+    Dictionaries& ben = *reread.find_user("Ben")->dictionaries;
+    EXPECT_EQ(ben.high_priority_words, load_dictionary(constants::HIGH_PRIORITY_WORDS));
+    EXPECT_EQ(ben.low_priority_words, load_dictionary(constants::LOW_PRIORITY_WORDS));
+
+    Dictionaries& cid = *reread.find_user("Cid")->dictionaries;
+    EXPECT_EQ(words_of(cid.high_priority_words.data),
+              (std::vector<std::string> {"Colour", "Honour", "Garden", "Lantern"}));
+}
+
+// Only the last user's versions decide; each stale list is upgraded for everyone.
+TEST(WordListUpgrade, ComparesTheLastUsersVersionsOnly)
+{
+    struct Case
+    {
+        std::string name;
+        int other_high, other_low, last_high, last_low;
+        std::vector<std::string> log;
+        int high_after, low_after; // versions of the other learner's lists afterwards
+    };
+    const std::vector<Case> cases = {
+        {"current", 0, 0, 1, 1, {"Users' dictionaries are up to date"}, 0, 0},
+        {"high stale",
+         0,
+         0,
+         0,
+         1,
+         {"high_priority_words is stale. Updating from 0 to 1.", "Saved progress",
+          "Saved progress"},
+         1,
+         0},
+        {"both stale",
+         1,
+         1,
+         0,
+         0,
+         {"high_priority_words is stale. Updating from 0 to 1.", "Saved progress", "Saved progress",
+          "low_priority_words is stale. Updating from 0 to 1.", "Saved progress", "Saved progress"},
+         1,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestResources resources;
+        const auto write_lists = [&](int high, int low) {
+            resources.write_word_list(constants::HIGH_PRIORITY_WORDS, high,
+                                      {{high ? "Fresh" : "Stale", no_definitions}});
+            resources.write_word_list(constants::LOW_PRIORITY_WORDS, low,
+                                      {{low ? "Fresh" : "Stale", no_definitions}});
+        };
+        write_lists(c.other_high, c.other_low);
+        User("Other", false, "fox.png");
+        write_lists(c.last_high, c.last_low);
+        User("Last", false, "fox.png");
+        write_lists(1, 1);
+
+        SaveData saved = read_save();
+        LogCapture log;
+        EXPECT_EQ(verify_dicts_version(saved.users, *saved.find_user(saved.last_user)),
+                  c.log.size() > 1);
+        EXPECT_EQ(log.messages(), c.log);
+
+        const SaveData reread = read_save();
+        EXPECT_EQ(reread.last_user, "Last");
+        Dictionaries& other = *reread.find_user("Other")->dictionaries;
+        EXPECT_EQ(other.high_priority_words.version, c.high_after);
+        EXPECT_EQ(other.low_priority_words.version, c.low_after);
+        EXPECT_EQ(other.high_priority_words.data.contains("Fresh"), c.high_after == 1);
+    }
+}
