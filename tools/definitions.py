@@ -21,7 +21,6 @@ _OFFENSIVE_GLOSS = re.compile(
     r"|\bethnic slur\b|\bregarded as offensive\b",
     re.IGNORECASE,
 )
-_EXAMPLE = re.compile(r'\s*;?\s*"[^"]*"')
 _BACKTICK_QUOTE = re.compile(r"`([^`']*)'")
 _TOKEN = re.compile(r"[A-Za-z]+")
 
@@ -31,8 +30,17 @@ def is_offensive(synset):
 
 
 def clean_gloss(gloss):
-    """The definition part of a WordNet gloss, without its example sentences."""
-    text = _EXAMPLE.sub("", gloss)
+    """The definition part of a WordNet gloss, without its example sentences.
+
+    A gloss is its definition clauses, then quoted examples, all joined by "; ". Some examples
+    lack a quotation mark, so any clause holding one ends the definition.
+    """
+    clauses = []
+    for clause in gloss.split(";"):
+        if '"' in clause:
+            break
+        clauses.append(clause.strip())
+    text = "; ".join(clause for clause in clauses if clause)
     text = _BACKTICK_QUOTE.sub(r"'\1'", text)
     text = text.strip().rstrip(";:,").strip()
     if len(text) > LONG_GLOSS:
