@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QMenuBar>
@@ -35,9 +36,10 @@ QString about_text()
         "",
         "",
         "Credits:",
-        "Logo: the feather of Noto Color Emoji, © Google, Apache License 2.0",
-        "Avatars and the cat: Noto Color Emoji, © Google, Apache License 2.0",
-        "Icons: Material Icons, © Google, Apache License 2.0 (details in assets/NOTICES)",
+        "Logo: made from Noto Emoji by Google Inc., Apache License 2.0",
+        "Avatars and the cat: Noto Emoji by Google Inc., Apache License 2.0",
+        "Icons: Material Icons by the Material Design Authors, Apache License 2.0 (details in "
+        "assets/NOTICES)",
         "",
     }
         .join('\n');
@@ -95,7 +97,11 @@ void QuillbyApp::create_menu()
     help->setTearOffEnabled(false);
     help->addAction("Check for updates...", this, [this] { check_for_updates(dialogs(), this); });
     help->addAction("Report a bug", this, &report_bug);
-    help->addAction("Donate ♥️", this, &QuillbyApp::open_donate_page);
+    QAction* donate = help->addAction("Donate ♥️", this, &QuillbyApp::open_donate_page);
+    // The text font has a plain heart of its own; the emoji font must come first for colour.
+    QFont colour_heart = help->font();
+    colour_heart.setFamilies({"Noto Color Emoji", QFontInfo(colour_heart).family()});
+    donate->setFont(colour_heart);
     help->addAction("About", this, &QuillbyApp::show_info);
 }
 
