@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -13,13 +14,16 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A product page on 127.0.0.1: answers every request with the given body, or never answers.
+// A product page on 127.0.0.1: answers every request with the given body, never answers, or
+// sends the body one byte every 100 ms.
 class PageServer
 {
 public:
-    explicit PageServer(QByteArray body, bool answers = true)
+    enum class Pace { Whole, Silent, Trickle };
+
+    explicit PageServer(QByteArray body, Pace pace = Pace::Whole)
         : body(std::move(body))
-        , answers(answers)
+        , pace(pace)
     {
         EXPECT_TRUE(server.listen(QHostAddress::LocalHost, 0));
         QObject::connect(&server, &QTcpServer::newConnection, [this] { accept(); });
@@ -34,20 +38,28 @@ private:
             auto request = std::make_shared<QByteArray>();
             QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, request] {
                 *request += socket->readAll();
-                if (!answers || !request->contains("\r\n\r\n"))
+                if (pace == Pace::Silent || !request->contains("\r\n\r\n"))
                     return;
                 socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
                               "Content-Length: "
-                              + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n"
-                              + body);
-                socket->disconnectFromHost();
+                              + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n");
+                if (pace == Pace::Whole) {
+                    socket->write(body);
+                    socket->disconnectFromHost();
+                    return;
+                }
+                auto* drip = new QTimer(socket);
+                QObject::connect(
+                    drip, &QTimer::timeout, socket,
+                    [this, socket, sent = 0]() mutable { socket->write(body.mid(sent++, 1)); });
+                drip->start(100);
             });
         }
     }
 
     QTcpServer server;
     QByteArray body;
-    bool answers;
+    Pace pace;
 };
 
 QByteArray footer_page(const QByteArray& paragraph)
@@ -125,10 +137,12 @@ TEST(UpdateCheck, FailuresShowNoBoxAndWriteALogLine)
     EXPECT_TRUE(log.contains("Update check: no version found on the product page "
                              + no_footer.url().toString().toStdString()));
 
-    PageServer silent("", false);
-    EXPECT_TRUE(check(silent, {}, 300ms).shown.empty());
-    EXPECT_TRUE(log.contains("Update check failed: no answer from "
-                             + silent.url().toString().toStdString() + " within 300 ms"));
+    for (const auto pace : {PageServer::Pace::Silent, PageServer::Pace::Trickle}) {
+        PageServer slow(footer_page("Version: 2.0"), pace);
+        EXPECT_TRUE(check(slow, {}, 300ms).shown.empty());
+        EXPECT_TRUE(log.contains("Update check failed: no complete answer from "
+                                 + slow.url().toString().toStdString() + " within 300 ms"));
+    }
 
     PageServer huge(footer_page(QByteArray(3 * 1024 * 1024, 'x') + "Version: 2.0"));
     EXPECT_TRUE(check(huge).shown.empty());

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <spdlog/spdlog.h>
 
 UpdateCheck::UpdateCheck(Dialogs& dialogs, QUrl page, std::chrono::milliseconds timeout,
@@ -29,6 +30,10 @@ void UpdateCheck::start()
     QNetworkRequest request(page);
     request.setTransferTimeout(static_cast<int>(timeout.count()));
     reply = network.get(request);
+    // Qt stops reading from the connection once this much waits unread.
+    reply->setReadBufferSize(MAX_PAGE_SIZE);
+    // The transfer timeout only notices silence; a page that trickles in also ends in time.
+    QTimer::singleShot(timeout, reply, &QNetworkReply::abort);
     connect(reply, &QNetworkReply::readyRead, this, &UpdateCheck::read_available);
     connect(reply, &QNetworkReply::finished, this, &UpdateCheck::conclude);
 }
@@ -56,7 +61,7 @@ void UpdateCheck::conclude()
     } else if (error == QNetworkReply::OperationCanceledError
                || error == QNetworkReply::TimeoutError) {
         // A transfer timeout shows up as a cancelled operation.
-        spdlog::error("Update check failed: no answer from {} within {} ms",
+        spdlog::error("Update check failed: no complete answer from {} within {} ms",
                       page.toString().toStdString(), timeout.count());
     } else if (error != QNetworkReply::NoError) {
         spdlog::error("Update check failed: {}", reply->errorString().toStdString());
