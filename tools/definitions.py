@@ -23,6 +23,7 @@ _OFFENSIVE_GLOSS = re.compile(
 )
 _BACKTICK_QUOTE = re.compile(r"`([^`']*)'")
 _TOKEN = re.compile(r"[A-Za-z]+")
+_MASKED_TOKEN = re.compile(r"[A-Za-z]*" + MASK + r"[A-Za-z]*")
 
 
 def is_offensive(synset):
@@ -36,15 +37,19 @@ def clean_gloss(gloss):
     lack a quotation mark, so any clause holding one ends the definition.
     """
     clauses = []
-    for clause in gloss.split(";"):
+    for clause in gloss.split("; "):
         if '"' in clause:
+            # A few examples follow a colon instead: 'by physical means :"She forced him"'.
+            head = clause.split('"')[0].rstrip()
+            if head.endswith(":"):
+                clauses.append(head.rstrip(": "))
             break
         clauses.append(clause.strip())
     text = "; ".join(clause for clause in clauses if clause)
     text = _BACKTICK_QUOTE.sub(r"'\1'", text)
     text = text.strip().rstrip(";:,").strip()
     if len(text) > LONG_GLOSS:
-        first_clause = text.split(";")[0].strip()
+        first_clause = text.split("; ")[0].strip()
         if len(first_clause) >= SHORT_CLAUSE:
             text = first_clause
     return text
@@ -73,8 +78,8 @@ def mask_words(text, forms, stems):
 
     Whole words that are one of forms become the mask; so do the stems (the headword and its
     American form) where they begin a longer word (childish -> ___ish) or end a compound of at
-    least three more letters (saltwater -> salt___), but not where they merely end another word
-    (mother, orange).
+    least four more letters (saltwater -> salt___), but not where they merely end another word
+    (mother, another, confront).
     """
     def replace(match):
         token = match.group(0)
@@ -84,7 +89,7 @@ def mask_words(text, forms, stems):
         for stem in stems:
             if lower.startswith(stem):
                 return MASK + token[len(stem):]
-            if lower.endswith(stem) and len(lower) - len(stem) >= 3:
+            if lower.endswith(stem) and len(lower) - len(stem) >= 4:
                 return token[: -len(stem)] + MASK
         return token
     return _TOKEN.sub(replace, text)
@@ -100,9 +105,17 @@ def to_british(text, british_for_american):
     return _TOKEN.sub(replace, text)
 
 
+# Words that say nothing about a masked word: "make ___", "become ___ or ___".
+_LIGHT_WORDS = frozenset({"make", "become", "turn", "get", "cause", "the", "and", "for", "with",
+                          "being", "have", "having"})
+
+
 def says_something(gloss):
-    """Whether a masked gloss still has words of its own beyond the mask."""
-    return any(len(token) >= 3 for token in _TOKEN.findall(gloss.replace(MASK, " ")))
+    """Whether a gloss still gives a hint once the word is masked."""
+    words = [token for token in _TOKEN.findall(_MASKED_TOKEN.sub(" ", gloss)) if len(token) >= 3]
+    if MASK in gloss:
+        words = [word for word in words if word.lower() not in _LIGHT_WORDS]
+    return bool(words)
 
 
 def _written_forms(synset, lemmas):

@@ -19,6 +19,7 @@ RULES = (
     ("yse", "yze", r"yse"),
     ("ysi", "yzi", r"ysi"),
     ("re", "er", r"(?<=[bcdghtv])re"),
+    ("red", "ered", r"(?<=[bcdghtv])red$"),
     ("ring", "ering", r"(?<=[bcdghtv])ring$"),
     ("ogue", "og", r"ogue"),
     ("ogu", "og", r"ogu(?=ed|ing)"),

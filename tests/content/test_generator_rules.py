@@ -7,7 +7,8 @@ import unittest
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
     os.path.abspath(__file__)))), "tools"))
 
-from definitions import clean_gloss, inflected_forms, is_offensive, mask_words, to_british  # noqa
+from definitions import (clean_gloss, inflected_forms, is_offensive, mask_words,  # noqa: E402
+                         says_something, to_british)
 from spelling_pairs import american_form, pair_words  # noqa: E402
 
 
@@ -22,6 +23,7 @@ class SpellingPairs(unittest.TestCase):
             ("manoeuvre", set(), {"maneuver"}, {}, "maneuver"),
             ("catalogued", set(), {"cataloged"}, {}, "cataloged"),
             ("centring", set(), {"centering"}, {}, "centering"),
+            ("centred", set(), {"centered"}, {}, "centered"),
             ("travelled", set(), {"traveled"}, {}, "traveled"),
             ("fulfil", set(), {"fulfill"}, {}, "fulfill"),
             ("defence", set(), {"defense"}, {}, "defense"),
@@ -64,6 +66,8 @@ class Glosses(unittest.TestCase):
             ('put together out of parts; He manufactured a popular cereal"',
              "put together out of parts"),
             ("(usually followed by `to') having the means", "(usually followed by 'to') having the means"),
+            ('by physical means :"She forced him"; "he squeezed her"', "by physical means"),
+            ("a punctuation mark (`;') used to connect clauses", "a punctuation mark (';') used to connect clauses"),
             ("x" * 40 + "; " + "y" * 150, "x" * 40),
             ("short; " + "y" * 150, "short; " + "y" * 150),
         )
@@ -82,10 +86,18 @@ class Glosses(unittest.TestCase):
             ("child", "an immature childish person", "an immature ___ish person"),
             ("water", "saltwater and water-based", "salt___ and ___-based"),
             ("other", "his mother and another", "his mother and another"),
+            ("front", "confront bodily", "confront bodily"),
         )
         for word, gloss, expected in cases:
             with self.subTest(word=word):
                 self.assertEqual(mask_words(gloss, inflected_forms(word, wordnet), [word]), expected)
+
+    def test_glosses_that_only_restate_the_word_are_dropped(self):
+        cases = (("make ___", False), ("become ___ or ___", False), ("be ___ent", False),
+                 ("be worthy or ___", True), ("ill-natured", True), ("a", False))
+        for gloss, expected in cases:
+            with self.subTest(gloss=gloss):
+                self.assertEqual(says_something(gloss), expected)
 
     def test_american_spellings_become_british(self):
         self.assertEqual(to_british("Color and the color of honor", {"color": "colour", "honor": "honour"}),
