@@ -1,0 +1,453 @@
+#include "core/constants.h"
+#include "core/save_file.h"
+#include "core/save_file_error.h"
+#include "core/user.h"
+#include "support/log_capture.h"
+#include "support/temp_home.h"
+#include "util/load_save.h"
+#include "util/locations.h"
+#include "util/word_list_error.h"
+
+#include <csignal>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string read_bytes(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void write_bytes(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::vector<std::string> words_of(const WordStore& store)
+{
+    std::vector<std::string> words;
+    for (const auto& item : store)
+        words.push_back(item.word);
+    return words;
+}
+
+void expect_same_record(User& saved, User& loaded)
+{
+    EXPECT_EQ(loaded.name, saved.name);
+    EXPECT_EQ(loaded.avatar, saved.avatar);
+    EXPECT_EQ(loaded.strict_spelling, saved.strict_spelling);
+    EXPECT_EQ(loaded.attempts_correct, saved.attempts_correct);
+    EXPECT_EQ(loaded.attempts_incorrect, saved.attempts_incorrect);
+    EXPECT_EQ(loaded.volume, saved.volume);
+    EXPECT_EQ(loaded.only_from_vocabulary, saved.only_from_vocabulary);
+    EXPECT_TRUE(*loaded.dictionaries == *saved.dictionaries);
+}
+
+class SaveFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { locations::set_resource_base(QUILLBY_FIXTURES_DIR "/word_lists"); }
+    void TearDown() override
+    {
+        SaveFile::close();
+        locations::set_resource_base({});
+    }
+
+    SaveData reload()
+    {
+        std::optional<SaveData> data = load_save();
+        if (!data)
+            throw std::runtime_error("no save file");
+        return std::move(*data);
+    }
+
+    TempHome home;
+};
+} // namespace
+
+TEST_F(SaveFileTest, LearnersAreSavedAtOnceInFirstStoredOrder)
+{
+    LogCapture log;
+    const fs::path path = get_savefile_path();
+    EXPECT_FALSE(load_save());
+    EXPECT_TRUE(log.contains("Save file not found in: " + path.string()));
+
+    User ann("Ann", false, "fox.png");
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_TRUE(log.contains("Created savefile: " + SaveData::render({&ann}, "Ann")));
+    User bob("Bob", true);
+    EXPECT_TRUE(log.contains("Saved progress"));
+    EXPECT_TRUE(bob.avatar == "fox.png" || bob.avatar == "owl.png") << bob.avatar;
+
+    SaveData data = reload();
+    EXPECT_EQ(data.user_names(), (std::vector<std::string> {"Ann", "Bob"}));
+    EXPECT_EQ(data.last_user, "Bob");
+    expect_same_record(ann, *data.find_user("Ann"));
+    expect_same_record(bob, *data.find_user("Bob"));
+    EXPECT_TRUE(log.contains("Loaded savefile: " + data.to_string()));
+
+    ann.set_volume(0.25);
+    data = reload();
+    EXPECT_EQ(data.user_names(), (std::vector<std::string> {"Ann", "Bob"}));
+    EXPECT_EQ(data.last_user, "Ann");
+    EXPECT_EQ(data.find_user("Ann")->volume, 0.25);
+}
+
+TEST_F(SaveFileTest, TheLogShowsSizesNotWords)
+{
+    User ann("Ann", false, "fox.png");
+    const std::string rendering = reload().to_string();
+    EXPECT_EQ(
+        rendering,
+        R"({"users": {"Ann": {"avatar": "fox.png", "strict_spelling": false, )"
+        R"("attempts_correct": 0, "attempts_incorrect": 0, "volume": 0.5, )"
+        R"("only_from_vocabulary": false, "dictionaries": {"high_priority_words": )"
+        R"({"version": 1, "words": 5}, "low_priority_words": {"version": 1, "words": 3}, )"
+        R"("vocabulary": {"words": 0}, "learned_words": {"words": 0}}}}, "last_user": "Ann"})");
+}
+
+// Each step changes the learner in one way and saves; the file must then hold exactly the
+// learner as it is in memory, the other learner untouched.
+TEST_F(SaveFileTest, EverySaveKeepsTheWholeRecordWhateverChanged)
+{
+    User other("Other", false, "owl.png");
+    User ann("Ann", false, "fox.png");
+    Session session;
+    Dictionaries& stores = *ann.dictionaries;
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"practised list word",
+         [&] {
+             stores.add_word_to_vocab("Colour", stores.high_priority_words.data.record("Colour"),
+                                      constants::INCORRECT, session);
+             ann.increment_attempts_incorrect();
+         }},
+        {"strict mark through the record",
+         [&] {
+             stores.high_priority_words.data.record("Colour").entry->set_spelling("AmE");
+             ann.increment_attempts_correct();
+         }},
+        {"counter down",
+         [&] {
+             stores.decrement_times_to_spell("Colour");
+             ann.increment_attempts_correct();
+         }},
+        {"manual words",
+         [&] {
+             stores.add_word_to_vocab_manually("Quokka", {});
+             stores.add_word_to_vocab_manually("Kettle", {});
+             stores.add_word_to_vocab_manually("Theatre", "Theater");
+             ann.save_progress();
+         }},
+        {"learned and deleted",
+         [&] {
+             const WordRecord colour = stores.vocabulary.record("Colour");
+             colour.entry->set_times_to_spell(1);
+             stores.mark_word_as_learned("Colour", colour, session);
+             stores.delete_words({"Quokka"});
+             ann.increment_attempts_correct();
+         }},
+        {"removed and put back",
+         [&] {
+             stores.add_word_to_vocab_manually("Quokka", {});
+             ann.toggle_only_from_vocabulary(true);
+         }},
+        {"definitions dropped and nulled",
+         [&] {
+             stores.vocabulary.find("Kettle")->remove_definitions();
+             stores.low_priority_words.data.find("Organise")->set_null_definitions();
+             stores.low_priority_words.data.find("Organise")->remove_ame();
+             ann.toggle_strict_spelling(true);
+         }},
+        {"word list replaced",
+         [&] {
+             WordList fresh {2, {}};
+             fresh.data.set("Mango", std::make_shared<WordEntry>());
+             stores.low_priority_words = std::move(fresh);
+             ann.edit_avatar("owl.png");
+         }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        step();
+        SaveData data = reload();
+        EXPECT_EQ(data.user_names(), (std::vector<std::string> {"Other", "Ann"}));
+        EXPECT_EQ(data.last_user, "Ann");
+        expect_same_record(ann, *data.find_user("Ann"));
+        expect_same_record(other, *data.find_user("Other"));
+    }
+    EXPECT_EQ(words_of(stores.vocabulary),
+              (std::vector<std::string> {"Kettle", "Theatre", "Quokka"}));
+}
+
+TEST_F(SaveFileTest, ALearnerReadBackSharesEntriesAndLoadsItsStoresOnFirstUse)
+{
+    {
+        User ann("Ann", false, "fox.png");
+        Session session;
+        Dictionaries& stores = *ann.dictionaries;
+        stores.add_word_to_vocab("Apple", stores.high_priority_words.data.record("Apple"),
+                                 constants::CORRECT, session);
+        ann.increment_attempts_correct();
+    }
+    SaveData data = reload();
+    User& ann = *data.find_user("Ann");
+    EXPECT_FALSE(ann.dictionaries.loaded());
+    EXPECT_EQ(ann.dictionaries.summary().vocabulary_size, 1U);
+
+    ann.set_volume(0.75); // saved without reading the stores
+    EXPECT_FALSE(ann.dictionaries.loaded());
+    SaveData again = reload();
+    EXPECT_EQ(again.find_user("Ann")->volume, 0.75);
+    EXPECT_EQ(again.find_user("Ann")->dictionaries->vocabulary.size(), 1U);
+
+    const WordRecord drawn = ann.dictionaries->high_priority_words.data.record("Apple");
+    EXPECT_EQ(ann.dictionaries->vocabulary.find("Apple"), drawn.entry);
+    ann.dictionaries->decrement_times_to_spell("Apple");
+    EXPECT_EQ(drawn.entry->times_to_spell(), 2);
+    ann.increment_attempts_correct();
+    expect_same_record(ann, *reload().find_user("Ann"));
+}
+
+TEST_F(SaveFileTest, AnOlderCopyOfALearnerSavesItsWholeRecord)
+{
+    User ann("Ann", false, "fox.png");
+    SaveData earlier = reload();
+    User& stale = *earlier.find_user("Ann");
+    *stale.dictionaries;
+
+    ann.dictionaries->add_word_to_vocab_manually("Apple", {});
+    ann.save_progress();
+    stale.dictionaries->add_word_to_vocab_manually("Kettle", {});
+    stale.save_progress();
+
+    SaveData data = reload();
+    User& saved = *data.find_user("Ann");
+    expect_same_record(stale, saved);
+    EXPECT_EQ(words_of(saved.dictionaries->vocabulary), (std::vector<std::string> {"Kettle"}));
+}
+
+TEST_F(SaveFileTest, RenamingMovesTheLearnerToTheEnd)
+{
+    User ann("Ann", false, "fox.png");
+    User bob("Bob", false, "fox.png");
+    User cid("Cid", false, "fox.png");
+    LogCapture log;
+
+    ann.edit_username("Anne");
+    EXPECT_EQ(ann.name, "Anne");
+    EXPECT_EQ(log.messages(), (std::vector<std::string> {"Updated savefile"}));
+    SaveData data = reload();
+    EXPECT_EQ(data.user_names(), (std::vector<std::string> {"Bob", "Cid", "Anne"}));
+    EXPECT_EQ(data.last_user, "Anne");
+    expect_same_record(ann, *data.find_user("Anne"));
+
+    bob.edit_username("Bob");
+    EXPECT_EQ(reload().user_names(), (std::vector<std::string> {"Cid", "Anne", "Bob"}));
+
+    // Another learner's name would overwrite that learner: refused, nothing changes.
+    EXPECT_THROW(cid.edit_username("Bob"), SaveFileError);
+    EXPECT_EQ(cid.name, "Cid");
+    EXPECT_EQ(reload().user_names(), (std::vector<std::string> {"Cid", "Anne", "Bob"}));
+
+    SaveData before = reload();
+    User& ghost = *before.find_user("Cid");
+    cid.edit_username("Cyd");
+    ghost.edit_username("Ghost");
+    EXPECT_EQ(ghost.name, "Cid");
+    EXPECT_EQ(log.messages().back(), "User 'Cid' does not exist in the savefile.");
+    EXPECT_EQ(reload().user_names(), (std::vector<std::string> {"Anne", "Bob", "Cyd"}));
+
+    fs::remove(get_savefile_path());
+    EXPECT_THROW(ann.edit_username("Ann"), SaveFileError);
+}
+
+TEST_F(SaveFileTest, NamesComeBackExactly)
+{
+    const std::vector<std::string> names = {
+        "O'Brien \"Ace\"",
+        "'); DROP TABLE users;--",
+        "Zoë 🦊🐻",
+        "ABCDEFGHIJKLMNOPQRST",
+        "  spaced out  ",
+        "ann",
+        "Ann",
+        "ANN",
+        "%_*?\\",
+    };
+    for (std::size_t index = 0; index < names.size(); ++index)
+        User learner(names[index], false, index % 2 ? "fox.png" : "owl.png");
+    SaveData data = reload();
+    EXPECT_EQ(data.user_names(), names);
+    EXPECT_EQ(data.last_user, names.back());
+    for (std::size_t index = 0; index < names.size(); ++index)
+        EXPECT_EQ(data.find_user(names[index])->avatar, index % 2 ? "fox.png" : "owl.png");
+}
+
+TEST_F(SaveFileTest, AFileThatIsNoSaveFileIsRefusedAndLeftAlone)
+{
+    // A real save file, cut short: its header promises more pages than are there.
+    std::string truncated;
+    {
+        User ann("Ann", false, "fox.png");
+        for (int number = 0; number < 300; ++number)
+            ann.dictionaries->add_word_to_vocab_manually("Word" + std::to_string(number), {});
+        ann.save_progress();
+        SaveFile::close();
+        const std::string whole = read_bytes(get_savefile_path());
+        ASSERT_GT(whole.size(), 3 * 4096U);
+        truncated = whole.substr(0, whole.size() / 2);
+    }
+    std::string other_database;
+    {
+        const fs::path other = home.path() / "other.db";
+        sqlite3* database = nullptr;
+        sqlite3_open(other.c_str(), &database);
+        sqlite3_exec(database, "CREATE TABLE users (name TEXT); INSERT INTO users VALUES ('x')",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(database);
+        other_database = read_bytes(other);
+    }
+    std::mt19937 random(7);
+    std::string noise(5000, '\0');
+    for (char& byte : noise)
+        byte = static_cast<char>(random());
+
+    const std::pair<const char*, std::string> cases[] = {
+        {"random bytes", noise},
+        {"empty", ""},
+        {"truncated save file", truncated},
+        {"another program's database", other_database},
+        {"JSON", R"({"users": {}, "last_user": "Ann"})"},
+        {"SQLite header only", std::string("SQLite format 3\0", 16)},
+    };
+    const fs::path path = get_savefile_path();
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        SaveFile::close();
+        for (const auto& entry : fs::directory_iterator(path.parent_path()))
+            fs::remove(entry.path());
+        write_bytes(path, bytes);
+        const std::function<void()> attempts[] = {
+            [] { load_save(); },
+            [] { User("Bob", false, "fox.png"); },
+        };
+        for (const auto& attempt : attempts) {
+            try {
+                attempt();
+                ADD_FAILURE() << "no error";
+            } catch (const SaveFileError& error) {
+                EXPECT_EQ(error.path, path);
+                EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos);
+            }
+        }
+        EXPECT_EQ(read_bytes(path), bytes);
+        EXPECT_EQ(
+            std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()), 1);
+    }
+}
+
+namespace {
+// Runs `save` in a child process without write access to the save file's folder: as an
+// ordinary user the folder is made read-only; as root (which ignores that) the child also
+// gives up root. Returns whether the child saw a SaveFileError.
+bool fails_in_read_only_folder(const fs::path& folder, const std::function<void()>& save)
+{
+    SaveFile::close();
+    fs::permissions(folder,
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
+                        | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && setuid(65534) != 0)
+            _exit(3);
+        try {
+            save();
+        } catch (const SaveFileError&) {
+            _exit(0);
+        } catch (...) {
+            _exit(2);
+        }
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Makes every write past `limit` bytes of any file fail, as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit lowered = saved;
+        lowered.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+
+private:
+    rlimit saved {};
+};
+} // namespace
+
+TEST_F(SaveFileTest, ASaveThatCannotBeWrittenReportsItAndChangesNothing)
+{
+    const fs::path path = get_savefile_path();
+    EXPECT_TRUE(
+        fails_in_read_only_folder(path.parent_path(), [] { User("Ann", false, "fox.png"); }));
+    EXPECT_FALSE(fs::exists(path));
+
+    User ann("Ann", false, "fox.png");
+    SaveFile::close();
+    const std::string bytes = read_bytes(path);
+    EXPECT_TRUE(fails_in_read_only_folder(path.parent_path(), [&ann] { ann.set_volume(1.0); }));
+    EXPECT_EQ(read_bytes(path), bytes);
+
+    {
+        FileSizeLimit full_disk(1024);
+        EXPECT_THROW(User("Bob", false, "fox.png"), SaveFileError);
+        ann.dictionaries->add_word_to_vocab_manually("Apple", {});
+        EXPECT_THROW(ann.set_volume(0.1), SaveFileError);
+    }
+    SaveData data = reload();
+    EXPECT_EQ(data.user_names(), (std::vector<std::string> {"Ann"}));
+    EXPECT_EQ(data.find_user("Ann")->volume, 0.5);
+    EXPECT_TRUE(data.find_user("Ann")->dictionaries->vocabulary.empty());
+
+    // The failed save is not forgotten: the next one writes it.
+    ann.save_progress();
+    expect_same_record(ann, *reload().find_user("Ann"));
+}
+
+TEST_F(SaveFileTest, AMissingOrBrokenWordListCreatesNoLearner)
+{
+    const fs::path path = get_savefile_path();
+    const fs::path assets = home.path() / "assets";
+    fs::create_directories(assets / "avatars");
+    fs::copy_file(QUILLBY_FIXTURES_DIR "/word_lists/assets/high_priority_words",
+                  assets / "high_priority_words");
+    locations::set_resource_base(home.path());
+
+    EXPECT_THROW(User("Ann", false, "fox.png"), WordListError);
+    EXPECT_FALSE(fs::exists(path));
+
+    write_bytes(assets / "low_priority_words", R"({"version": 1, "data": {"Apple": )");
+    EXPECT_THROW(User("Ann", false, "fox.png"), WordListError);
+    EXPECT_FALSE(fs::exists(path));
+}
