@@ -569,7 +569,7 @@ void create(const fs::path& path, User& user)
     std::error_code ignored;
     fs::remove(building, ignored);
     fs::remove(fs::path(building.string() + "-journal"), ignored);
-    {
+    try {
         OpenFile file {building, 0, 0, random_file_id(),
                        std::make_unique<SqliteConnection>(
                            building, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)};
@@ -587,6 +587,9 @@ void create(const fs::path& path, User& user)
             transaction.commit();
         }
         SaveFileAccess::write_user(file, user);
+    } catch (...) {
+        fs::remove(building, ignored);
+        throw;
     }
     std::error_code error;
     fs::rename(building, path, error);
