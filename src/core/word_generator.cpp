@@ -4,7 +4,6 @@
 #include "core/title_case.h"
 #include "nouns/nounbox.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
@@ -108,20 +107,18 @@ std::vector<std::string_view> WordGenerator::get_non_empty_dicts() const
 std::optional<WordRecord> WordGenerator::generate_random_word()
 {
     Nounbox nounbox(*random);
-    // Going through the nouns in a random order and taking the first one the learner does not
-    // hold draws uniformly among those nouns, and ends even when the learner holds them all.
-    // With no long noun at all, the noun source raises its own error for a draw of one.
-    const std::size_t candidates = nounbox.candidate_count(nullptr, MIN_NOUN_LENGTH);
-    for (const std::string& noun :
-         nounbox.random_words(nullptr, MIN_NOUN_LENGTH, std::max<std::size_t>(candidates, 1))) {
-        std::string word = to_title_case(noun);
-        if (!is_duplicate(word)) {
-            auto entry = std::make_shared<WordEntry>();
-            entry->set_null_definitions();
-            return WordRecord {std::move(word), std::move(entry)};
-        }
-    }
-    return std::nullopt;
+    // Drawing only among the nouns the learner does not hold keeps every such noun equally
+    // likely and ends even when the learner holds them all.
+    std::string word;
+    const auto is_new = [&](const std::string& noun) {
+        word = to_title_case(noun);
+        return !is_duplicate(word);
+    };
+    if (!nounbox.random_word_where(nullptr, MIN_NOUN_LENGTH, is_new))
+        return std::nullopt;
+    auto entry = std::make_shared<WordEntry>();
+    entry->set_null_definitions();
+    return WordRecord {std::move(word), std::move(entry)};
 }
 
 bool WordGenerator::is_duplicate(std::string_view word) const

@@ -23,12 +23,15 @@ std::map<std::string, std::vector<std::string>> read_noun_list(const std::string
 {
     std::map<std::string, std::vector<std::string>> nouns;
     try {
-        simdjson::dom::parser parser;
+        // The file is read and parsed every time; only the parser's buffers are kept.
+        static thread_local simdjson::dom::parser parser;
         const simdjson::dom::object letters = parser.load(path).get_object();
         for (const auto [letter, filed_nouns] : letters) {
+            const simdjson::dom::array listed = filed_nouns.get_array();
             std::vector<std::string>& filed = nouns[std::string(letter)];
             filed.clear(); // a repeated letter replaces the earlier one, as a JSON reader does
-            for (const simdjson::dom::element noun : filed_nouns.get_array())
+            filed.reserve(listed.size());
+            for (const simdjson::dom::element noun : listed)
                 filed.emplace_back(noun.get_string().value());
         }
     } catch (const simdjson::simdjson_error& error) {
@@ -56,8 +59,33 @@ std::vector<std::string> Nounbox::random_words(const nlohmann::json& letter,
                                                const nlohmann::json& count)
 {
     check_int("count", count);
-    std::vector<const std::string*> drawable = candidates(letter, min_letter_count);
     const auto wanted = count.get<std::uint64_t>();
+    std::vector<const std::string*> drawable = enough_candidates(letter, min_letter_count, wanted);
+    std::vector<std::string> drawn;
+    drawn.reserve(wanted);
+    for (std::size_t place = 0; place < wanted; ++place)
+        drawn.push_back(draw_next(drawable, place));
+    return drawn;
+}
+
+std::optional<std::string>
+Nounbox::random_word_where(const nlohmann::json& letter, const nlohmann::json& min_letter_count,
+                           const std::function<bool(const std::string&)>& accept)
+{
+    std::vector<const std::string*> drawable = enough_candidates(letter, min_letter_count, 1);
+    for (std::size_t place = 0; place < drawable.size(); ++place) {
+        const std::string& noun = draw_next(drawable, place);
+        if (accept(noun))
+            return noun;
+    }
+    return std::nullopt;
+}
+
+std::vector<const std::string*> Nounbox::enough_candidates(const nlohmann::json& letter,
+                                                           const nlohmann::json& min_letter_count,
+                                                           std::uint64_t wanted) const
+{
+    std::vector<const std::string*> drawable = candidates(letter, min_letter_count);
     if (drawable.size() < wanted) {
         const std::string letter_note
             = letter.is_null() ? "" : fmt::format(R"( for letter "{}")", letter.get<std::string>());
@@ -65,22 +93,16 @@ std::vector<std::string> Nounbox::random_words(const nlohmann::json& letter,
             fmt::format(R"(Param "count" must be less than {0}. (There are only {0} words{1}))",
                         drawable.size(), letter_note));
     }
-
-    // Partial Fisher-Yates: the first `wanted` places end up a uniform sample in random order.
-    std::vector<std::string> drawn;
-    drawn.reserve(wanted);
-    for (std::size_t place = 0; place < wanted; ++place) {
-        std::uniform_int_distribution<std::size_t> pick(place, drawable.size() - 1);
-        std::swap(drawable[place], drawable[pick(*random)]);
-        drawn.push_back(*drawable[place]);
-    }
-    return drawn;
+    return drawable;
 }
 
-std::size_t Nounbox::candidate_count(const nlohmann::json& letter,
-                                     const nlohmann::json& min_letter_count) const
+// One step of a Fisher-Yates shuffle: the places before `place` are drawn already, and every
+// remaining candidate is equally likely to come next.
+const std::string& Nounbox::draw_next(std::vector<const std::string*>& drawable, std::size_t place)
 {
-    return candidates(letter, min_letter_count).size();
+    std::uniform_int_distribution<std::size_t> pick(place, drawable.size() - 1);
+    std::swap(drawable[place], drawable[pick(*random)]);
+    return *drawable[place];
 }
 
 std::vector<const std::string*> Nounbox::candidates(const nlohmann::json& letter,

@@ -2,8 +2,11 @@
 
 #include "util/random_engine.h"
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,10 +37,12 @@ public:
                                           const nlohmann::json& min_letter_count = 1,
                                           const nlohmann::json& count = 1);
 
-    // How many nouns a draw with these parameters chooses among (a noun listed twice counts
-    // twice). Checks the parameters as a draw does.
-    std::size_t candidate_count(const nlohmann::json& letter = nullptr,
-                                const nlohmann::json& min_letter_count = 1) const;
+    // One noun drawn with equal chance among the candidates `accept` takes; nothing when it takes
+    // none. Each candidate is offered once at most, so the draw ends however many are refused.
+    // Checks the parameters and raises the same errors as random_word.
+    std::optional<std::string>
+    random_word_where(const nlohmann::json& letter, const nlohmann::json& min_letter_count,
+                      const std::function<bool(const std::string&)>& accept);
 
     // A whole number of at least 1; anything else raises std::invalid_argument.
     static void check_int(std::string_view name, const nlohmann::json& value);
@@ -45,6 +50,11 @@ public:
 private:
     std::vector<const std::string*> candidates(const nlohmann::json& letter,
                                                const nlohmann::json& min_letter_count) const;
+    // The candidates, or the shortage error when there are fewer than `wanted`.
+    std::vector<const std::string*> enough_candidates(const nlohmann::json& letter,
+                                                      const nlohmann::json& min_letter_count,
+                                                      std::uint64_t wanted) const;
+    const std::string& draw_next(std::vector<const std::string*>& drawable, std::size_t place);
 
     RandomEngine* random;
 };

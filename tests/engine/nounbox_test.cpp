@@ -80,8 +80,6 @@ TEST_F(NounboxTest, AllCandidatesComeBackOnceEachInChangingOrder)
     const std::multiset<std::string> five_or_more
         = {"apple", "arrow", "anchor", "berry", "bottle", "cloud", "xylophone"};
     EXPECT_EQ(as_multiset(nounbox.random_words(nullptr, 5, 7)), five_or_more);
-    EXPECT_EQ(nounbox.candidate_count(nullptr, 5), 7U);
-    EXPECT_EQ(nounbox.candidate_count("d"), 3U);
     EXPECT_EQ(as_multiset(nounbox.random_words("d", 1, 3)),
               (std::multiset<std::string> {"duck", "duck", "dove"}));
     EXPECT_EQ(as_multiset(nounbox.random_words("c", 4, 2)),
@@ -113,6 +111,37 @@ TEST_F(NounboxTest, EveryListingIsEquallyLikely)
     for (const auto& [noun, count] : counts)
         EXPECT_NEAR(count, draws * share, 4 * std::sqrt(draws * share * (1 - share))) << noun;
     EXPECT_EQ(counts.size(), 7U);
+}
+
+TEST_F(NounboxTest, DrawsAmongAcceptedNounsOnlyAndEndsWhenNoneIsAccepted)
+{
+    Nounbox nounbox(random);
+    std::multiset<std::string> offered;
+    const auto refuse_all = [&](const std::string& noun) {
+        offered.insert(noun);
+        return false;
+    };
+    EXPECT_FALSE(nounbox.random_word_where(nullptr, 5, refuse_all));
+    EXPECT_EQ(offered, as_multiset(nounbox.random_words(nullptr, 5, 7)));
+
+    const auto not_an_a_noun = [](const std::string& noun) { return noun[0] != 'a'; };
+    const int draws = 4000;
+    std::map<std::string, int> counts;
+    for (int i = 0; i < draws; ++i)
+        ++counts[*nounbox.random_word_where(nullptr, 5, not_an_a_noun)];
+    EXPECT_EQ(counts.size(), 4U);
+    for (const auto& [noun, count] : counts)
+        EXPECT_NEAR(count, draws / 4.0, 4 * std::sqrt(draws * 0.25 * 0.75)) << noun;
+
+    const auto accept_all = [](const std::string&) { return true; };
+    EXPECT_THROW(nounbox.random_word_where("x", 1, accept_all), std::invalid_argument);
+    try {
+        nounbox.random_word_where(nullptr, 10, accept_all);
+        ADD_FAILURE() << "no error raised";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(),
+                     R"(Param "count" must be less than 0. (There are only 0 words))");
+    }
 }
 
 TEST(NounboxFile, IsReadAgainByEveryConstruction)
