@@ -1,0 +1,52 @@
+#include "core/gui/quillby_application.h"
+#include "support/temp_home.h"
+#include "util/startup.h"
+
+#include <QTimer>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <spdlog/spdlog.h>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace {
+QuillbyApplication* application = nullptr;
+}
+
+TEST(EscapedError, ErrorInAnEventHandlerEndsTheRunAndReleasesTheLock)
+{
+    const auto previous_logger = spdlog::default_logger();
+    TempHome home;
+    const fs::path folder = home.path() / "state" / "Quillby";
+    bool later_event_ran = false;
+    const int status = run_program([&] {
+        QTimer::singleShot(0, [] { throw std::runtime_error("broken handler"); });
+        QTimer::singleShot(5000, [&] { later_event_ran = true; });
+        application->exec();
+        application->rethrow_escaped_error();
+    });
+    spdlog::default_logger()->flush();
+    spdlog::set_default_logger(previous_logger);
+
+    EXPECT_EQ(status, 1);
+    EXPECT_FALSE(later_event_ran) << "the event loop ended at the error";
+    EXPECT_FALSE(fs::exists(folder / "quillby.lock"));
+    std::ifstream log(folder / "Quillby.log");
+    std::stringstream lines;
+    lines << log.rdbuf();
+    EXPECT_NE(lines.str().find(": [ERROR] The program stopped on an error: broken handler\n"),
+              std::string::npos);
+}
+
+// This program runs on the application object of a real run, not a plain QApplication.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QuillbyApplication real_application(argc, argv);
+    application = &real_application;
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
