@@ -127,6 +127,29 @@ class Vocabulary:
         is_own_word = own >= OWN_WORD_COUNT or (own > 0 and own >= OWN_WORD_SHARE * commonest_base)
         return not is_own_word
 
+    def is_verb_form(self, word):
+        """Gerunds and participles used as nouns: building, asking, the accused.
+
+        Such a noun either is linked in WordNet to the verb it comes from, or is seen no more
+        often as a noun than that verb is seen at all. Evening and seed only look like forms of
+        even and see: no link, and commoner as nouns. An -ed noun WordNet saw often as a noun
+        needs the link, since -ed nouns are rarely participles.
+        """
+        if not word.endswith(("ing", "ed")):
+            return False
+        verbs = self.wordnet.index["v"]
+        bases = {base for _, base in self.base_forms(word) if base in verbs} - {word}
+        if not bases:
+            return False
+        for synset in self.wordnet.senses(word, "n"):
+            for offset in synset.derived_verbs:
+                if {w.lower() for w, *_ in self.wordnet.synsets["v"][offset].words} & bases:
+                    return True
+        noun_count = self.tag_count(word, ("n",))
+        if word.endswith("ed") and noun_count >= OWN_WORD_COUNT:
+            return False
+        return any(noun_count <= self.tag_count(base, ("v",)) for base in bases)
+
     def tag_count(self, word, parts_of_speech):
         return sum(self.wordnet.sense_count(word, s)
                    for pos in parts_of_speech for s in self.wordnet.senses(word, pos))
@@ -175,7 +198,7 @@ class Vocabulary:
                 continue
             if self.wordnet.base_forms(word, "n"):
                 continue
-            if word.endswith("ing") and self.wordnet.base_forms(word, "v"):
+            if self.is_verb_form(word):
                 continue
             definitions, offensive = self.definer.definitions(word, None)
             # Only words whose commonest use is as a noun: "abandon" is a verb to most people.

@@ -24,14 +24,16 @@ _ADJECTIVE_MARKER = re.compile(r"\((?:a|p|ip)\)$")
 
 
 class Synset:
-    __slots__ = ("offset", "pos", "words", "usage_domains", "gloss")
+    __slots__ = ("offset", "pos", "words", "usage_domains", "derived_verbs", "gloss")
 
-    def __init__(self, offset, pos, words, usage_domains, gloss):
+    def __init__(self, offset, pos, words, usage_domains, derived_verbs, gloss):
         self.offset = offset
         self.pos = pos
         # (word as written, with its case; sense-key type digit; lexicographer file; lex id)
         self.words = words
         self.usage_domains = usage_domains
+        # Offsets of the verb synsets this one is derivationally related to.
+        self.derived_verbs = derived_verbs
         self.gloss = gloss
 
 
@@ -83,12 +85,15 @@ class WordNet:
                 position = 4 + 2 * word_count
                 pointer_count = int(fields[position])
                 usage_domains = set()
+                derived_verbs = set()
                 for i in range(pointer_count):
-                    symbol, target = fields[position + 1 + 4 * i], fields[position + 2 + 4 * i]
+                    symbol, target, target_pos = fields[position + 1 + 4 * i: position + 4 + 4 * i]
                     if symbol == ";u":
                         usage_domains.add(int(target))
+                    elif symbol == "+" and target_pos == "v":
+                        derived_verbs.add(int(target))
                 self.synsets[pos][offset] = Synset(offset, pos, words, usage_domains,
-                                                   gloss.strip())
+                                                   derived_verbs, gloss.strip())
 
     def _read_exceptions(self, path, pos):
         with open(path, encoding="ascii") as file:
