@@ -30,7 +30,8 @@ void RotatingLogSink::flush_()
 fs::path RotatingLogSink::backup(int number) const
 {
     fs::path name = file;
-    name += "." + std::to_string(number);
+    name += '.';
+    name += std::to_string(number);
     return name;
 }
 
