@@ -14,6 +14,7 @@
 #include <QFontInfo>
 #include <QFrame>
 #include <QGridLayout>
+#include <QIcon>
 #include <QMenuBar>
 #include <QScreen>
 #include <QUrl>
