@@ -7,6 +7,7 @@
 #include <optional>
 #include <spawn.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -97,6 +98,9 @@ TEST_F(Copies, SecondAndThirdStartAreRefusedAndALeftOverLockFileIsNot)
     const pid_t first = start();
     ASSERT_TRUE(wait_for_started(1));
     ASSERT_TRUE(fs::exists(lock_file()));
+    struct stat before
+    { };
+    ASSERT_EQ(stat(lock_file().c_str(), &before), 0);
 
     for (int refused = 1; refused <= 2; ++refused) {
         EXPECT_EQ(exit_status(start()), 1);
@@ -104,7 +108,12 @@ TEST_F(Copies, SecondAndThirdStartAreRefusedAndALeftOverLockFileIsNot)
                   static_cast<std::size_t>(refused));
     }
     EXPECT_EQ(exit_status(first, 0s), std::nullopt) << "the first copy keeps running";
-    EXPECT_TRUE(fs::exists(lock_file()));
+    struct stat after
+    { };
+    ASSERT_EQ(stat(lock_file().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the lock file is the first copy's";
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec) << "and was not written to";
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
 
     kill_copy(first);
     ASSERT_TRUE(fs::exists(lock_file())) << "a killed copy leaves its lock file";
