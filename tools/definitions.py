@@ -132,9 +132,13 @@ def ordered_senses(wordnet, word, american, pos):
     """Senses of the word in one part of speech, in the frequency order WordNet knows best.
 
     WordNet tags frequencies only for the American lemma of a pair, so its order leads and the
-    British lemma's own senses that the American one lacks follow.
+    British lemma's own senses that the American one lacks follow. A British word WordNet lacks
+    altogether (many -ise verbs) takes the American word's senses.
     """
     own = wordnet.index[pos].get(word, [])
+    if not own and wordnet.is_lemma(word):
+        # WordNet knows the British word, just not in this part of speech: practise is no noun.
+        return []
     borrowed = wordnet.index[pos].get(american, []) if american else []
     if borrowed:
         own_set = set(own)
