@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QMenuBar>
@@ -55,6 +56,7 @@ TEST(Window, IsBuiltAsListed)
     EXPECT_TRUE(log.contains("Initializing top level window"));
 
     EXPECT_EQ(app.title_font.families().value(0), "Arial");
+    EXPECT_EQ(QFontInfo(app.title_font).family(), "Liberation Sans");
     EXPECT_EQ(app.title_font.pointSize(), 30);
     EXPECT_TRUE(app.title_font.bold());
 

@@ -59,7 +59,9 @@ QuillbyApp::QuillbyApp(std::unique_ptr<Dialogs> dialogs)
 #endif
     setWindowTitle(qt_text(config::APP_NAME));
 
-    title_font.setFamilies({"Arial", "Noto Color Emoji"});
+    // A family list is matched name by name, so Arial's stand-in must be named; the emoji font
+    // draws titles' emoji in colour.
+    title_font.setFamilies({"Arial", "Liberation Sans", "Noto Color Emoji"});
     title_font.setPointSize(config::TITLE_FONT_SIZE);
     title_font.setBold(true);
 
