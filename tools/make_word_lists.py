@@ -31,7 +31,10 @@ HIGH_TOP_UP_COUNT = 30
 # The British and American dictionaries a pair is checked against.
 DICTIONARY_LEVEL = 70
 MIN_LETTERS = 5
-# Nouns are drawn from the everyday levels only.
+# Nouns are drawn from the everyday levels: all of those up to COMMON_NOUN_LEVEL, and those of
+# the levels up to NOUN_LEVEL that WordNet's tagged texts use as nouns. The program parses the
+# whole list for every random noun, so it stays small.
+COMMON_NOUN_LEVEL = 20
 NOUN_LEVEL = 35
 # An -ing or -ed form still counts as a word of its own when WordNet saw it this often as a noun
 # or an adjective (building, evening, interested), or at least this share as often as its verb.
@@ -193,8 +196,11 @@ class Vocabulary:
     def nouns(self):
         """Common nouns, lower case, by first letter: no plurals of other nouns, no gerunds."""
         by_letter = {}
+        common = self.level_words(scowl.levels_up_to(COMMON_NOUN_LEVEL))
         for word in self.level_words(scowl.levels_up_to(NOUN_LEVEL)):
             if not _PLAIN_WORD.match(word) or word in self.blocked or self.is_name(word):
+                continue
+            if word not in common and self.tag_count(word, ("n",)) == 0:
                 continue
             if self.wordnet.base_forms(word, "n"):
                 continue
