@@ -27,7 +27,8 @@ _MASKED_TOKEN = re.compile(r"[A-Za-z]*" + MASK + r"[A-Za-z]*")
 
 
 def is_offensive(synset):
-    return bool(synset.usage_domains & OFFENSIVE_DOMAINS) or bool(_OFFENSIVE_GLOSS.search(synset.gloss))
+    return (bool(synset.usage_domains & OFFENSIVE_DOMAINS)
+            or bool(_OFFENSIVE_GLOSS.search(synset.gloss)))
 
 
 def clean_gloss(gloss):

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Builds the avatars, icons and window icons under assets/ from Noto Color Emoji and Material Icons.
+"""Builds the avatars, icons and window icons under assets/ from Noto emoji and Material Icons.
 
 Run with Debian's Python (it has python3-pil). Pass --output DIR to write under DIR/assets instead
 of the checkout, which is how the regeneration test compares them.
@@ -108,8 +108,8 @@ def glyph_mask(code_point, size):
     font = ImageFont.truetype(sources.ICON_FONT, size)
     left, top, right, bottom = font.getbbox(chr(code_point))
     mask = Image.new("L", (size, size), 0)
-    ImageDraw.Draw(mask).text(((size - (right - left)) // 2 - left, (size - (bottom - top)) // 2 - top),
-                              chr(code_point), font=font, fill=255)
+    origin = ((size - (right - left)) // 2 - left, (size - (bottom - top)) // 2 - top)
+    ImageDraw.Draw(mask).text(origin, chr(code_point), font=font, fill=255)
     return mask
 
 

@@ -172,7 +172,8 @@ class Vocabulary:
     def split_lists(self):
         """The lemmas of the high-priority and the low-priority list."""
         low = self.lemmas(LOW_LEVELS)
-        top_up = {word for word in low if self.tag_count(word, self.wordnet.index) >= HIGH_TOP_UP_COUNT}
+        top_up = {word for word in low
+                  if self.tag_count(word, self.wordnet.index) >= HIGH_TOP_UP_COUNT}
         high = sorted(set(self.lemmas(HIGH_LEVELS)) | top_up)
         return high, [word for word in low if word not in top_up]
 

@@ -1,4 +1,4 @@
-"""Checks the committed word lists, noun list and pictures: what the program and the learner rely on."""
+"""Checks the committed word lists, noun list and pictures that the program and learners use."""
 
 import json
 import os

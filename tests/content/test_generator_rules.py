@@ -65,9 +65,9 @@ class Glosses(unittest.TestCase):
             # An example sentence that lost its opening quotation mark.
             ('put together out of parts; He manufactured a popular cereal"',
              "put together out of parts"),
-            ("(usually followed by `to') having the means", "(usually followed by 'to') having the means"),
+            ("(followed by `to') having the means", "(followed by 'to') having the means"),
             ('by physical means :"She forced him"; "he squeezed her"', "by physical means"),
-            ("a punctuation mark (`;') used to connect clauses", "a punctuation mark (';') used to connect clauses"),
+            ("a mark (`;') used between clauses", "a mark (';') used between clauses"),
             ("x" * 40 + "; " + "y" * 150, "x" * 40),
             ("short; " + "y" * 150, "short; " + "y" * 150),
         )
@@ -90,7 +90,8 @@ class Glosses(unittest.TestCase):
         )
         for word, gloss, expected in cases:
             with self.subTest(word=word):
-                self.assertEqual(mask_words(gloss, inflected_forms(word, wordnet), [word]), expected)
+                forms = inflected_forms(word, wordnet)
+                self.assertEqual(mask_words(gloss, forms, [word]), expected)
 
     def test_glosses_that_only_restate_the_word_are_dropped(self):
         cases = (("make ___", False), ("become ___ or ___", False), ("be ___ent", False),
@@ -100,7 +101,8 @@ class Glosses(unittest.TestCase):
                 self.assertEqual(says_something(gloss), expected)
 
     def test_american_spellings_become_british(self):
-        self.assertEqual(to_british("Color and the color of honor", {"color": "colour", "honor": "honour"}),
+        british_for_american = {"color": "colour", "honor": "honour"}
+        self.assertEqual(to_british("Color and the color of honor", british_for_american),
                          "Colour and the colour of honour")
 
     def test_offensive_senses(self):
