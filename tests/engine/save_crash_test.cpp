@@ -38,17 +38,18 @@ Child start_saving()
     return {pid, pipe_ends[0]};
 }
 
-// Lines the child has written so far; blocks until `until` has been seen (or the pipe ends)
-// unless `until` is empty.
-std::vector<std::string> read_lines(int output, std::string& pending, const std::string& until)
+// Lines the child writes: "ready", then one number per completed save. Reads until `saves`
+// numbers have come (all there are, for a negative count) or the pipe ends.
+std::vector<std::string> read_lines(int output, std::string& pending, int saves)
 {
     std::vector<std::string> lines;
+    int seen = 0;
     char buffer[4096];
     for (;;) {
         for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
             lines.push_back(pending.substr(0, end));
             pending.erase(0, end + 1);
-            if (!until.empty() && lines.back() == until)
+            if (lines.back() != "ready" && ++seen == saves)
                 return lines;
         }
         const ssize_t count = read(output, buffer, sizeof buffer);
@@ -87,17 +88,18 @@ TEST(SaveCrash, KilledInTheMiddleOfSavesTheFileHoldsTheLastCompletedSave)
         Child child = start_saving();
         std::string pending;
         std::vector<std::string> lines;
-        // Every other round dies at a random moment from its start (reading, creating);
-        // the others once they are saving.
+        // Every other round dies at a random moment from its start (reading, creating); the
+        // others after a few saves, wherever the next one has got to.
         if (round % 2 == 0)
-            lines = read_lines(child.output, pending, "ready");
+            lines = read_lines(child.output, pending,
+                               std::uniform_int_distribution<int>(1, 6)(random));
         std::this_thread::sleep_for(std::chrono::microseconds(
-            std::uniform_int_distribution<int>(0, round % 2 == 0 ? 8000 : 30000)(random)));
+            std::uniform_int_distribution<int>(0, round % 2 == 0 ? 3000 : 30000)(random)));
         kill(child.pid, SIGKILL);
         int status = 0;
         waitpid(child.pid, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself";
-        for (const std::string& line : read_lines(child.output, pending, ""))
+        for (const std::string& line : read_lines(child.output, pending, -1))
             lines.push_back(line);
         close(child.output);
         int reported = completed;
