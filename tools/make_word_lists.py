@@ -48,7 +48,8 @@ _SUFFIXES = (("s", "", False), ("es", "", False), ("ies", "y", False), ("ves", "
              ("ves", "fe", False), ("ed", "", False), ("ed", "e", False), ("ied", "y", False),
              ("ing", "", False), ("ing", "e", False), ("ying", "ie", False), ("er", "", True),
              ("er", "e", True), ("est", "", True), ("est", "e", True), ("ier", "y", True),
-             ("iest", "y", True))
+             ("iest", "y", True), ("ies", "ey", False), ("ier", "ey", True), ("iest", "ey", True),
+             ("cked", "c", False), ("cking", "c", False))
 
 
 def read_list(name):
@@ -75,6 +76,10 @@ class Vocabulary:
         self.british = common | self.british_only
         self.american = common | self.american_only
         self.known = common | self.british_only | self.american_only
+        # Bases of words WordNet does not know may be rarer words (pend of pended, fete).
+        self.known_at_any_level = set()
+        for category in ("english", "british", "american"):
+            self.known_at_any_level |= scowl.read_words(sources.SCOWL_DIR, category, scowl.LEVELS)
         self.wordnet = WordNet(sources.WORDNET_DIR)
         irregulars = dict(read_list("irregular_pairs.txt"))
         self.dropped_pairs = {row[0] for row in read_list("pair_review.txt")}
@@ -94,8 +99,9 @@ class Vocabulary:
 
     def base_forms(self, word):
         """Words of which this one is a regular or listed inflection, with their kind."""
-        # A word WordNet does not know has no sense of its own to set it apart from its base.
-        has_meaning = self.wordnet.is_lemma(word)
+        # A word with no definition of its own has nothing to set it apart from its base.
+        has_meaning = self.wordnet.is_lemma(word) or word in self.extra_definitions
+        known = self.known if has_meaning else self.known_at_any_level
         bases = set()
         for pos in self.wordnet.index:
             bases |= {(pos, base) for base in self.wordnet.base_forms(word, pos)
@@ -106,7 +112,7 @@ class Vocabulary:
                 candidates = {stem + ending}
                 if ending == "" and len(stem) > 2 and stem[-1] == stem[-2]:
                     candidates.add(stem[:-1])
-                bases |= {("scowl", base) for base in candidates if base in self.known
+                bases |= {("scowl", base) for base in candidates if base in known
                           and (not adjective or not has_meaning
                                or base in self.wordnet.index["a"])}
         # Compounds of an irregular form: overate, landslid, outlaid.
