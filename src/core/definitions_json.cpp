@@ -2,15 +2,17 @@
 
 #include <cstdio>
 
-WordEntry::Definitions parse_definitions(simdjson::ondemand::object object)
+WordEntry::Definitions parse_definitions(simdjson::dom::object object)
 {
     WordEntry::Definitions definitions;
-    for (auto field : object) {
-        std::string part_of_speech(field.unescaped_key().value());
+    definitions.reserve(object.size());
+    for (const auto [part_of_speech, texts_value] : object) {
+        const simdjson::dom::array texts_array = texts_value.get_array();
         std::vector<std::string> texts;
-        for (auto text : field.value().get_array())
+        texts.reserve(texts_array.size());
+        for (const auto text : texts_array)
             texts.emplace_back(std::string_view(text.get_string()));
-        definitions.emplace_back(std::move(part_of_speech), std::move(texts));
+        definitions.emplace_back(std::string(part_of_speech), std::move(texts));
     }
     return definitions;
 }
@@ -18,33 +20,23 @@ WordEntry::Definitions parse_definitions(simdjson::ondemand::object object)
 void append_json_string(std::string& out, std::string_view text)
 {
     out.push_back('"');
-    for (const char character : text) {
-        switch (character) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        default:
-            if (static_cast<unsigned char>(character) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", character);
-                out += escaped;
-            } else {
-                out.push_back(character);
-            }
+    std::size_t plain_from = 0;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const auto character = static_cast<unsigned char>(text[index]);
+        if (character >= 0x20 && character != '"' && character != '\\')
+            continue;
+        out.append(text, plain_from, index - plain_from);
+        plain_from = index + 1;
+        if (character == '"' || character == '\\') {
+            out.push_back('\\');
+            out.push_back(static_cast<char>(character));
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", character);
+            out += escaped;
         }
     }
+    out.append(text, plain_from, std::string_view::npos);
     out.push_back('"');
 }
 

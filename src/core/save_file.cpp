@@ -42,17 +42,28 @@ constexpr std::array<const char*, 1> SCHEMA_STEPS = {
            vocabulary_size INTEGER NOT NULL,
            learned_words_size INTEGER NOT NULL);
        CREATE TABLE words (
-           user_id INTEGER NOT NULL,
-           store INTEGER NOT NULL,
-           ordinal INTEGER NOT NULL,
+           key INTEGER PRIMARY KEY,
            word TEXT NOT NULL,
            definitions TEXT,
            ame TEXT,
            times_to_spell INTEGER,
-           spelling TEXT,
-           PRIMARY KEY (user_id, store, ordinal)) WITHOUT ROWID;)",
+           spelling TEXT);)",
 };
 constexpr int SCHEMA_VERSION = static_cast<int>(SCHEMA_STEPS.size());
+
+// A word's row key packs the learner's row id, the store (0 to 3 in field order) and the word's
+// ordinal in that store, so each learner's words lie together, store by store, in store order,
+// and a learner's whole record is written as an append.
+constexpr int ORDINAL_BITS = 32;
+constexpr int STORE_BITS = 2;
+
+std::int64_t row_key(std::int64_t user_id, int store, std::int64_t ordinal)
+{
+    if (ordinal >= (std::int64_t(1) << ORDINAL_BITS))
+        throw SqliteError(SQLITE_FULL, "a word store has outgrown its numbering");
+    return (user_id << (ORDINAL_BITS + STORE_BITS)) | (std::int64_t(store) << ORDINAL_BITS)
+        | ordinal;
+}
 
 // The "definitions" column: NULL when the key is absent, this text when its value is null.
 constexpr std::string_view NULL_DEFINITIONS = "null";
@@ -134,6 +145,8 @@ void configure(SqliteConnection& connection)
 {
     sqlite3_busy_timeout(connection.handle(), 2000);
     connection.execute("PRAGMA synchronous = FULL");
+    // A learner's record is a few megabytes: writing it whole should not spill the cache.
+    connection.execute("PRAGMA cache_size = -32768");
 }
 
 std::string read_file_id(SqliteConnection& connection)
@@ -154,7 +167,8 @@ std::shared_ptr<OpenFile> open_existing(const fs::path& path, const struct stat&
     file->path = path;
     file->device = status.st_dev;
     file->inode = status.st_ino;
-    file->connection = std::make_unique<SqliteConnection>(path, SQLITE_OPEN_READWRITE);
+    file->connection
+        = std::make_unique<SqliteConnection>(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
     SqliteConnection& connection = *file->connection;
     configure(connection);
     const int version = pragma_integer(connection, "PRAGMA user_version");
@@ -223,25 +237,24 @@ std::array<WordStore*, 4> stores_of(Dictionaries& dictionaries)
             &dictionaries.vocabulary, &dictionaries.learned_words};
 }
 
-std::shared_ptr<WordEntry> read_entry(SqliteStatement& row, simdjson::ondemand::parser& parser)
+std::shared_ptr<WordEntry> read_entry(SqliteStatement& row, simdjson::dom::parser& parser)
 {
     auto entry = std::make_shared<WordEntry>();
-    if (!row.is_null(3)) {
-        const std::string_view definitions = row.text(3);
+    if (!row.is_null(2)) {
+        const std::string_view definitions = row.text(2);
         if (definitions == NULL_DEFINITIONS) {
             entry->set_null_definitions();
         } else {
-            const simdjson::padded_string json(definitions);
-            simdjson::ondemand::document document = parser.iterate(json);
-            entry->set_definitions(parse_definitions(document.get_object()));
+            entry->set_definitions(parse_definitions(
+                parser.parse(definitions.data(), definitions.size()).get_object()));
         }
     }
+    if (!row.is_null(3))
+        entry->set_ame(std::string(row.text(3)));
     if (!row.is_null(4))
-        entry->set_ame(std::string(row.text(4)));
+        entry->set_times_to_spell(static_cast<int>(row.integer(4)));
     if (!row.is_null(5))
-        entry->set_times_to_spell(static_cast<int>(row.integer(5)));
-    if (!row.is_null(6))
-        entry->set_spelling(std::string(row.text(6)));
+        entry->set_spelling(std::string(row.text(5)));
     return entry;
 }
 
@@ -268,10 +281,9 @@ class RowWriter
 public:
     RowWriter(SqliteConnection& connection, std::int64_t user_id, int store)
         : insert(connection.statement(
-            "INSERT OR REPLACE INTO words (user_id, store, ordinal, word, definitions, ame, "
-            "times_to_spell, spelling) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"))
-        , remove(connection.statement(
-              "DELETE FROM words WHERE user_id = ?1 AND store = ?2 AND ordinal = ?3"))
+            "INSERT OR REPLACE INTO words (key, word, definitions, ame, times_to_spell, spelling) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6)"))
+        , remove(connection.statement("DELETE FROM words WHERE key = ?1"))
         , user_id(user_id)
         , store(store)
     { }
@@ -279,27 +291,26 @@ public:
     void write(const WordStore::Item& item)
     {
         const WordEntry& entry = *item.entry;
-        insert.bind(1, user_id).bind(2, std::int64_t(store)).bind(3, item.ordinal);
-        insert.bind(4, item.word);
+        insert.bind(1, row_key(user_id, store, item.ordinal)).bind(2, item.word);
         if (const auto* definitions = entry.definitions()) {
             json.clear();
             append_definitions_json(json, *definitions);
-            insert.bind(5, json);
+            insert.bind(3, json);
         } else if (entry.definitions_are_null()) {
-            insert.bind(5, NULL_DEFINITIONS);
+            insert.bind(3, NULL_DEFINITIONS);
         }
         if (entry.ame())
-            insert.bind(6, *entry.ame());
+            insert.bind(4, *entry.ame());
         if (entry.times_to_spell())
-            insert.bind(7, std::int64_t(*entry.times_to_spell()));
+            insert.bind(5, std::int64_t(*entry.times_to_spell()));
         if (entry.spelling())
-            insert.bind(8, *entry.spelling());
+            insert.bind(6, *entry.spelling());
         insert.run();
     }
 
     void erase(std::int64_t ordinal)
     {
-        remove.bind(1, user_id).bind(2, std::int64_t(store)).bind(3, ordinal);
+        remove.bind(1, row_key(user_id, store, ordinal));
         remove.run();
     }
 
@@ -314,9 +325,9 @@ private:
 void write_whole_store(SqliteConnection& connection, std::int64_t user_id, int store,
                        const WordStore& words)
 {
-    connection.statement("DELETE FROM words WHERE user_id = ?1 AND store = ?2")
-        .bind(1, user_id)
-        .bind(2, std::int64_t(store))
+    connection.statement("DELETE FROM words WHERE key BETWEEN ?1 AND ?2")
+        .bind(1, row_key(user_id, store, 0))
+        .bind(2, row_key(user_id, store, 0) | ((std::int64_t(1) << ORDINAL_BITS) - 1))
         .run();
     RowWriter writer(connection, user_id, store);
     for (const WordStore::Item& item : words)
@@ -472,16 +483,16 @@ Dictionaries SaveFileAccess::read_stores(const fs::path& path, User& user)
         Dictionaries dictionaries(std::move(high), std::move(low));
         const auto stores = stores_of(dictionaries);
         SqliteStatement& rows = connection.statement(
-            "SELECT store, ordinal, word, definitions, ame, times_to_spell, spelling FROM words "
-            "WHERE user_id = ?1 ORDER BY store, ordinal");
-        rows.bind(1, user.stored->row_id);
-        simdjson::ondemand::parser parser;
+            "SELECT key, word, definitions, ame, times_to_spell, spelling FROM words "
+            "WHERE key BETWEEN ?1 AND ?2 ORDER BY key");
+        rows.bind(1, row_key(user.stored->row_id, 0, 0))
+            .bind(2, row_key(user.stored->row_id + 1, 0, 0) - 1);
+        simdjson::dom::parser parser;
         while (rows.step()) {
-            const std::int64_t store = rows.integer(0);
-            if (store < 0 || store >= 4)
-                throw SaveFileError(path, "is damaged (unknown word store)");
-            stores[store]->append(std::string(rows.text(2)), read_entry(rows, parser),
-                                  rows.integer(1));
+            const std::int64_t key = rows.integer(0);
+            const auto store = static_cast<std::size_t>(key >> ORDINAL_BITS) & 3;
+            stores[store]->append(std::string(rows.text(1)), read_entry(rows, parser),
+                                  key & ((std::int64_t(1) << ORDINAL_BITS) - 1));
         }
         rows.reset();
         share_equal_entries(dictionaries);
@@ -571,10 +582,12 @@ void create(const fs::path& path, User& user)
     fs::remove(fs::path(building.string() + "-journal"), ignored);
     try {
         OpenFile file {building, 0, 0, random_file_id(),
-                       std::make_unique<SqliteConnection>(
-                           building, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)};
+                       std::make_unique<SqliteConnection>(building,
+                                                          SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                              | SQLITE_OPEN_NOMUTEX)};
         SqliteConnection& connection = *file.connection;
         configure(connection);
+        connection.execute("PRAGMA page_size = 16384");
         connection.execute(("PRAGMA application_id = " + std::to_string(APPLICATION_ID)).c_str());
         {
             Transaction transaction(connection);

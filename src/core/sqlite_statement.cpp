@@ -30,7 +30,7 @@ SqliteStatement& SqliteStatement::bind(int index, double value)
 
 SqliteStatement& SqliteStatement::bind(int index, std::string_view text)
 {
-    check(sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT,
+    check(sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC,
                               SQLITE_UTF8));
     return *this;
 }

@@ -9,12 +9,18 @@
 #include <stdexcept>
 
 namespace {
-std::shared_ptr<WordEntry> parse_entry(simdjson::ondemand::object object)
+int whole_number(simdjson::dom::element value, std::int64_t minimum, const char* what)
+{
+    const std::int64_t number = value.get_int64();
+    if (number < minimum || number > std::numeric_limits<int>::max())
+        throw std::invalid_argument(std::string(what) + " out of range");
+    return static_cast<int>(number);
+}
+
+std::shared_ptr<WordEntry> parse_entry(simdjson::dom::object object)
 {
     auto entry = std::make_shared<WordEntry>();
-    for (auto field : object) {
-        const std::string_view key = field.unescaped_key();
-        simdjson::ondemand::value value = field.value();
+    for (const auto [key, value] : object) {
         if (key == "definitions") {
             if (value.is_null())
                 entry->set_null_definitions();
@@ -23,10 +29,7 @@ std::shared_ptr<WordEntry> parse_entry(simdjson::ondemand::object object)
         } else if (key == "AmE") {
             entry->set_ame(std::string(std::string_view(value.get_string())));
         } else if (key == "times_to_spell") {
-            const std::int64_t times = value.get_int64();
-            if (times < 1 || times > std::numeric_limits<int>::max())
-                throw std::invalid_argument("times_to_spell out of range");
-            entry->set_times_to_spell(static_cast<int>(times));
+            entry->set_times_to_spell(whole_number(value, 1, "times_to_spell"));
         } else if (key == "spelling") {
             entry->set_spelling(std::string(std::string_view(value.get_string())));
         }
@@ -36,25 +39,22 @@ std::shared_ptr<WordEntry> parse_entry(simdjson::ondemand::object object)
 
 WordList parse_word_list(const simdjson::padded_string& json)
 {
-    simdjson::ondemand::parser parser;
-    simdjson::ondemand::document document = parser.iterate(json);
+    simdjson::dom::parser parser;
+    const simdjson::dom::object document = parser.parse(json).get_object();
     WordList list;
     bool has_version = false;
     bool has_data = false;
-    for (auto field : document.get_object()) {
-        const std::string_view key = field.unescaped_key();
+    for (const auto [key, value] : document) {
         if (key == "version") {
-            const std::int64_t version = field.value().get_int64();
-            if (version < 0 || version > std::numeric_limits<int>::max())
-                throw std::invalid_argument("version out of range");
-            list.version = static_cast<int>(version);
+            list.version = whole_number(value, 0, "version");
             has_version = true;
         } else if (key == "data") {
-            for (auto word : field.value().get_object()) {
-                std::string text(word.unescaped_key().value());
-                if (list.data.contains(text))
-                    throw std::invalid_argument("the word " + text + " is listed twice");
-                list.data.set(text, parse_entry(word.value().get_object()));
+            for (const auto [word, entry] : value.get_object()) {
+                const std::size_t size_before = list.data.size();
+                list.data.set(std::string(word), parse_entry(entry.get_object()));
+                if (list.data.size() == size_before)
+                    throw std::invalid_argument("the word " + std::string(word)
+                                                + " is listed twice");
             }
             has_data = true;
         }
