@@ -107,6 +107,12 @@ bool WordStore::erase(std::string_view word)
     return true;
 }
 
+void WordStore::reserve(std::size_t count)
+{
+    items.reserve(count);
+    index_of.reserve(count);
+}
+
 const WordStore::Item& WordStore::at(std::size_t index) const
 {
     compact();

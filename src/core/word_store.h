@@ -28,6 +28,7 @@ public:
     };
 
     WordStore();
+    // A copy holds the same entries (shared, not duplicated) and counts as never saved.
     WordStore(const WordStore& other);
     WordStore& operator=(const WordStore& other);
     WordStore(WordStore&& other) noexcept;
@@ -45,6 +46,8 @@ public:
     void set(const std::string& word, std::shared_ptr<WordEntry> entry);
     // Returns whether the word was present.
     bool erase(std::string_view word);
+    // Makes room for `count` words without rehashing.
+    void reserve(std::size_t count);
 
     // The item at `index` in store order (0 <= index < size()), for uniform picks.
     const Item& at(std::size_t index) const;

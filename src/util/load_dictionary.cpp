@@ -49,7 +49,9 @@ WordList parse_word_list(const simdjson::padded_string& json)
             list.version = whole_number(value, 0, "version");
             has_version = true;
         } else if (key == "data") {
-            for (const auto [word, entry] : value.get_object()) {
+            const simdjson::dom::object words = value.get_object();
+            list.data.reserve(words.size());
+            for (const auto [word, entry] : words) {
                 const std::size_t size_before = list.data.size();
                 list.data.set(std::string(word), parse_entry(entry.get_object()));
                 if (list.data.size() == size_before)
