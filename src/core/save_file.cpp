@@ -276,50 +276,92 @@ void share_equal_entries(Dictionaries& dictionaries)
     }
 }
 
+// Writes word rows, many to a statement: a learner's first save writes some twenty thousand.
 class RowWriter
 {
 public:
     RowWriter(SqliteConnection& connection, std::int64_t user_id, int store)
-        : insert(connection.statement(
-            "INSERT OR REPLACE INTO words (key, word, definitions, ame, times_to_spell, spelling) "
-            "VALUES (?1, ?2, ?3, ?4, ?5, ?6)"))
-        , remove(connection.statement("DELETE FROM words WHERE key = ?1"))
+        : connection(connection)
         , user_id(user_id)
         , store(store)
     { }
 
     void write(const WordStore::Item& item)
     {
-        const WordEntry& entry = *item.entry;
-        insert.bind(1, row_key(user_id, store, item.ordinal)).bind(2, item.word);
-        if (const auto* definitions = entry.definitions()) {
-            json.clear();
-            append_definitions_json(json, *definitions);
-            insert.bind(3, json);
-        } else if (entry.definitions_are_null()) {
-            insert.bind(3, NULL_DEFINITIONS);
-        }
-        if (entry.ame())
-            insert.bind(4, *entry.ame());
-        if (entry.times_to_spell())
-            insert.bind(5, std::int64_t(*entry.times_to_spell()));
-        if (entry.spelling())
-            insert.bind(6, *entry.spelling());
-        insert.run();
+        pending[pending_count++] = &item;
+        if (pending_count == BATCH)
+            flush();
     }
 
     void erase(std::int64_t ordinal)
     {
-        remove.bind(1, row_key(user_id, store, ordinal));
-        remove.run();
+        flush();
+        connection.statement("DELETE FROM words WHERE key = ?1")
+            .bind(1, row_key(user_id, store, ordinal))
+            .run();
+    }
+
+    // Writes what is still pending; call before the transaction commits.
+    void flush()
+    {
+        if (pending_count == 0)
+            return;
+        SqliteStatement& insert = pending_count == BATCH ? connection.statement(batch_insert())
+                                                         : connection.statement(insert_sql(1));
+        const std::size_t rows = pending_count == BATCH ? BATCH : 1;
+        for (std::size_t first = 0; first < pending_count; first += rows) {
+            for (std::size_t row = 0; row < rows; ++row)
+                bind(insert, static_cast<int>(row * COLUMNS), row, *pending[first + row]);
+            insert.run();
+        }
+        pending_count = 0;
     }
 
 private:
-    SqliteStatement& insert;
-    SqliteStatement& remove;
+    static constexpr std::size_t BATCH = 64;
+    static constexpr std::size_t COLUMNS = 6;
+
+    static std::string insert_sql(std::size_t rows)
+    {
+        std::string sql = "INSERT OR REPLACE INTO words (key, word, definitions, ame, "
+                          "times_to_spell, spelling) VALUES (?, ?, ?, ?, ?, ?)";
+        for (std::size_t row = 1; row < rows; ++row)
+            sql += ", (?, ?, ?, ?, ?, ?)";
+        return sql;
+    }
+
+    static const std::string& batch_insert()
+    {
+        static const std::string sql = insert_sql(BATCH);
+        return sql;
+    }
+
+    // Bound text is not copied, so each row of a statement keeps its definitions text here.
+    void bind(SqliteStatement& insert, int offset, std::size_t row, const WordStore::Item& item)
+    {
+        const WordEntry& entry = *item.entry;
+        insert.bind(offset + 1, row_key(user_id, store, item.ordinal)).bind(offset + 2, item.word);
+        if (const auto* definitions = entry.definitions()) {
+            json[row].clear();
+            append_definitions_json(json[row], *definitions);
+            insert.bind(offset + 3, json[row]);
+        } else if (entry.definitions_are_null()) {
+            insert.bind(offset + 3, NULL_DEFINITIONS);
+        }
+        if (entry.ame())
+            insert.bind(offset + 4, *entry.ame());
+        if (entry.times_to_spell())
+            insert.bind(offset + 5, std::int64_t(*entry.times_to_spell()));
+        if (entry.spelling())
+            insert.bind(offset + 6, *entry.spelling());
+    }
+
+    SqliteConnection& connection;
     std::int64_t user_id;
     int store;
-    std::string json;
+    std::array<const WordStore::Item*, BATCH> pending {};
+    std::size_t pending_count = 0;
+    std::array<std::string, BATCH> json;
 };
 
 void write_whole_store(SqliteConnection& connection, std::int64_t user_id, int store,
@@ -332,6 +374,7 @@ void write_whole_store(SqliteConnection& connection, std::int64_t user_id, int s
     RowWriter writer(connection, user_id, store);
     for (const WordStore::Item& item : words)
         writer.write(item);
+    writer.flush();
 }
 
 struct UserRow
@@ -440,6 +483,7 @@ void SaveFileAccess::write_user(OpenFile& file, User& user)
                 else
                     writer.erase(ordinal);
             }
+            writer.flush();
         }
     } else {
         identities = user.stored->store_identities;
