@@ -422,6 +422,8 @@ void SaveFileAccess::write_user(OpenFile& file, User& user)
     std::optional<UserRow> row = find_user_row(connection, user.name);
     const bool same_record = row && user.stored && user.stored->file_id == file.file_id
         && user.stored->row_id == row->id && user.stored->generation == row->generation;
+    // Whatever the file holds under this name is replaced whole, so the stores must be read
+    // first (from this object's own record) if they have not been yet.
     if (!same_record && !user.dictionaries.loaded())
         *user.dictionaries;
     if (!row) {
@@ -577,6 +579,7 @@ std::optional<SaveData> SaveFile::load(const fs::path& path)
                                                      static_cast<std::size_t>(rows.integer(12)),
                                                      static_cast<std::size_t>(rows.integer(13)),
                                                      static_cast<std::size_t>(rows.integer(14))};
+            // The stores' loader needs the learner's address, so it is set once the learner exists.
             std::shared_ptr<User> user(new User(User::Loaded {}, std::string(rows.text(1)),
                                                 LazyDictionaries({}, summary)));
             user->dictionaries = LazyDictionaries(

@@ -93,7 +93,7 @@ std::string User::to_string() const
     const LazyDictionaries::Summary sizes = dictionaries.summary();
     std::string text;
     append_json_string(text, name);
-    text += fmt::format(": {{\"avatar\": ");
+    text += R"(: {"avatar": )";
     append_json_string(text, avatar);
     text += fmt::format(
         ", \"strict_spelling\": {}, \"attempts_correct\": {}, \"attempts_incorrect\": {}, "
