@@ -335,3 +335,24 @@ TEST(LoadDictionary, MissingOrMalformedFilesRaiseAnErrorNamingTheFile)
     }
     locations::set_resource_base({});
 }
+
+TEST(Session, StartsAtZeroAndLogsEveryRaise)
+{
+    LogCapture log;
+    Session session;
+    session.increment_attempts_correct();
+    session.increment_attempts_correct();
+    session.increment_attempts_incorrect();
+    session.increment_learned_words();
+    session.increment_new_words();
+    EXPECT_EQ(session.attempts_correct, 2);
+    EXPECT_EQ(session.attempts_incorrect, 1);
+    EXPECT_EQ(session.total_attempts(), 3);
+    EXPECT_EQ(session.learned_words, 1);
+    EXPECT_EQ(session.new_words, 1);
+    EXPECT_EQ(
+        log.messages(),
+        (std::vector<std::string> {"New session created", "Session correct attempts +1",
+                                   "Session correct attempts +1", "Session incorrect attempts +1",
+                                   "Session learned words +1", "Session new words +1"}));
+}

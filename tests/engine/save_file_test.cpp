@@ -305,6 +305,15 @@ TEST_F(SaveFileTest, AFileThatIsNoSaveFileIsRefusedAndLeftAlone)
         ASSERT_GT(whole.size(), 3 * 4096U);
         truncated = whole.substr(0, whole.size() / 2);
     }
+    std::string newer_version;
+    {
+        sqlite3* database = nullptr;
+        sqlite3_open(get_savefile_path().c_str(), &database);
+        sqlite3_exec(database, "PRAGMA journal_mode = DELETE; PRAGMA user_version = 99", nullptr,
+                     nullptr, nullptr);
+        sqlite3_close(database);
+        newer_version = read_bytes(get_savefile_path());
+    }
     std::string other_database;
     {
         const fs::path other = home.path() / "other.db";
@@ -324,6 +333,7 @@ TEST_F(SaveFileTest, AFileThatIsNoSaveFileIsRefusedAndLeftAlone)
         {"random bytes", noise},
         {"empty", ""},
         {"truncated save file", truncated},
+        {"save file of a newer version", newer_version},
         {"another program's database", other_database},
         {"JSON", R"({"users": {}, "last_user": "Ann"})"},
         {"SQLite header only", std::string("SQLite format 3\0", 16)},
