@@ -6,6 +6,7 @@
 #include "core/sqlite_error.h"
 #include "core/user.h"
 
+#include <algorithm>
 #include <array>
 #include <fcntl.h>
 #include <fstream>
@@ -517,17 +518,21 @@ Dictionaries SaveFileAccess::read_stores(const fs::path& path, User& user)
             snapshot.emplace(connection, "BEGIN");
         SqliteStatement& user_row
             = connection.statement("SELECT generation, high_priority_version, "
-                                   "low_priority_version FROM users WHERE id = ?1");
+                                   "low_priority_version, high_priority_size, low_priority_size, "
+                                   "vocabulary_size, learned_words_size FROM users WHERE id = ?1");
         user_row.bind(1, user.stored->row_id);
         if (!user_row.step())
             throw SaveFileError(path, "no longer holds the learner " + user.name);
         const std::int64_t generation = user_row.integer(0);
         WordList high {static_cast<int>(user_row.integer(1)), {}};
         WordList low {static_cast<int>(user_row.integer(2)), {}};
-        user_row.reset();
-
         Dictionaries dictionaries(std::move(high), std::move(low));
         const auto stores = stores_of(dictionaries);
+        // The sizes only make room; a damaged figure must not ask for absurd amounts.
+        for (int store = 0; store < 4; ++store)
+            stores[store]->reserve(static_cast<std::size_t>(
+                std::clamp<std::int64_t>(user_row.integer(3 + store), 0, 1 << 20)));
+        user_row.reset();
         SqliteStatement& rows = connection.statement(
             "SELECT key, word, definitions, ame, times_to_spell, spelling FROM words "
             "WHERE key BETWEEN ?1 AND ?2 ORDER BY key");
