@@ -51,10 +51,12 @@ Dictionaries::add_word_to_vocab_manually(const std::string& word,
                                          const std::optional<std::string>& alternative_spelling)
 {
     const Found found = check_word_in_dicts(word);
-    if (found.store == &vocabulary && !alternative_spelling)
+    // An empty second spelling is no second spelling.
+    const bool has_alternative = alternative_spelling && !alternative_spelling->empty();
+    if (found.store == &vocabulary && !has_alternative)
         return constants::ALREADY_EXISTS;
 
-    if (alternative_spelling) {
+    if (has_alternative) {
         const Found alternative = check_word_in_dicts(*alternative_spelling);
         auto entry = fresh_entry_with_counter();
         entry->set_ame(*alternative_spelling);

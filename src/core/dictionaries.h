@@ -38,8 +38,8 @@ public:
 
     Found check_word_in_dicts(std::string_view word);
 
-    // `word` and `alternative_spelling` are trimmed and in title case. Returns constants::OK
-    // or constants::ALREADY_EXISTS.
+    // `word` and `alternative_spelling` are trimmed and in title case; an empty alternative
+    // counts as none. Returns constants::OK or constants::ALREADY_EXISTS.
     std::string_view
     add_word_to_vocab_manually(const std::string& word,
                                const std::optional<std::string>& alternative_spelling);
