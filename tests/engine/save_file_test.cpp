@@ -418,6 +418,13 @@ private:
 
 TEST_F(SaveFileTest, ASaveThatCannotBeWrittenReportsItAndChangesNothing)
 {
+    // The child that gives up root must still read the word lists, wherever the checkout lies.
+    const fs::path resources = home.path() / "resources";
+    fs::copy(QUILLBY_FIXTURES_DIR "/word_lists", resources, fs::copy_options::recursive);
+    fs::permissions(home.path(),
+                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec
+                        | fs::perms::others_read | fs::perms::others_exec);
+    locations::set_resource_base(resources);
     const fs::path path = get_savefile_path();
     EXPECT_TRUE(
         fails_in_read_only_folder(path.parent_path(), [] { User("Ann", false, "fox.png"); }));
