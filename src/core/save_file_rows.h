@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/dictionaries.h"
+#include "core/sqlite_connection.h"
+#include "core/word_store.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <simdjson.h>
+#include <string>
+
+// The "words" table: one row per word of each store. Internal to the engine.
+namespace save_file {
+
+// A word's row key packs the learner's row id, the store (0 to 3 in field order) and the word's
+// ordinal in that store, so each learner's words lie together, store by store, in store order,
+// and a learner's whole record is written as an append. Throws SqliteError when the ordinal
+// does not fit.
+std::int64_t row_key(std::int64_t user_id, int store, std::int64_t ordinal);
+std::size_t store_of_key(std::int64_t key);
+std::int64_t ordinal_of_key(std::int64_t key);
+
+// The stores in field order, the order of their numbers in row keys.
+std::array<WordStore*, 4> stores_of(Dictionaries& dictionaries);
+
+// The entry of a row selected as (key, word, definitions, ame, times_to_spell, spelling).
+// Throws simdjson::simdjson_error for damaged definitions.
+std::shared_ptr<WordEntry> read_entry(SqliteStatement& row, simdjson::dom::parser& parser);
+
+// A word moved between stores kept one entry when it was saved; rows are stored per store, so
+// join an entry again with an equal one of the same word in an earlier store.
+void share_equal_entries(Dictionaries& dictionaries);
+
+// Writes word rows, many to a statement: a learner's first save writes some twenty thousand.
+class RowWriter
+{
+public:
+    RowWriter(SqliteConnection& connection, std::int64_t user_id, int store);
+
+    void write(const WordStore::Item& item);
+    void erase(std::int64_t ordinal);
+    // Writes what is still pending; call before the transaction commits.
+    void flush();
+
+private:
+    static constexpr std::size_t BATCH = 64;
+    static constexpr std::size_t COLUMNS = 6;
+
+    static std::string insert_sql(std::size_t rows);
+    static const std::string& batch_insert();
+    void bind(SqliteStatement& insert, int offset, std::size_t row, const WordStore::Item& item);
+
+    SqliteConnection& connection;
+    std::int64_t user_id;
+    int store;
+    std::array<const WordStore::Item*, BATCH> pending {};
+    std::size_t pending_count = 0;
+    // Bound text is not copied, so each row of a statement keeps its definitions text here.
+    std::array<std::string, BATCH> json;
+};
+
+// Replaces every row of the store with `words`.
+void write_whole_store(SqliteConnection& connection, std::int64_t user_id, int store,
+                       const WordStore& words);
+
+} // namespace save_file
