@@ -34,12 +34,15 @@ void SpeechEngineSpeaker::say_in_thread(const std::string& word, double volume,
                                         const std::string& voice,
                                         std::shared_ptr<SpeechEngine> engine)
 {
+    // Only this thread starts work, so an idle worker seen here takes the job below. Logging
+    // before the start keeps the line ahead of anything the utterance itself logs.
+    if (worker.is_speech_in_progress())
+        return;
+    spdlog::info("{} is speaking", voice);
     // The worker holds the engine for the utterance; releasing it at the end frees it.
-    const bool started = worker.start([word, volume, voice, engine = std::move(engine)] {
+    worker.start([word, volume, voice, engine = std::move(engine)] {
         win_say(word, volume, voice, *engine);
     });
-    if (started)
-        spdlog::info("{} is speaking", voice);
 }
 
 void SpeechEngineSpeaker::win_say(const std::string& word, double volume, const std::string& voice,
