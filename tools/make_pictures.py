@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Builds the avatars, icons and window icons under assets/ from Noto emoji and Material Icons.
+"""Builds the avatars, icons and app icons under assets/ from Noto emoji, Material Icons and the
+app icon's own drawing.
 
 Run with Debian's Python (it has python3-pil). Pass --output DIR to write under DIR/assets instead
 of the checkout, which is how the regeneration test compares them.
@@ -8,6 +9,7 @@ of the checkout, which is how the regeneration test compares them.
 import argparse
 import io
 import os
+import subprocess
 import sys
 
 TOOLS_DIR = os.path.dirname(os.path.abspath(__file__))
@@ -15,7 +17,8 @@ sys.path.insert(0, TOOLS_DIR)
 
 import sources  # noqa: E402
 
-sources.require(["fonts-noto-color-emoji", "fonts-material-design-icons-iconfont", "python3-pil"])
+sources.require(["fonts-noto-color-emoji", "fonts-material-design-icons-iconfont", "python3-pil",
+                 "librsvg2-bin"])
 
 from PIL import Image, ImageDraw, ImageFont  # noqa: E402
 
@@ -48,7 +51,6 @@ AVATARS = {
     "zebra": 0x1F993,
 }
 CAT = 0x1F408
-FEATHER = 0x1FAB6
 
 WHITE = "#ffffff"
 BUTTON_BLUE = "#246ba3"
@@ -73,9 +75,14 @@ PLAY_CIRCLE = 0xE038  # play_circle_filled: a disc with the triangle cut out
 INFO_SIZE = (10, 20)  # shown at 5 x 10
 INFO_COLOUR = "#7fb2e5"
 CAT_SIZE = 200  # shown at 200; the font's bitmaps are smaller, so no larger copy helps
+# The app icon is drawn by hand as a vector picture and rendered afresh at every size, so each
+# size is as sharp as its pixels allow.
+APP_ICON_SOURCE = os.path.join(REPO_DIR, "assets", "app_icon", "quillby.svg")
+APP_ICON_SIZES = (16, 24, 32, 48, 64, 128, 256, 512, 1024)
 FAVICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
-TILE_SIZE = 1024
-TILE_COLOUR = BUTTON_BLUE
+# The entries of the macOS icon file: each a PNG, as current macOS reads them.
+ICNS_ENTRIES = (("icp4", 16), ("icp5", 32), ("icp6", 64), ("ic07", 128), ("ic08", 256),
+                ("ic09", 512), ("ic10", 1024))
 
 
 def save_png(image, path):
@@ -148,27 +155,20 @@ def info_icon():
     return coloured(mask, INFO_COLOUR).resize(INFO_SIZE, Image.LANCZOS)
 
 
-def app_tile():
-    """The feather on a rounded blue tile, at the largest icon size."""
-    side = TILE_SIZE
-    mask = Image.new("L", (side * 2, side * 2), 0)
-    ImageDraw.Draw(mask).rounded_rectangle((0, 0, side * 2 - 1, side * 2 - 1), radius=side * 2 // 5,
-                                           fill=255)
-    tile = coloured(mask.resize((side, side), Image.LANCZOS), TILE_COLOUR)
-    feather = fit_square(emoji(FEATHER), round(side * 0.8), 0)
-    offset = (side - feather.width) // 2
-    tile.alpha_composite(feather, (offset, offset))
-    return tile
+def app_icon(side):
+    """The app icon rendered from its vector source at the given side."""
+    rendered = subprocess.run(
+        ["rsvg-convert", "--width", str(side), "--height", str(side), APP_ICON_SOURCE],
+        capture_output=True, check=True)
+    return Image.open(io.BytesIO(rendered.stdout)).convert("RGBA")
 
 
-def write_icns(tile, path):
-    # Built by hand: each entry a PNG, as current macOS reads them, so the file is reproducible.
-    entries = (("icp4", 16), ("icp5", 32), ("icp6", 64), ("ic07", 128), ("ic08", 256),
-               ("ic09", 512), ("ic10", 1024))
+def write_icns(icons, path):
+    # Built by hand, so the file is reproducible.
     body = b""
-    for kind, size in entries:
+    for kind, side in ICNS_ENTRIES:
         buffer = io.BytesIO()
-        tile.resize((size, size), Image.LANCZOS).save(buffer, format="PNG", optimize=True)
+        icons[side].save(buffer, format="PNG", optimize=True)
         data = buffer.getvalue()
         body += kind.encode("ascii") + (len(data) + 8).to_bytes(4, "big") + data
     with open(path, "wb") as file:
@@ -191,10 +191,15 @@ def main():
         save_png(play_button(disc_colour, triangle_colour), os.path.join(assets, f"{name}.png"))
     save_png(info_icon(), os.path.join(assets, "info.png"))
 
-    tile = app_tile()
-    tile.save(os.path.join(assets, "favicon.ico"), format="ICO",
-              sizes=[(size, size) for size in FAVICON_SIZES])
-    write_icns(tile, os.path.join(assets, "favicon.icns"))
+    icons = {side: app_icon(side) for side in APP_ICON_SIZES}
+    for side, image in icons.items():
+        save_png(image, os.path.join(assets, "app_icon", f"quillby_{side}.png"))
+    # The window takes favicon.ico; each of its sizes is the rendering made for that size.
+    largest = max(FAVICON_SIZES)
+    icons[largest].save(os.path.join(assets, "favicon.ico"), format="ICO",
+                        sizes=[(side, side) for side in FAVICON_SIZES],
+                        append_images=[icons[side] for side in FAVICON_SIZES if side != largest])
+    write_icns(icons, os.path.join(assets, "favicon.icns"))
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@ EXPECTED_VERSIONS = {
     "fonts-noto-color-emoji": "2.042-0+deb12u1",
     "fonts-material-design-icons-iconfont": "6.7.0+dfsg-1",
     "python3-pil": "9.4.0-1.1+deb12u1",
+    "librsvg2-bin": "2.54.7+dfsg-1~deb12u2",
 }
 
 SCOWL_DIR = "/usr/share/dict/scowl"

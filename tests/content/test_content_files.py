@@ -35,7 +35,10 @@ SHOWN_SIZES = {
     "next": (15, 15),
 }
 CAT_SIZE = (200, 200)
-FAVICON_SIZES = {16, 32, 48, 256}
+APP_ICON_SIZES = (16, 24, 32, 48, 64, 128, 256, 512, 1024)
+FAVICON_SIZES = {16, 24, 32, 48, 64, 128, 256}
+ICNS_SIZES = {"icp4": 16, "icp5": 32, "icp6": 64, "ic07": 128, "ic08": 256, "ic09": 512,
+              "ic10": 1024}
 
 
 def read_json(path):
@@ -176,6 +179,21 @@ class Pictures(unittest.TestCase):
                 self.assert_transparent_corners(picture)
                 self.assertIsNotNone(picture.ink_box())
 
+    def test_app_icons(self):
+        self.assertEqual(
+            sorted(os.listdir(os.path.join(ASSETS, "app_icon"))),
+            sorted(["quillby.svg"] + [f"quillby_{side}.png" for side in APP_ICON_SIZES]))
+        for side in APP_ICON_SIZES:
+            with self.subTest(side=side):
+                picture = read_picture(os.path.join(ASSETS, "app_icon", f"quillby_{side}.png"))
+                self.assertEqual((picture.width, picture.height), (side, side))
+                # A rounded tile: clear corners (at 16 pixels the curve's smoothing still touches
+                # them faintly), opaque middle.
+                self.assertEqual(picture.colour_type, RGBA)
+                for x, y in ((0, 0), (side - 1, 0), (0, side - 1), (side - 1, side - 1)):
+                    self.assertLess(picture.alpha(x, y), 8, (x, y))
+                self.assertEqual(picture.alpha(side // 2, side // 2), 255)
+
     def test_window_icons(self):
         with open(os.path.join(ASSETS, "favicon.ico"), "rb") as file:
             sizes = ico_sizes(file.read())
@@ -183,7 +201,7 @@ class Pictures(unittest.TestCase):
                         sizes)
         with open(os.path.join(ASSETS, "favicon.icns"), "rb") as file:
             entries = icns_entries(file.read())
-        self.assertIn("ic08", {kind for kind, _ in entries})  # the 256-pixel image
+        self.assertEqual(set(ICNS_SIZES), {kind for kind, _ in entries})
 
 
 if __name__ == "__main__":
