@@ -1,0 +1,49 @@
+// Writes the save-file target's seed: a real save file of two learners who have practised, with
+// a strict-spelling mark, a word added by hand and a learned word, over the test word lists.
+// Usage: save_file_seed WORD_LISTS_FOLDER OUTPUT_FILE
+#include "core/save_file.h"
+#include "core/session.h"
+#include "core/spell_checker.h"
+#include "core/user.h"
+#include "scratch_folder.h"
+#include "util/load_save.h"
+#include "util/locations.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <spdlog/spdlog.h>
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fputs("usage: save_file_seed WORD_LISTS_FOLDER OUTPUT_FILE\n", stderr);
+        return 2;
+    }
+    const ScratchFolder home;
+    ::setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+    locations::set_resource_base(argv[1]);
+    spdlog::set_level(spdlog::level::off);
+
+    Session session;
+    SpellChecker ann(std::make_shared<User>("Ann", true, "fox.png"));
+    WordRecord colour = ann.user->dictionaries->high_priority_words.data.record("Colour");
+    colour.entry->set_spelling("AmE");
+    ann.spell_check(colour, "color", session);
+    ann.spell_check(ann.user->dictionaries->high_priority_words.data.record("Apple"), "apple",
+                    session);
+    ann.user->dictionaries->add_word_to_vocab_manually("Quokka", "Quokka");
+    ann.user->save_progress();
+
+    SpellChecker bob(std::make_shared<User>("Bob", false, "owl.png"));
+    const WordRecord zebra = bob.user->dictionaries->high_priority_words.data.record("Zebra");
+    bob.spell_check(zebra, "zebra", session);
+    for (int times = 0; times < 3; ++times)
+        bob.spell_check(zebra, "Zebra", session);
+    bob.spell_check(bob.user->dictionaries->low_priority_words.data.record("Kettle"), "ketle",
+                    session);
+    SaveFile::close();
+
+    std::filesystem::copy_file(get_savefile_path(), argv[2],
+                               std::filesystem::copy_options::overwrite_existing);
+    return 0;
+}

@@ -1,0 +1,24 @@
+// Any bytes as a word-list file: read into a list, or refused with WordListError.
+#include "scratch_folder.h"
+#include "util/load_dictionary.h"
+#include "util/locations.h"
+#include "util/word_list_error.h"
+
+namespace {
+const ScratchFolder resources;
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    locations::set_resource_base(resources.path());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    resources.write("assets/fuzzed_words", data, size);
+    try {
+        load_dictionary("fuzzed_words");
+    } catch (const WordListError&) { }
+    return 0;
+}
