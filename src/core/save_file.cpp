@@ -294,6 +294,7 @@ bool SaveFile::save(const fs::path& path, User& user)
 {
     try {
         if (const std::shared_ptr<OpenFile> file = save_file::open_file(path)) {
+            save_file::use_write_ahead_log(*file->connection);
             SaveFileAccess::write_user(*file, user);
             return false;
         }
@@ -311,6 +312,7 @@ bool SaveFile::rename(const fs::path& path, User& user, const std::string& new_n
         if (!file)
             throw SaveFileError(path, "does not exist");
         SqliteConnection& connection = *file->connection;
+        save_file::use_write_ahead_log(connection);
         SqliteTransaction transaction(connection);
         const std::optional<UserRow> row = find_user_row(connection, user.name);
         if (!row)

@@ -154,13 +154,14 @@ std::shared_ptr<OpenFile> open_existing(const fs::path& path, const struct stat&
     const int version = pragma_integer(connection, "PRAGMA user_version");
     if (version > SCHEMA_VERSION)
         throw SaveFileError(path, "was written by a newer version of the program");
+    if (version < 0)
+        throw SaveFileError(path, "is damaged (negative schema version)");
     file->file_id = read_file_id(connection);
     if (version < SCHEMA_VERSION) {
         connection.execute("BEGIN IMMEDIATE");
         apply_schema_steps(connection, version);
         connection.execute("COMMIT");
     }
-    connection.execute("PRAGMA journal_mode = WAL");
     return file;
 }
 
@@ -202,6 +203,11 @@ OpenFile create_database(const fs::path& path)
         .run();
     transaction.commit();
     return file;
+}
+
+void use_write_ahead_log(SqliteConnection& connection)
+{
+    connection.execute("PRAGMA journal_mode = WAL");
 }
 
 void close_cached_file()

@@ -28,6 +28,11 @@ std::shared_ptr<OpenFile> open_file(const std::filesystem::path& path);
 // Throws SqliteError.
 OpenFile create_database(const std::filesystem::path& path);
 
+// Switches the file to the write-ahead log (nothing when it uses it already). Called before a
+// write, never on reading: switching writes to the file, and a file is refused on reading only
+// when it is left exactly as it was. Call outside a transaction.
+void use_write_ahead_log(SqliteConnection& connection);
+
 // Closes the kept connection.
 void close_cached_file();
 

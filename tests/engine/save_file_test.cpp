@@ -305,15 +305,17 @@ TEST_F(SaveFileTest, AFileThatIsNoSaveFileIsRefusedAndLeftAlone)
         ASSERT_GT(whole.size(), 3 * 4096U);
         truncated = whole.substr(0, whole.size() / 2);
     }
-    std::string newer_version;
-    {
+    const auto with_version = [&](int version) {
         sqlite3* database = nullptr;
         sqlite3_open(get_savefile_path().c_str(), &database);
-        sqlite3_exec(database, "PRAGMA journal_mode = DELETE; PRAGMA user_version = 99", nullptr,
-                     nullptr, nullptr);
+        const std::string sql
+            = "PRAGMA journal_mode = DELETE; PRAGMA user_version = " + std::to_string(version);
+        sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr);
         sqlite3_close(database);
-        newer_version = read_bytes(get_savefile_path());
-    }
+        return read_bytes(get_savefile_path());
+    };
+    const std::string newer_version = with_version(99);
+    const std::string negative_version = with_version(-243);
     std::string other_database;
     {
         const fs::path other = home.path() / "other.db";
@@ -334,6 +336,7 @@ TEST_F(SaveFileTest, AFileThatIsNoSaveFileIsRefusedAndLeftAlone)
         {"empty", ""},
         {"truncated save file", truncated},
         {"save file of a newer version", newer_version},
+        {"save file of a negative version", negative_version},
         {"another program's database", other_database},
         {"JSON", R"({"users": {}, "last_user": "Ann"})"},
         {"SQLite header only", std::string("SQLite format 3\0", 16)},
@@ -362,6 +365,40 @@ TEST_F(SaveFileTest, AFileThatIsNoSaveFileIsRefusedAndLeftAlone)
         EXPECT_EQ(
             std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()), 1);
     }
+}
+
+TEST_F(SaveFileTest, ALearnerRefusedOnReadingLeavesTheFileAsItWas)
+{
+    // A save file in the older rollback-journal mode, whose word rows are damaged: its learners
+    // load, and only reading their stores finds the damage.
+    {
+        User("Ann", false, "fox.png");
+    }
+    SaveFile::close();
+    const fs::path path = get_savefile_path();
+    sqlite3* database = nullptr;
+    sqlite3_open(path.c_str(), &database);
+    sqlite3_exec(database, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(database,
+                       "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM "
+                       "sqlite_master WHERE name = 'words'",
+                       -1, &query, nullptr);
+    ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+    const auto page = static_cast<std::size_t>(sqlite3_column_int64(query, 0));
+    const auto page_size = static_cast<std::size_t>(sqlite3_column_int64(query, 1));
+    sqlite3_finalize(query);
+    sqlite3_close(database);
+    std::string bytes = read_bytes(path);
+    ASSERT_GE(bytes.size(), page * page_size);
+    bytes.replace((page - 1) * page_size, page_size, page_size, '\xff');
+    write_bytes(path, bytes);
+
+    std::optional<SaveData> data = load_save();
+    ASSERT_TRUE(data);
+    EXPECT_THROW(*data->find_user("Ann")->dictionaries, SaveFileError);
+    SaveFile::close();
+    EXPECT_EQ(read_bytes(path), bytes);
 }
 
 namespace {
