@@ -1,5 +1,6 @@
 #include "support/temp_home.h"
 #include "util/locations.h"
+#include "util/required_resources.h"
 
 #include <algorithm>
 #include <fstream>
@@ -33,5 +34,68 @@ TEST(Locations, AvatarsAreBareFileNamesInListingOrder)
     EXPECT_EQ(get_avatars_list(), listed);
     EXPECT_EQ(listed.size(), 3U);
 
+    locations::set_resource_base({});
+}
+
+TEST(RequiredResources, TheBuildTreeHasThemAll)
+{
+    EXPECT_NO_THROW(check_required_resources());
+}
+
+namespace {
+// A resource base holding every required file, each a one-byte stand-in.
+void make_resource_tree(const fs::path& base)
+{
+    for (const std::string& file : required_resources()) {
+        fs::create_directories((base / file).parent_path());
+        std::ofstream(base / file) << "x";
+    }
+}
+} // namespace
+
+TEST(RequiredResources, EveryMissingFileIsNamedWithItsFullPath)
+{
+    const struct
+    {
+        std::vector<std::string> removed;
+        std::string message_start;
+    } cases[] = {
+        {{}, ""},
+        {{"assets/high_priority_words"}, "Missing resource file: "},
+        {{"nouns/nouns.dat", "assets/avatars/fox.png"}, "Missing resource files: "},
+    };
+    for (const auto& test : cases) {
+        TempHome folder;
+        make_resource_tree(folder.path());
+        for (const std::string& file : test.removed)
+            fs::remove(folder.path() / file);
+        locations::set_resource_base(folder.path());
+
+        if (test.removed.empty()) {
+            EXPECT_NO_THROW(check_required_resources());
+        } else {
+            try {
+                check_required_resources();
+                ADD_FAILURE() << "no error for a missing " << test.removed.front();
+            } catch (const std::runtime_error& error) {
+                const std::string message = error.what();
+                EXPECT_TRUE(message.starts_with(test.message_start)) << message;
+                for (const std::string& file : test.removed)
+                    EXPECT_NE(message.find((folder.path() / file).string()), std::string::npos)
+                        << message;
+            }
+        }
+        locations::set_resource_base({});
+    }
+}
+
+TEST(RequiredResources, AFolderInPlaceOfAFileCountsAsMissing)
+{
+    TempHome folder;
+    make_resource_tree(folder.path());
+    fs::remove(folder.path() / "assets" / "low_priority_words");
+    fs::create_directory(folder.path() / "assets" / "low_priority_words");
+    locations::set_resource_base(folder.path());
+    EXPECT_THROW(check_required_resources(), std::runtime_error);
     locations::set_resource_base({});
 }

@@ -2,8 +2,9 @@
 
 class QApplication;
 
-// Builds the application and its window and runs the event loop until the window is closed.
-// Errors from building the window or from its event handlers are thrown on to the caller.
+// Checks that the resource files are all there, builds the application and its window and runs
+// the event loop until the window is closed. A missing resource file, and errors from building
+// the window or from its event handlers, are thrown on to the caller.
 void start_mainloop(int& argc, char** argv);
 
 // Builds the window and runs the application's event loop until the window is closed.
