@@ -1,8 +1,13 @@
 #include "core/gui/quillby_application.h"
 
+#include "core/gui/app_icon.h"
+
 QuillbyApplication::QuillbyApplication(int& argc, char** argv)
     : QApplication(argc, argv)
-{ }
+{
+    setDesktopFileName(QUILLBY_APP_ID);
+    setWindowIcon(app_icon());
+}
 
 bool QuillbyApplication::notify(QObject* receiver, QEvent* event)
 {
