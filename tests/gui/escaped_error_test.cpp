@@ -2,7 +2,10 @@
 #include "support/temp_home.h"
 #include "util/startup.h"
 
+#include <QGuiApplication>
+#include <QIcon>
 #include <QTimer>
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <spdlog/spdlog.h>
@@ -38,6 +41,16 @@ TEST(EscapedError, ErrorInAnEventHandlerEndsTheRunAndReleasesTheLock)
     lines << log.rdbuf();
     EXPECT_NE(lines.str().find(": [ERROR] The program stopped on an error: broken handler\n"),
               std::string::npos);
+}
+
+TEST(ApplicationIdentity, NamesItsDesktopEntryAndTakesTheAppIconUpTo256Pixels)
+{
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "org.example.quillby");
+    QList<QSize> sizes = QGuiApplication::windowIcon().availableSizes();
+    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    EXPECT_EQ(
+        sizes,
+        (QList<QSize> {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
 }
 
 // This program runs on the application object of a real run, not a plain QApplication.

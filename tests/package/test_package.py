@@ -6,7 +6,7 @@ import glob
 import os
 import queue
 import re
-import shutil
+import struct
 import subprocess
 import tempfile
 import threading
@@ -21,6 +21,7 @@ APP_ID = os.environ["QUILLBY_APP_ID"]
 DATA_PACKAGES = ["espeak-ng-data", "hunspell-en-gb", "hunspell-en-us", "fonts-liberation2",
                  "fonts-noto-color-emoji", "fonts-dejavu-core"]
 START_TIMEOUT_S = 60
+ICON_SIZES = [16, 24, 32, 48, 64, 128, 256, 512]
 
 
 def run(*command, **options):
@@ -183,6 +184,15 @@ class DebianPackage(unittest.TestCase, ProgramStarts):
                                       os.path.relpath(source, assets))
                 with open(source, "rb") as original, open(copy, "rb") as installed:
                     self.assertEqual(original.read(), installed.read(), copy)
+
+    def test_icon_theme_gets_every_size_drawn_at_that_size(self):
+        icons = self.installed("usr", "share", "icons", "hicolor")
+        for size in ICON_SIZES:
+            with open(os.path.join(icons, f"{size}x{size}", "apps", "quillby.png"), "rb") as icon:
+                header = icon.read(24)
+            self.assertEqual(header[:8], b"\x89PNG\r\n\x1a\n")
+            self.assertEqual(struct.unpack(">II", header[16:24]), (size, size))
+        self.assertTrue(os.path.isfile(os.path.join(icons, "scalable", "apps", "quillby.svg")))
 
     def test_no_build_paths_inside(self):
         build_paths = {os.path.realpath(SOURCE_DIR), os.path.realpath(BUILD_DIR)}
