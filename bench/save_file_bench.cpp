@@ -1,6 +1,7 @@
 // Figures of the save file with full-size word lists: a save after one judged answer with 1, 10
-// and 50 learners in the file, creating a learner, reading the file, and the memory a learner's
-// stores take once read.
+// and 50 learners in the file and with vocabularies of 0 and 10,000 words, creating a learner
+// (the first of a file and one more), what each learner adds to the file, reading the file, and
+// the memory a learner's stores take once read.
 #include "core/constants.h"
 #include "core/save_file.h"
 #include "core/sqlite_connection.h"
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <map>
 #include <sqlite3.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -31,6 +33,29 @@ double median(std::vector<double> samples)
 double seconds_since(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double thread_cpu_ms()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Saves go to a folder of their own, so each figure sees only its own file.
+fs::path use_data_folder(const std::string& name)
+{
+    const fs::path folder = fs::path(std::getenv("HOME")) / name;
+    SaveFile::close();
+    setenv("XDG_DATA_HOME", folder.c_str(), 1);
+    return folder / "Quillby" / "savefile";
+}
+
+// The save file with its write-ahead log folded in, as it stays on disk after the program ends.
+std::uintmax_t closed_file_size(const fs::path& path)
+{
+    SaveFile::close();
+    return fs::file_size(path);
 }
 
 std::size_t resident_bytes()
@@ -121,6 +146,89 @@ BENCHMARK(BM_save_after_answer)
     ->Arg(50)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The CPU time of a save after one judged answer, by the size of the learner's vocabulary. The
+// answers go round ten low-priority words, so the vocabulary keeps its size; what a save writes
+// is the same whatever the size, and so should its cost be.
+void BM_save_cpu_by_vocabulary(benchmark::State& state)
+{
+    use_data_folder("vocabulary-" + std::to_string(state.range(0)));
+    User user("Vocabulary", false, "fox.png");
+    Dictionaries& stores = *user.dictionaries;
+    for (std::int64_t word = 0; word < state.range(0); ++word)
+        stores.add_word_to_vocab_manually("Made-Up-" + std::to_string(word), {});
+    user.save_progress();
+    Session session;
+    std::size_t next_word = 0;
+    std::vector<double> samples;
+    for (auto _ : state) {
+        const WordStore& words = stores.low_priority_words.data;
+        const WordRecord record = words.record(words.at(next_word++ % 10).word);
+        const double start = thread_cpu_ms();
+        if (!stores.vocabulary.contains(record.word))
+            stores.add_word_to_vocab(record.word, record, constants::CORRECT, session);
+        else if (stores.vocabulary.find(record.word)->times_to_spell() == 1)
+            stores.mark_word_as_learned(record.word, record, session);
+        else
+            stores.decrement_times_to_spell(record.word);
+        user.increment_attempts_correct();
+        const double elapsed = thread_cpu_ms() - start;
+        state.SetIterationTime(elapsed / 1e3);
+        samples.push_back(elapsed);
+    }
+    const double middle = median(samples);
+    state.counters["median_cpu_ms"] = middle;
+    state.counters["vocabulary"] = static_cast<double>(stores.vocabulary.size());
+    static double without_vocabulary = 0;
+    if (state.range(0) == 0)
+        without_vocabulary = middle;
+    else if (without_vocabulary > 0)
+        state.counters["median_vs_no_vocabulary"] = middle / without_vocabulary;
+}
+BENCHMARK(BM_save_cpu_by_vocabulary)
+    ->Arg(0)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The first learner of a new file: both lists read and the file made.
+void BM_create_first_learner(benchmark::State& state)
+{
+    const fs::path path = use_data_folder("first-learner");
+    std::vector<double> samples;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SaveFile::close();
+        fs::remove_all(path.parent_path());
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        User first("First", false, "fox.png");
+        const double elapsed = seconds_since(start);
+        state.SetIterationTime(elapsed);
+        samples.push_back(elapsed * 1e3);
+    }
+    state.counters["median_ms"] = median(samples);
+}
+BENCHMARK(BM_create_first_learner)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// What each learner after the first adds to the closed file.
+void BM_file_growth_per_learner(benchmark::State& state)
+{
+    const fs::path path = use_data_folder("growth");
+    constexpr int added = 5;
+    for (auto _ : state) {
+        SaveFile::close();
+        fs::remove_all(path.parent_path());
+        User("Learner 0", false, "fox.png");
+        const std::uintmax_t one = closed_file_size(path);
+        for (int learner = 1; learner <= added; ++learner)
+            User("Learner " + std::to_string(learner), false, "fox.png");
+        const std::uintmax_t more = closed_file_size(path);
+        state.counters["first_learner_KiB"] = static_cast<double>(one) / 1024.0;
+        state.counters["KiB_per_learner"] = static_cast<double>(more - one) / added / 1024.0;
+    }
+}
+BENCHMARK(BM_file_growth_per_learner)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The part of creating a learner that reads both word-list files.
 void BM_read_word_lists(benchmark::State& state)
