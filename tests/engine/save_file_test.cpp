@@ -2,6 +2,7 @@
 #include "core/save_file.h"
 #include "core/save_file_error.h"
 #include "core/user.h"
+#include "save_data_dump.h"
 #include "support/log_capture.h"
 #include "support/temp_home.h"
 #include "util/load_save.h"
@@ -99,6 +100,19 @@ TEST_F(SaveFileTest, LearnersAreSavedAtOnceInFirstStoredOrder)
     EXPECT_EQ(data.user_names(), (std::vector<std::string> {"Ann", "Bob"}));
     EXPECT_EQ(data.last_user, "Ann");
     EXPECT_EQ(data.find_user("Ann")->volume, 0.25);
+}
+
+// Made by the first release: two learners who practised, marked strict spellings and added words
+// by hand, and beside it what that release read back from it.
+TEST_F(SaveFileTest, AFileOfTheFirstReleaseReadsBackAsThatReleaseReadIt)
+{
+    const fs::path fixtures = QUILLBY_FIXTURES_DIR "/save_files";
+    const nlohmann::ordered_json expected
+        = nlohmann::ordered_json::parse(std::ifstream(fixtures / "schema_1_two_learners.json"));
+    fs::copy_file(fixtures / "schema_1_two_learners.savefile", get_savefile_path());
+    EXPECT_EQ(dump_save_data(reload()), expected);
+    SaveFile::close();
+    EXPECT_EQ(dump_save_data(reload()), expected);
 }
 
 TEST_F(SaveFileTest, TheLogShowsSizesNotWords)
