@@ -9,6 +9,10 @@ SpeechEngineSpeaker::SpeechEngineSpeaker(EngineFactory make_engine, RandomEngine
 
 void SpeechEngineSpeaker::say(const std::string& word, double volume)
 {
+    // While a word is being spoken the worker uses the engine; asking it for its voices from
+    // this thread then would be a second thread in the engine, for a request dropped anyway.
+    if (worker.is_speech_in_progress())
+        return;
     auto engine = obtain_engine();
     const auto voice = get_random_win_voice(*engine);
     if (!voice) {

@@ -1,7 +1,9 @@
 #include "support/log_capture.h"
 #include "util/speech_engine_speaker.h"
+#include "util/speech_worker.h"
 
 #include <deque>
+#include <functional>
 #include <future>
 #include <gtest/gtest.h>
 #include <set>
@@ -18,13 +20,19 @@ constexpr double DEFAULT_RATE = 200;
 class FakeEngine : public SpeechEngine
 {
 public:
-    FakeEngine(std::vector<std::string>& calls, std::shared_future<void> gate, bool fails)
+    FakeEngine(std::vector<std::string>& calls, std::shared_future<void> gate, bool fails,
+               int& voice_listings)
         : calls(calls)
         , gate(std::move(gate))
         , fails(fails)
+        , voice_listings(voice_listings)
     { }
 
-    std::vector<std::string> voices() const override { return INSTALLED_VOICES; }
+    std::vector<std::string> voices() const override
+    {
+        ++voice_listings;
+        return INSTALLED_VOICES;
+    }
     double rate() const override { return current_rate; }
     void set_rate(double rate) override
     {
@@ -49,6 +57,7 @@ private:
     std::vector<std::string>& calls;
     std::shared_future<void> gate;
     bool fails;
+    int& voice_listings;
     double current_rate = DEFAULT_RATE;
 };
 
@@ -61,7 +70,7 @@ protected:
             [this, first_engine_fails]() -> std::unique_ptr<SpeechEngine> {
                 auto& calls = calls_by_engine.emplace_back();
                 const bool fails = first_engine_fails && calls_by_engine.size() == 1;
-                return std::make_unique<FakeEngine>(calls, gate, fails);
+                return std::make_unique<FakeEngine>(calls, gate, fails, voice_listings);
             },
             RandomEngine(5));
     }
@@ -77,6 +86,8 @@ protected:
     std::shared_future<void> gate = open_gate.get_future().share();
     // One entry per engine obtained, in order; a deque keeps earlier entries in place.
     std::deque<std::vector<std::string>> calls_by_engine;
+    // Written by the caller's thread only: the worker never lists voices.
+    int voice_listings = 0;
 };
 
 } // namespace
@@ -90,7 +101,8 @@ TEST_F(SpeechEngineSpeakerTest, RequestWhileSpeakingIsDroppedWithoutALogLine)
 
     speaker.say("Ice Cream", 1.0);
     EXPECT_EQ(log.messages().size(), 1u);
-    EXPECT_EQ(calls_by_engine.size(), 1u) << "a request while speaking sees the same engine";
+    EXPECT_EQ(calls_by_engine.size(), 1u) << "a request while speaking gets no engine of its own";
+    EXPECT_EQ(voice_listings, 1) << "nor does it call the engine the worker is speaking with";
 
     open_gate.set_value();
     speaker.wait_until_quiet();
@@ -156,4 +168,22 @@ TEST(SpeechEngineSpeaker, VoiceIsDrawnAmongIdentifiersContainingUpperCaseEn)
     without_english.say("Colour", 0.5);
     EXPECT_FALSE(without_english.is_speech_in_progress());
     EXPECT_EQ(log.messages(), std::vector<std::string> {"No English speech voice is installed"});
+}
+
+TEST(SpeechWorker, AnythingAJobThrowsIsLoggedAndTheNextJobRuns)
+{
+    LogCapture log;
+    SpeechWorker worker;
+    const std::function<void()> failing_jobs[] = {
+        [] { throw std::runtime_error("the engine went away"); },
+        [] { throw 42; },
+    };
+    for (const auto& job : failing_jobs) {
+        ASSERT_TRUE(worker.start(job));
+        worker.wait();
+        EXPECT_FALSE(worker.is_speech_in_progress());
+    }
+    EXPECT_EQ(log.messages(),
+              (std::vector<std::string> {"Speech failed: the engine went away",
+                                         "Speech failed: an unknown error"}));
 }
