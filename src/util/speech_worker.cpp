@@ -35,6 +35,9 @@ void SpeechWorker::run(std::function<void()> job)
         job();
     } catch (const std::exception& error) {
         spdlog::error("Speech failed: {}", error.what());
+    } catch (...) {
+        // Anything escaping a thread's function ends the program.
+        spdlog::error("Speech failed: an unknown error");
     }
 }
 

@@ -19,7 +19,7 @@ public:
     bool is_speech_in_progress() const { return in_progress.load(); }
 
     // Starts the job on a new thread unless one is in progress; returns whether it started.
-    // A job's exception is logged as an error and ends the job.
+    // Anything a job throws is logged as an error and ends the job.
     bool start(std::function<void()> job);
 
     // Returns once the current job, if any, has ended.
