@@ -1,11 +1,13 @@
 #include "util/speech_synth_speaker.h"
 
+#include <algorithm>
 #include <array>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <spdlog/sinks/null_sink.h>
 #include <spdlog/spdlog.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,6 +26,12 @@ public:
 double seconds_between(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double>(to - from).count();
+}
+
+double median(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples.empty() ? 0 : samples[samples.size() / 2];
 }
 
 // The first request of the process also starts the synthesiser. Registered first, and run
@@ -67,12 +75,16 @@ void BM_FirstSamplesReady(benchmark::State& state)
     TimedOutput& timed = *output;
     SpeechSynthSpeaker speaker(std::move(output));
     std::size_t request = 0;
+    std::vector<double> samples;
     for (auto _ : state) {
         const auto requested = Clock::now();
         speaker.say(WORDS[request++ % WORDS.size()], 0.5);
         speaker.wait_until_quiet();
-        state.SetIterationTime(seconds_between(requested, timed.samples_ready));
+        const double elapsed = seconds_between(requested, timed.samples_ready);
+        state.SetIterationTime(elapsed);
+        samples.push_back(elapsed * 1e3);
     }
+    state.counters["median_ms"] = median(samples);
 }
 BENCHMARK(BM_FirstSamplesReady)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <espeak-ng/speak_lib.h>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -55,13 +56,20 @@ std::vector<SpeechSynthesiser::Voice> SpeechSynthesiser::english_voices()
 {
     std::lock_guard lock(espeak_mutex);
     start_espeak();
-    std::vector<Voice> voices;
-    for (const espeak_VOICE** voice = espeak_ListVoices(nullptr); *voice != nullptr; ++voice) {
-        // MBROLA voices need a separate synthesiser that is rarely installed.
-        if (speaks_english(**voice) && !std::string_view((*voice)->identifier).starts_with("mb/"))
-            voices.push_back({(*voice)->identifier, (*voice)->name});
+    // Listing opens every voice file of the installation (some 360), which would cost most of
+    // the time before the first samples; the installed voices do not change while we run.
+    static std::optional<std::vector<Voice>> listed;
+    if (!listed) {
+        std::vector<Voice> voices;
+        for (const espeak_VOICE** voice = espeak_ListVoices(nullptr); *voice != nullptr; ++voice) {
+            // MBROLA voices need a separate synthesiser that is rarely installed.
+            if (speaks_english(**voice)
+                && !std::string_view((*voice)->identifier).starts_with("mb/"))
+                voices.push_back({(*voice)->identifier, (*voice)->name});
+        }
+        listed = std::move(voices);
     }
-    return voices;
+    return *listed;
 }
 
 SpeechAudio SpeechSynthesiser::synthesise(const std::string& word, double volume,

@@ -16,7 +16,8 @@ public:
         std::string name; // what the log shows, e.g. "English (America)"
     };
 
-    // The installed voices that speak some form of English. Throws when espeak-ng cannot start.
+    // The installed voices that speak some form of English, listed once per process. Throws
+    // when espeak-ng cannot start.
     std::vector<Voice> english_voices();
 
     // The word in the given voice, its samples scaled linearly by volume (0.0 gives silence,
