@@ -34,8 +34,7 @@ public:
     // The word lists that hold words, high priority first.
     std::vector<std::string_view> get_non_empty_dicts() const;
     // A noun of five or more characters in title case that is neither in the vocabulary nor in
-    // the learned words, with null definitions; nothing when no such noun is left. Reads the
-    // noun list anew.
+    // the learned words, with null definitions; nothing when no such noun is left.
     std::optional<WordRecord> generate_random_word();
     bool is_duplicate(std::string_view word) const;
     // Marks the entry with the variant to ask, each with equal chance; returns the same record.

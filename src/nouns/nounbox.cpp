@@ -3,8 +3,11 @@
 #include "util/locations.h"
 
 #include <fmt/format.h>
+#include <mutex>
+#include <optional>
 #include <simdjson.h>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace {
 
@@ -19,12 +22,11 @@ std::size_t character_count(std::string_view text)
     return count;
 }
 
-std::map<std::string, std::vector<std::string>> read_noun_list(const std::string& path)
+Nounbox::NounList read_noun_list(const std::string& path)
 {
-    std::map<std::string, std::vector<std::string>> nouns;
+    Nounbox::NounList nouns;
     try {
-        // The file is read and parsed every time; only the parser's buffers are kept.
-        static thread_local simdjson::dom::parser parser;
+        simdjson::dom::parser parser;
         const simdjson::dom::object letters = parser.load(path).get_object();
         for (const auto [letter, filed_nouns] : letters) {
             const simdjson::dom::array listed = filed_nouns.get_array();
@@ -41,10 +43,49 @@ std::map<std::string, std::vector<std::string>> read_noun_list(const std::string
     return nouns;
 }
 
+// Which file was read: a file written again at the same path is read again.
+struct FileVersion
+{
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    std::int64_t modified_ns;
+
+    bool operator==(const FileVersion&) const = default;
+};
+
+std::optional<FileVersion> version_of(const std::string& path)
+{
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return FileVersion {status.st_dev, status.st_ino, status.st_size,
+                        std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000
+                            + status.st_mtim.tv_nsec};
+}
+
+// Parsing the list costs far more than a draw, and a draw makes a Nounbox each time.
+std::shared_ptr<const Nounbox::NounList> shared_noun_list(const std::string& path)
+{
+    struct Read
+    {
+        std::string path;
+        std::optional<FileVersion> version;
+        std::shared_ptr<const Nounbox::NounList> nouns;
+    };
+    static std::mutex guard;
+    static Read last;
+    const std::lock_guard lock(guard);
+    const std::optional<FileVersion> version = version_of(path);
+    if (!last.nouns || last.path != path || !version || last.version != version)
+        last = {path, version, std::make_shared<const Nounbox::NounList>(read_noun_list(path))};
+    return last.nouns;
+}
+
 } // namespace
 
 Nounbox::Nounbox(RandomEngine& random)
-    : nouns(read_noun_list(get_path("nouns", "nouns.dat")))
+    : nouns(shared_noun_list(get_path("nouns", "nouns.dat")))
     , random(&random)
 { }
 
@@ -120,7 +161,7 @@ std::vector<const std::string*> Nounbox::candidates(const nlohmann::json& letter
     };
 
     if (letter.is_null()) {
-        for (const auto& [key, filed] : nouns)
+        for (const auto& [key, filed] : *nouns)
             add_long_enough(filed);
         return found;
     }
@@ -131,7 +172,7 @@ std::vector<const std::string*> Nounbox::candidates(const nlohmann::json& letter
     if (name.size() != 1 || available_letters.find(name) == std::string_view::npos)
         throw std::invalid_argument(
             fmt::format(R"(Param "letter" must be in {}.)", available_letters));
-    if (const auto filed = nouns.find(name); filed != nouns.end())
+    if (const auto filed = nouns->find(name); filed != nouns->end())
         add_long_enough(filed->second);
     return found;
 }

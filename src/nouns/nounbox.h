@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -12,7 +13,8 @@
 #include <vector>
 
 // Random English nouns from the noun list "nouns/nouns.dat", a JSON object mapping a letter to
-// the nouns filed under it. The list is read anew by every construction.
+// the nouns filed under it. The list is read once per process and shared by every Nounbox; it is
+// read again only when the file at that path changes.
 //
 // The draw parameters are loosely typed values, as callers may hand over whatever they hold; each
 // is checked and a wrong one raises std::invalid_argument with a message naming it. An absent
@@ -26,7 +28,9 @@ public:
     // Throws std::runtime_error when the noun list is missing or malformed.
     explicit Nounbox(RandomEngine& random = unseeded_random_engine());
 
-    std::map<std::string, std::vector<std::string>> nouns;
+    using NounList = std::map<std::string, std::vector<std::string>>;
+
+    std::shared_ptr<const NounList> nouns;
 
     std::string random_word(const nlohmann::json& letter = nullptr,
                             const nlohmann::json& min_letter_count = 1);

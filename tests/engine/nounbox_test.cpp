@@ -144,7 +144,7 @@ TEST_F(NounboxTest, DrawsAmongAcceptedNounsOnlyAndEndsWhenNoneIsAccepted)
     }
 }
 
-TEST(NounboxFile, IsReadAgainByEveryConstruction)
+TEST(NounboxFile, IsReadOnceAndAgainWhenItChanges)
 {
     TempHome home;
     fs::create_directories(home.path() / "nouns");
@@ -153,7 +153,12 @@ TEST(NounboxFile, IsReadAgainByEveryConstruction)
     RandomEngine random(7);
 
     std::ofstream(list) << R"({"k": ["kettle"]})";
+    const fs::file_time_type written = fs::last_write_time(list);
     Nounbox first(random);
+    // The same size and time: taken for the file already read, so it is not read again.
+    std::ofstream(list) << R"({"k": ["kestle"]})";
+    fs::last_write_time(list, written);
+    EXPECT_EQ(Nounbox(random).random_words(nullptr, 1, 1), std::vector<std::string> {"kettle"});
     std::ofstream(list) << R"({"k": ["kitchen"], "m": ["mountain"]})";
     Nounbox second(random);
     EXPECT_EQ(first.random_words(nullptr, 1, 1), std::vector<std::string> {"kettle"});
