@@ -7,6 +7,11 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#if defined(__APPLE__)
+#include <cstdint>
+#include <mach-o/dyld.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace platform {
@@ -21,6 +26,25 @@ fs::path xdg_folder(const std::string& variable, const fs::path& fallback_under_
     if (auto value = environment(variable); value && fs::path(*value).is_absolute())
         return *value;
     return home_folder() / fallback_under_home;
+}
+
+// The running program's file, links resolved; empty when the system does not say.
+fs::path executable_file()
+{
+    std::error_code error;
+#if defined(__APPLE__)
+    // macOS has no /proc; the loader knows the path the program was started by.
+    std::uint32_t size = 0;
+    _NSGetExecutablePath(nullptr, &size);
+    std::string started_as(size, '\0');
+    if (_NSGetExecutablePath(started_as.data(), &size) != 0)
+        return {};
+    started_as.resize(started_as.find('\0'));
+    fs::path executable = fs::canonical(started_as, error);
+#else
+    fs::path executable = fs::read_symlink("/proc/self/exe", error);
+#endif
+    return error ? fs::path() : executable;
 }
 
 } // namespace
@@ -71,11 +95,8 @@ fs::path home_folder()
 
 fs::path executable_folder()
 {
-    std::error_code error;
-    fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    if (error)
-        return fs::current_path();
-    return executable.parent_path();
+    const fs::path executable = executable_file();
+    return executable.empty() ? fs::current_path() : executable.parent_path();
 }
 
 fs::path log_folder(const std::string& system)
