@@ -2,6 +2,7 @@
 
 #include "core/definitions_json.h"
 #include "core/save_data.h"
+#include "core/save_failures.h"
 #include "core/save_file.h"
 #include "util/load_save.h"
 #include "util/locations.h"
@@ -29,10 +30,12 @@ User::User(Loaded, std::string name, LazyDictionaries dictionaries)
 void User::edit_username(const std::string& new_name)
 {
     const std::string old_name = name;
-    if (SaveFile::rename(get_savefile_path(), *this, new_name))
-        spdlog::info("Updated savefile");
-    else
-        spdlog::error("User '{}' does not exist in the savefile.", old_name);
+    save_failures::attempt([&] {
+        if (SaveFile::rename(get_savefile_path(), *this, new_name))
+            spdlog::info("Updated savefile");
+        else
+            spdlog::error("User '{}' does not exist in the savefile.", old_name);
+    });
 }
 
 void User::edit_avatar(const std::string& new_avatar)
@@ -82,10 +85,12 @@ std::string User::pick_random_avatar()
 
 void User::save_progress()
 {
-    if (SaveFile::save(get_savefile_path(), *this))
-        spdlog::info("Created savefile: {}", SaveData::render({this}, name));
-    else
-        spdlog::info("Saved progress");
+    save_failures::attempt([this] {
+        if (SaveFile::save(get_savefile_path(), *this))
+            spdlog::info("Created savefile: {}", SaveData::render({this}, name));
+        else
+            spdlog::info("Saved progress");
+    });
 }
 
 std::string User::to_string() const

@@ -3,18 +3,17 @@
 #include "core/save_file_error.h"
 #include "core/user.h"
 #include "save_data_dump.h"
+#include "support/file_size_limit.h"
 #include "support/log_capture.h"
 #include "support/temp_home.h"
 #include "util/load_save.h"
 #include "util/locations.h"
 #include "util/word_list_error.h"
 
-#include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <random>
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -444,27 +443,6 @@ bool fails_in_read_only_folder(const fs::path& folder, const std::function<void(
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// Makes every write past `limit` bytes of any file fail, as on a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit lowered = saved;
-        lowered.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, SIG_DFL);
-    }
-
-private:
-    rlimit saved {};
-};
 } // namespace
 
 TEST_F(SaveFileTest, ASaveThatCannotBeWrittenReportsItAndChangesNothing)
