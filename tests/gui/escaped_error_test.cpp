@@ -1,3 +1,4 @@
+#include "core/gui/guarded.h"
 #include "core/gui/quillby_application.h"
 #include "support/temp_home.h"
 #include "util/startup.h"
@@ -7,6 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <spdlog/spdlog.h>
 #include <sstream>
@@ -18,29 +20,47 @@ namespace {
 QuillbyApplication* application = nullptr;
 }
 
+// A handler that throws, unguarded (the error reaches the event loop) or through the guard.
+struct BrokenHandler
+{
+    const char* what;
+    std::function<void()> schedule;
+};
+
 TEST(EscapedError, ErrorInAnEventHandlerEndsTheRunAndReleasesTheLock)
 {
-    const auto previous_logger = spdlog::default_logger();
-    TempHome home;
-    const fs::path folder = home.path() / "state" / "Quillby";
-    bool later_event_ran = false;
-    const int status = run_program([&] {
-        QTimer::singleShot(0, [] { throw std::runtime_error("broken handler"); });
-        QTimer::singleShot(5000, [&] { later_event_ran = true; });
-        application->exec();
-        application->rethrow_escaped_error();
-    });
-    spdlog::default_logger()->flush();
-    spdlog::set_default_logger(previous_logger);
+    const BrokenHandler table[] = {
+        {"unguarded",
+         [] { QTimer::singleShot(0, [] { throw std::runtime_error("broken handler"); }); }},
+        {"guarded",
+         [] {
+             QTimer::singleShot(0, guarded([] { throw std::runtime_error("broken handler"); }));
+         }},
+    };
+    for (const BrokenHandler& handler : table) {
+        const auto previous_logger = spdlog::default_logger();
+        TempHome home;
+        const fs::path folder = home.path() / "state" / "Quillby";
+        bool later_event_ran = false;
+        const int status = run_program([&] {
+            handler.schedule();
+            QTimer::singleShot(5000, [&] { later_event_ran = true; });
+            application->exec();
+            application->rethrow_escaped_error();
+        });
+        spdlog::default_logger()->flush();
+        spdlog::set_default_logger(previous_logger);
 
-    EXPECT_EQ(status, 1);
-    EXPECT_FALSE(later_event_ran) << "the event loop ended at the error";
-    EXPECT_FALSE(fs::exists(folder / "quillby.lock"));
-    std::ifstream log(folder / "Quillby.log");
-    std::stringstream lines;
-    lines << log.rdbuf();
-    EXPECT_NE(lines.str().find(": [ERROR] The program stopped on an error: broken handler\n"),
-              std::string::npos);
+        EXPECT_EQ(status, 1) << handler.what;
+        EXPECT_FALSE(later_event_ran) << handler.what << ": the event loop ended at the error";
+        EXPECT_FALSE(fs::exists(folder / "quillby.lock")) << handler.what;
+        std::ifstream log(folder / "Quillby.log");
+        std::stringstream lines;
+        lines << log.rdbuf();
+        EXPECT_NE(lines.str().find(": [ERROR] The program stopped on an error: broken handler\n"),
+                  std::string::npos)
+            << handler.what;
+    }
 }
 
 TEST(ApplicationIdentity, NamesItsDesktopEntryAndTakesTheAppIconUpTo256Pixels)

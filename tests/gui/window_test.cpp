@@ -1,4 +1,5 @@
 #include "core/gui/message_box_dialogs.h"
+#include "core/gui/page_stack.h"
 #include "core/gui/quillby.h"
 #include "scripted_dialogs.h"
 #include "support/log_capture.h"
@@ -9,7 +10,6 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFrame>
-#include <QGridLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
@@ -18,11 +18,18 @@
 
 namespace {
 
+WindowSeams scripted(ScriptedDialogs*& dialogs)
+{
+    WindowSeams seams;
+    dialogs = new ScriptedDialogs;
+    seams.dialogs.reset(dialogs);
+    return seams;
+}
+
 struct Window
 {
     Window()
-        : dialogs(new ScriptedDialogs)
-        , app(std::unique_ptr<Dialogs>(dialogs))
+        : app(scripted(dialogs))
     { }
 
     QAction* command(const QString& label) const
@@ -48,7 +55,9 @@ TEST(Window, IsBuiltAsListed)
     QuillbyApp& app = window.app;
 
     EXPECT_EQ(app.windowTitle(), "Quillby");
-    EXPECT_EQ(app.size(), QSize(800, 600));
+    const int menu_height = app.menuBar()->sizeHint().height();
+    EXPECT_GT(menu_height, 0);
+    EXPECT_EQ(app.size(), QSize(800, 600 + menu_height)) << "taller by the menu bar";
     const QSize screen = app.screen()->geometry().size();
     EXPECT_EQ(app.center_x(), centred_edge(screen.width(), 800));
     EXPECT_EQ(app.center_y(), centred_edge(screen.height(), 600));
@@ -57,7 +66,7 @@ TEST(Window, IsBuiltAsListed)
 
     EXPECT_EQ(app.title_font.families().value(0), "Arial");
     EXPECT_EQ(QFontInfo(app.title_font).family(), "Liberation Sans");
-    EXPECT_EQ(app.title_font.pointSize(), 30);
+    EXPECT_EQ(app.title_font.pixelSize(), 30);
     EXPECT_TRUE(app.title_font.bold());
 
     QApplication::processEvents(); // palette changes reach widgets as events
@@ -81,26 +90,26 @@ TEST(Window, HelpIsTheOnlyMenuWithItsFourCommands)
                            QString::fromUtf8("Donate \u2665\uFE0F"), "About"}));
 }
 
-TEST(Window, PageContainerGivesItsOneCellToEveryPage)
+TEST(Window, PageContainerGivesItsOneCellOf800By600ToEveryPage)
 {
     Window window;
     window.app.show();
-    auto* container = qobject_cast<QFrame*>(window.app.centralWidget());
-    ASSERT_NE(container, nullptr);
-    EXPECT_EQ(container->objectName(), "page_container");
-    auto* grid = qobject_cast<QGridLayout*>(container->layout());
-    ASSERT_NE(grid, nullptr);
+    PageStack& container = window.app.pages();
+    EXPECT_EQ(window.app.centralWidget(), &container);
+    EXPECT_EQ(container.objectName(), "page_container");
 
-    auto* first = new QFrame(container);
-    auto* second = new QFrame(container);
-    grid->addWidget(first, 0, 0);
-    grid->addWidget(second, 0, 0);
+    auto* first = new QFrame(&container);
+    container.add(first);
+    auto* second = new QFrame(&container);
+    container.add(second);
+    QApplication::processEvents();
+    EXPECT_EQ(container.size(), QSize(800, 600));
+    EXPECT_EQ(first->geometry(), container.rect());
+    EXPECT_EQ(second->geometry(), container.rect());
+
     window.app.resize(1000, 700);
     QApplication::processEvents();
-    EXPECT_EQ(grid->rowCount(), 1);
-    EXPECT_EQ(grid->columnCount(), 1);
-    EXPECT_EQ(first->geometry(), container->rect());
-    EXPECT_EQ(second->geometry(), container->rect());
+    EXPECT_EQ(second->geometry(), container.rect()) << "pages grow with the window";
 }
 
 TEST(Window, AboutShowsTheSameBoxEachTime)

@@ -2,9 +2,15 @@
 
 #include "core/config.h"
 #include "core/gui/dark_theme.h"
+#include "core/gui/elements/fonts.h"
 #include "core/gui/message_box_dialogs.h"
+#include "core/gui/page_stack.h"
 #include "core/gui/qt_text.h"
+#include "core/gui/system_speaker.h"
+#include "core/gui/timer_scheduler.h"
 #include "core/gui/update_check.h"
+#include "core/save_failures.h"
+#include "core/save_file_error.h"
 #include "util/bug_report.h"
 #include "util/locations.h"
 #include "util/window_placement.h"
@@ -12,8 +18,6 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFontInfo>
-#include <QFrame>
-#include <QGridLayout>
 #include <QIcon>
 #include <QMenuBar>
 #include <QScreen>
@@ -46,42 +50,54 @@ QString about_text()
         .join('\n');
 }
 
+QString failed_save_text(const SaveFileError& error)
+{
+    return "Your latest progress could not be saved.\n\n" + QString::fromStdString(error.what())
+        + "\n\nYou can go on practising: Quillby keeps your progress and saves all of it with the "
+          "next change that can be saved.";
+}
+
 } // namespace
 
-QuillbyApp::QuillbyApp(std::unique_ptr<Dialogs> dialogs)
-    : message_boxes(std::move(dialogs))
+QuillbyApp::QuillbyApp(WindowSeams given)
+    : seams(std::move(given))
 {
     spdlog::debug("Initializing top level window");
-    if (!message_boxes)
-        message_boxes = std::make_unique<MessageBoxDialogs>(this);
+    if (!seams.dialogs)
+        seams.dialogs = std::make_unique<MessageBoxDialogs>(this);
+    if (!seams.speaker)
+        seams.speaker = std::make_unique<SystemSpeaker>();
+    if (!seams.scheduler)
+        seams.scheduler = std::make_unique<TimerScheduler>();
+    if (!seams.random)
+        seams.random = &unseeded_random_engine();
 #if defined(_WIN32)
     setWindowIcon(QIcon(QString::fromStdString(get_path("assets", "favicon.ico"))));
 #endif
     setWindowTitle(qt_text(config::APP_NAME));
 
-    // A family list is matched name by name, so Arial's stand-in must be named; the emoji font
-    // draws titles' emoji in colour.
-    title_font.setFamilies({"Arial", "Liberation Sans", "Noto Color Emoji"});
-    title_font.setPointSize(config::TITLE_FONT_SIZE);
-    title_font.setBold(true);
-
-    resize(config::WINDOW_WIDTH, config::WINDOW_HEIGHT);
-    move(center_x(), center_y());
+    title_font = arial_font(config::TITLE_FONT_SIZE, {.bold = true});
 
     apply_dark_theme(*qApp);
     create_menu();
 
-    auto* page_container = new QFrame(this);
-    page_container->setObjectName("page_container");
-    auto* grid = new QGridLayout(page_container);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    grid->setRowStretch(0, 1);
-    grid->setColumnStretch(0, 1);
-    setCentralWidget(page_container);
+    // The pages get the whole 800 x 600; the window is taller by the menu bar (which on macOS
+    // lies at the top of the screen instead).
+    page_stack = new PageStack(this);
+    page_stack->setMinimumSize(config::WINDOW_WIDTH, config::WINDOW_HEIGHT);
+    setCentralWidget(page_stack);
+    const int menu_height = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
+    resize(config::WINDOW_WIDTH, config::WINDOW_HEIGHT + menu_height);
+    move(center_x(), center_y());
+
+    save_failures::install_reporter(
+        [this](const SaveFileError& error) { dialogs().show_error(failed_save_text(error)); });
 }
 
-QuillbyApp::~QuillbyApp() = default;
+QuillbyApp::~QuillbyApp()
+{
+    save_failures::install_reporter({});
+}
 
 int QuillbyApp::center_x() const
 {

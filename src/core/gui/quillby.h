@@ -1,24 +1,46 @@
 #pragma once
 
 #include "core/gui/dialogs.h"
+#include "core/gui/scheduler.h"
+#include "core/gui/speaker.h"
+#include "util/random_engine.h"
 
 #include <QFont>
 #include <QMainWindow>
 #include <memory>
 
-// The program's one window: title, size and place, dark look, the Help menu and the page
-// container in which every page stacks.
+class PageStack;
+
+// What the window's pages use from outside. Whatever is left empty is the real thing: message
+// boxes, the system's speech, event-loop timers and the program's random engine.
+struct WindowSeams
+{
+    std::unique_ptr<Dialogs> dialogs;
+    std::unique_ptr<Speaker> speaker;
+    std::unique_ptr<Scheduler> scheduler;
+    RandomEngine* random = nullptr;
+};
+
+// The program's one window: title, size and place, dark look, the Help menu and the page stack in
+// which every page lies. It owns everything a page needs from outside (the seams below), so tests
+// can swap each one for a fake, and it reports failed saves in a message box.
 class QuillbyApp : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    // Without dialogs the window shows real message boxes; tests pass their own.
-    explicit QuillbyApp(std::unique_ptr<Dialogs> dialogs = nullptr);
+    explicit QuillbyApp(WindowSeams seams = {});
     ~QuillbyApp() override;
 
     // Every message box and question of the program.
-    Dialogs& dialogs() const { return *message_boxes; }
+    Dialogs& dialogs() const { return *seams.dialogs; }
+    Speaker& speaker() const { return *seams.speaker; }
+    // Every delayed action of the pages.
+    Scheduler& scheduler() const { return *seams.scheduler; }
+    // Every random choice of the pages (emoji, tips, avatars, words).
+    RandomEngine& random() const { return *seams.random; }
+    // The page container: 800 x 600 below the menu bar.
+    PageStack& pages() const { return *page_stack; }
 
     int center_x() const;
     int center_y() const;
@@ -30,7 +52,8 @@ public:
     QFont title_font;
 
 private:
-    std::unique_ptr<Dialogs> message_boxes;
+    WindowSeams seams;
+    PageStack* page_stack;
 };
 
 // Opens a prepared bug-report e-mail in the mail client. Also behind every page's report button.

@@ -1,6 +1,7 @@
 #include "core/gui/quillby_application.h"
 
 #include "core/gui/app_icon.h"
+#include "core/gui/guarded.h"
 
 QuillbyApplication::QuillbyApplication(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -14,15 +15,13 @@ bool QuillbyApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        if (!escaped_error)
-            escaped_error = std::current_exception();
-        exit(1);
+        end_on_escaped_error(std::current_exception());
         return false;
     }
 }
 
 void QuillbyApplication::rethrow_escaped_error()
 {
-    if (escaped_error)
-        std::rethrow_exception(std::exchange(escaped_error, nullptr));
+    if (std::exception_ptr error = take_escaped_error())
+        std::rethrow_exception(error);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QApplication>
-#include <exception>
 
 // The application object of a real run. An error thrown inside an event handler ends the event
-// loop and is thrown again by rethrow_escaped_error, so start-up sees it and cleans up.
+// loop, like one caught by a handler's guard, and is thrown again by rethrow_escaped_error, so
+// start-up sees it and cleans up.
 class QuillbyApplication : public QApplication
 {
 public:
@@ -12,7 +12,4 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
     void rethrow_escaped_error();
-
-private:
-    std::exception_ptr escaped_error;
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/config.h"
+
+#include <QFrame>
+
+class QuillbyApp;
+
+// The base of the bordered blocks inside pages: the block background #2b2b2b, with border a
+// 2-pixel #292929 frame. A block is at least width x height; one that must not grow with its
+// content calls keep_size.
+class BaseFrame : public QFrame
+{
+public:
+    BaseFrame(QWidget* parent, QuillbyApp& controller, int width = config::WINDOW_WIDTH - 200,
+              int height = 200, bool border = true);
+
+    QuillbyApp& controller;
+
+protected:
+    void keep_size();
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool border;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+// The widget kit: every page and block is built from these.
+#include "core/gui/elements/avatars.h"
+#include "core/gui/elements/base_frame.h"
+#include "core/gui/elements/button.h"
+#include "core/gui/elements/cta_button.h"
+#include "core/gui/elements/custom_tool_tip.h"
+#include "core/gui/elements/elided_label.h"
+#include "core/gui/elements/entry_field.h"
+#include "core/gui/elements/fonts.h"
+#include "core/gui/elements/grey_line.h"
+#include "core/gui/elements/hint_label.h"
+#include "core/gui/elements/picture_label.h"
+#include "core/gui/elements/pictures.h"
+#include "core/gui/elements/play_button.h"
+#include "core/gui/elements/sized_button.h"
+#include "core/gui/elements/solid_bar.h"
+#include "core/gui/elements/statics_label.h"
+#include "core/gui/elements/strict_spelling_switch.h"
+#include "core/gui/elements/switch.h"
+#include "core/gui/elements/thick_line.h"

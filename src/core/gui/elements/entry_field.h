@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QLineEdit>
+
+// The single-line entry of the kit, `width` pixels wide. It shows its placeholder while empty and
+// takes the keyboard focus when built only when it has none. With validate on, an edit, typed or
+// pasted, that would make the content longer than max_chars characters (code points, so an emoji
+// counts one) is refused whole and the content stays as it was; deleting is always allowed.
+class EntryField : public QLineEdit
+{
+public:
+    EntryField(QWidget* parent, const QString& text = {}, const QString& placeholder_text = {},
+               int width = 250, bool validate = false, int max_chars = 20);
+
+    const int max_chars;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/gui/elements/solid_bar.h"
+
+// A thin separator line.
+class GreyLine : public SolidBar
+{
+public:
+    GreyLine(QWidget* parent, int width, int height = 2, const QColor& progress_color = "#aab0b5");
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+
+// A label with an optional picture left of its text and some inner horizontal padding. Its text
+// is always plain text. With a wrap length its lines break at word boundaries once they would
+// pass that many pixels.
+class PictureLabel : public QLabel
+{
+public:
+    explicit PictureLabel(QWidget* parent, const QString& text = {}, int padding = 0);
+
+    void set_picture(const QPixmap& picture);
+    const QPixmap& picture() const { return shown_picture; }
+    // No text and no picture.
+    void clear_all();
+    void set_padding(int padding);
+    void set_wrap_length(int pixels);
+    void set_colours(const QString& text, const QString& background);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void update_margins();
+
+    QPixmap shown_picture;
+    int padding;
+    int wrap_length = 0;
+};

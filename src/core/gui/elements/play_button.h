@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+
+// A picture used as a button, without text: "play.png" at 40 x 40, "play-dark.png" while the
+// pointer is over it. It has no action of its own; its owner connects `clicked`, which a left
+// click, Space, Enter and an assistive technology's press all give.
+class PlayButton : public QAbstractButton
+{
+public:
+    explicit PlayButton(QWidget* parent);
+
+    void on_enter();
+    void on_leave();
+    // The picture shown now.
+    const QPixmap& picture() const { return *shown; }
+    bool shows_hover_picture() const { return shown == &hover_picture; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QPixmap normal_picture;
+    QPixmap hover_picture;
+    const QPixmap* shown;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/gui/elements/switch.h"
+
+// The "Strict spelling" switch, in the default font, underlined.
+class StrictSpellingSwitch : public Switch
+{
+public:
+    explicit StrictSpellingSwitch(QWidget* parent);
+};

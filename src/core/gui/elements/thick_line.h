@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/gui/elements/solid_bar.h"
+
+// A short thick bar of the caller's colour.
+class ThickLine : public SolidBar
+{
+public:
+    ThickLine(QWidget* parent, const QColor& progress_color, int width = 80, int height = 7);
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+// How pages have a word spoken. The window owns one: speech in a real run, a recorder in tests.
+class Speaker
+{
+public:
+    virtual ~Speaker() = default;
+
+    // Volume from 0.0 (silent) to 1.0 (full). Returns without waiting for the word where the
+    // system allows; the speaker keeps its own copy of both values.
+    virtual void say(const std::string& word, double volume) = 0;
+};

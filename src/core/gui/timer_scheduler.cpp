@@ -1,0 +1,11 @@
+#include "core/gui/timer_scheduler.h"
+
+#include "core/gui/guarded.h"
+
+#include <QTimer>
+
+void TimerScheduler::after(std::chrono::milliseconds delay, QObject* context,
+                           std::function<void()> action)
+{
+    QTimer::singleShot(delay, context, guarded(std::move(action)));
+}

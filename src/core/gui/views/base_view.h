@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFrame>
+#include <QPixmap>
+
+class Button;
+class GreyLine;
+class PageStack;
+class QPushButton;
+class QuillbyApp;
+
+// The base of every full-window page. Building one lays it on top of the window's page stack.
+// The shared page parts are made when a page first asks for them, so a page never shows one it
+// does not place.
+class BaseView : public QFrame
+{
+public:
+    BaseView(PageStack& parent, QuillbyApp& controller);
+
+    QuillbyApp& controller;
+
+    // "Close app": closes the window, which ends the program.
+    Button* close_button();
+    // The 750-pixel separator.
+    GreyLine* horizontal_line();
+    // A new "Report a bug" button each time it is read; it opens a prepared bug-report e-mail.
+    QPushButton* report_bug_btn();
+    // "assets/learn.png" at 20 x 20, loaded on every read, for buttons that lead to practice.
+    QPixmap learn_button_image() const;
+
+private:
+    Button* close = nullptr;
+    GreyLine* line = nullptr;
+};

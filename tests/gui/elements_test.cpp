@@ -1,0 +1,276 @@
+#include "core/gui/elements/elements.h"
+#include "core/gui/page_stack.h"
+#include "core/gui/views/base_view.h"
+#include "core/user.h"
+#include "gui_fixture.h"
+#include "url_catcher.h"
+#include "util/locations.h"
+
+#include <QClipboard>
+#include <QEnterEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+namespace {
+
+class ElementsTest : public GuiFixture
+{
+protected:
+    ElementsTest()
+        : page(new BaseView(window->pages(), *window))
+    {
+        settle();
+    }
+
+    // The widget as the pointer enters it, at its centre.
+    static void enter(QWidget& widget)
+    {
+        const QPointF centre = QRectF(widget.rect()).center();
+        QEnterEvent event(centre, widget.mapTo(widget.window(), centre),
+                          widget.mapToGlobal(centre));
+        QApplication::sendEvent(&widget, &event);
+    }
+
+    static void leave(QWidget& widget)
+    {
+        QEvent event(QEvent::Leave);
+        QApplication::sendEvent(&widget, &event);
+    }
+
+    static bool same_picture(const QPixmap& left, const QPixmap& right)
+    {
+        return left.toImage() == right.toImage();
+    }
+
+    BaseView* page;
+};
+
+} // namespace
+
+TEST_F(ElementsTest, AnEntryFieldRefusesWholeEveryEditPastItsLimitAndAlwaysAllowsDeleting)
+{
+    auto* field = new EntryField(page, {}, "placeholder", 250, true);
+    field->show();
+    field->setFocus();
+    QTest::keyClicks(field, "abcdefghijklmnopqrst");
+    EXPECT_EQ(field->text(), "abcdefghijklmnopqrst") << "20 characters fit";
+    QTest::keyClicks(field, "u");
+    EXPECT_EQ(field->text(), "abcdefghijklmnopqrst") << "the 21st is refused";
+
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    EXPECT_EQ(field->text(), "abcdefghijklmnopqr");
+    QApplication::clipboard()->setText("xyz");
+    QTest::keySequence(field, QKeySequence::Paste);
+    EXPECT_EQ(field->text(), "abcdefghijklmnopqr")
+        << "a paste that would pass the limit, refused whole";
+    QApplication::clipboard()->setText("xy");
+    QTest::keySequence(field, QKeySequence::Paste);
+    EXPECT_EQ(field->text(), "abcdefghijklmnopqrxy");
+
+    field->clear();
+    const QString twenty_emoji = QString::fromUtf8("😀").repeated(20);
+    field->insert(twenty_emoji);
+    EXPECT_EQ(field->text(), twenty_emoji) << "characters are code points";
+    field->insert("a");
+    EXPECT_EQ(field->text(), twenty_emoji);
+
+    auto* unlimited = new EntryField(page, {}, "placeholder");
+    unlimited->insert(QString(30, 'a'));
+    EXPECT_EQ(unlimited->text().size(), 30) << "the limit holds only with validate on";
+}
+
+TEST_F(ElementsTest, AnEntryFieldTakesTheFocusOnlyWithoutAPlaceholder)
+{
+    auto* with_placeholder = new EntryField(page, {}, "Enter the word");
+    EXPECT_NE(QApplication::focusWidget(), with_placeholder);
+    auto* with_text = new EntryField(page, "Ann");
+    with_placeholder->show();
+    with_text->show();
+    settle();
+    EXPECT_EQ(with_text->text(), "Ann");
+    EXPECT_EQ(QApplication::focusWidget(), with_text);
+    EXPECT_TRUE(with_placeholder->text().isEmpty());
+}
+
+TEST_F(ElementsTest, ACtaButtonBuiltDisabledIgnoresClicksUntilItsOwnerEnablesIt)
+{
+    int runs = 0;
+    auto* button = new CTAButton(
+        page, "Check", 125, 35, [&] { ++runs; }, CTAButton::State::Disabled);
+    button->show();
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(button->fill(), "#565b5e");
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(runs, 0);
+
+    button->set_state(CTAButton::State::Normal);
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(button->fill(), "#246ba3");
+    QTest::mouseClick(button, Qt::LeftButton);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Return);
+    EXPECT_EQ(runs, 2);
+    EXPECT_GE(button->sizeHint().width(), 125);
+    EXPECT_EQ(button->sizeHint().height(), 35);
+
+    button->set_state(CTAButton::State::Disabled);
+    EXPECT_EQ(button->fill(), "#565b5e");
+    EXPECT_FALSE(button->isEnabled());
+}
+
+TEST_F(ElementsTest, APlayButtonSwapsItsPictureUnderThePointerAndPlaysByKeyboard)
+{
+    auto* play = new PlayButton(page);
+    play->show();
+    const QPixmap normal = load_picture("assets/play.png", QSize(40, 40));
+    const QPixmap hover = load_picture("assets/play-dark.png", QSize(40, 40));
+    EXPECT_TRUE(same_picture(play->picture(), normal));
+    for (int round = 0; round < 2; ++round) {
+        enter(*play);
+        EXPECT_TRUE(same_picture(play->picture(), hover));
+        leave(*play);
+        EXPECT_TRUE(same_picture(play->picture(), normal)) << "play.png again after leaving";
+    }
+
+    QSignalSpy clicks(play, &PlayButton::clicked);
+    play->setFocus();
+    QTest::keyClick(play, Qt::Key_Space);
+    QTest::keyClick(play, Qt::Key_Return);
+    QTest::mouseClick(play, Qt::LeftButton);
+    EXPECT_EQ(clicks.count(), 3);
+}
+
+TEST_F(ElementsTest, AHintLabelWithItsIconHasPadding6AndWithoutItKeepsTheCallersPadding)
+{
+    auto* with_icon = new HintLabel(page, "A hint", 200, true, 20);
+    auto* without_icon = new HintLabel(page, "A hint", 200, false, 20);
+    EXPECT_EQ(with_icon->picture().size(), QSize(5, 10));
+    EXPECT_EQ(with_icon->contentsMargins().right(), 6);
+    EXPECT_EQ(with_icon->contentsMargins().left(), 6 + 5 + 4) << "padding, icon, gap";
+    EXPECT_TRUE(without_icon->picture().isNull());
+    EXPECT_EQ(without_icon->contentsMargins(), QMargins(20, 0, 20, 0));
+    EXPECT_EQ(with_icon->textFormat(), Qt::PlainText);
+
+    auto* long_hint = new HintLabel(page, QString("word ").repeated(40), 200);
+    EXPECT_LE(long_hint->sizeHint().width(), 200 + 6 + 5 + 4 + 6 + 1) << "wrapped at 200 pixels";
+    EXPECT_GT(long_hint->sizeHint().height(), 2 * long_hint->fontMetrics().height());
+}
+
+TEST_F(ElementsTest, LinesAlwaysShowFull)
+{
+    const struct
+    {
+        SolidBar* bar;
+        QSize size;
+        QColor colour;
+    } table[] = {
+        {new GreyLine(page, 750), {750, 2}, QColor("#aab0b5")},
+        {new ThickLine(page, QColor("#6bbe66")), {80, 7}, QColor("#6bbe66")},
+    };
+    for (const auto& row : table) {
+        EXPECT_EQ(row.bar->size(), row.size);
+        const QImage picture = row.bar->grab().toImage();
+        EXPECT_EQ(picture.pixelColor(row.size.width() / 2, row.size.height() / 2), row.colour);
+        EXPECT_EQ(picture.pixelColor(row.size.width() - 4, row.size.height() / 2), row.colour);
+    }
+}
+
+TEST_F(ElementsTest, ATooltipShowsAfterSevenTenthsOfASecondAtRest)
+{
+    auto* header = new QLabel("Times to spell", page);
+    header->show();
+    CustomToolTip tip(header, "first line\n<b>second</b> line", window->scheduler());
+    enter(*header);
+    clock->advance(699ms);
+    EXPECT_FALSE(tip.is_shown());
+    clock->advance(1ms);
+    ASSERT_TRUE(tip.is_shown());
+    EXPECT_EQ(tip.tip()->text(), "first line\n<b>second</b> line");
+    EXPECT_EQ(tip.tip()->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(tip.tip()->styleSheet().contains("border: 1px solid #dce4ee"));
+    EXPECT_EQ(header->accessibleDescription(), "first line\n<b>second</b> line");
+
+    leave(*header);
+    EXPECT_FALSE(tip.is_shown());
+    enter(*header);
+    clock->advance(400ms);
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), header->mapToGlobal(QPointF(3, 3)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(header, &move);
+    clock->advance(400ms);
+    EXPECT_FALSE(tip.is_shown()) << "a move starts the rest again";
+    clock->advance(300ms);
+    EXPECT_TRUE(tip.is_shown());
+}
+
+TEST_F(ElementsTest, EachReadOfTheReportButtonMakesANewButtonThatOpensTheBugReport)
+{
+    UrlCatcher mail({"mailto"});
+    QPushButton* first = page->report_bug_btn();
+    QPushButton* second = page->report_bug_btn();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->text(), "Report a bug");
+    EXPECT_EQ(first->sizeHint(), QSize(90, 20));
+    first->click();
+    ASSERT_EQ(mail.opened.size(), 1U);
+    EXPECT_EQ(mail.opened[0].scheme(), "mailto");
+}
+
+TEST_F(ElementsTest, CloseAppEndsTheProgramFromAnyPage)
+{
+    auto* upper = new BaseView(window->pages(), *window);
+    settle();
+    EXPECT_EQ(page->close_button(), page->close_button()) << "one close button per page";
+    QTimer::singleShot(0, upper->close_button(), &QPushButton::click);
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(2); });
+    EXPECT_EQ(QApplication::exec(), 0) << "the event loop ends";
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(ElementsTest, AvatarsResolveOnlyToListedPicturesThatLoad)
+{
+    std::ofstream(avatars_folder() / "broken.png") << "not a picture";
+    const std::vector<std::string> loadable = loadable_avatars();
+    EXPECT_EQ(std::count(loadable.begin(), loadable.end(), "broken.png"), 0);
+    EXPECT_EQ(loadable.size(), 16U);
+    std::vector<std::string> listed = get_avatars_list();
+    std::erase(listed, "broken.png");
+    EXPECT_EQ(loadable, listed) << "the listing order is kept";
+
+    const std::shared_ptr<User> ann = make_learner();
+    const struct
+    {
+        std::string stored;
+        bool kept;
+    } table[] = {
+        {"bear.png", true},    {"missing.png", false}, {"broken.png", false},
+        {"../bug.png", false}, {"/etc/passwd", false}, {"", false},
+    };
+    for (const auto& row : table) {
+        ann->avatar = row.stored;
+        const QPixmap picture = resolve_avatar(*ann, 60, random);
+        EXPECT_EQ(picture.size(), QSize(60, 60)) << row.stored;
+        if (row.kept) {
+            EXPECT_EQ(ann->avatar, row.stored);
+        } else {
+            EXPECT_NE(std::find(loadable.begin(), loadable.end(), ann->avatar), loadable.end())
+                << row.stored << " became " << ann->avatar;
+        }
+        EXPECT_EQ(picture.toImage(), load_avatar(ann->avatar, 60).toImage()) << row.stored;
+    }
+
+    for (const auto& entry : fs::directory_iterator(avatars_folder()))
+        if (entry.path().filename() != "broken.png")
+            fs::remove(entry.path());
+    ann->avatar = "bear.png";
+    const QPixmap placeholder = resolve_avatar(*ann, 60, random);
+    EXPECT_EQ(placeholder.size(), QSize(60, 60));
+    EXPECT_EQ(ann->avatar, "bear.png") << "with no avatar at all the learner is left as it was";
+    EXPECT_TRUE(load_avatar("broken.png", 60).isNull());
+}

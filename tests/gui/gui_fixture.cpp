@@ -1,0 +1,100 @@
+#include "gui_fixture.h"
+
+#include "core/gui/guarded.h"
+#include "core/save_file.h"
+#include "core/user.h"
+#include "util/locations.h"
+
+#include <QTest>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The shipped pictures, each linked into the test's own assets folder.
+void link_pictures(const fs::path& from, const fs::path& into)
+{
+    fs::create_directories(into);
+    for (const auto& entry : fs::directory_iterator(from)) {
+        if (entry.path().extension() == ".png")
+            fs::create_symlink(entry.path(), into / entry.path().filename());
+    }
+}
+
+} // namespace
+
+GuiFixture::GuiFixture()
+    : resources(home.path() / "resources")
+{
+    const fs::path assets = resources / "assets";
+    link_pictures(QUILLBY_ASSETS_DIR, assets);
+    link_pictures(fs::path(QUILLBY_ASSETS_DIR) / "avatars", assets / "avatars");
+    for (const char* list : {"high_priority_words", "low_priority_words"})
+        fs::copy_file(fs::path(QUILLBY_FIXTURES_DIR) / "word_lists" / "assets" / list,
+                      assets / list);
+    fs::create_directories(resources / "nouns");
+    fs::copy_file(fs::path(QUILLBY_FIXTURES_DIR) / "nouns" / "nouns.dat",
+                  resources / "nouns" / "nouns.dat");
+    locations::set_resource_base(resources);
+
+    WindowSeams seams;
+    auto manual_clock = std::make_unique<ManualClock>();
+    clock = manual_clock.get();
+    auto recording_speaker = std::make_unique<RecordingSpeaker>(*clock);
+    speaker = recording_speaker.get();
+    auto scripted_dialogs = std::make_unique<ScriptedDialogs>();
+    dialogs = scripted_dialogs.get();
+    seams.dialogs = std::move(scripted_dialogs);
+    seams.speaker = std::move(recording_speaker);
+    seams.scheduler = std::move(manual_clock);
+    seams.random = &random;
+    window = std::make_unique<QuillbyApp>(std::move(seams));
+    window->show();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+}
+
+GuiFixture::~GuiFixture()
+{
+    window.reset();
+    SaveFile::close();
+    locations::set_resource_base({});
+}
+
+void GuiFixture::TearDown()
+{
+    settle();
+    if (std::exception_ptr error = take_escaped_error()) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& escaped) {
+            ADD_FAILURE() << "an error reached a handler guard: " << escaped.what();
+        } catch (...) {
+            ADD_FAILURE() << "an unknown error reached a handler guard";
+        }
+    }
+}
+
+std::shared_ptr<User> GuiFixture::make_learner(const std::string& name, bool strict_spelling)
+{
+    return std::make_shared<User>(name, strict_spelling, "fox.png");
+}
+
+void GuiFixture::write_word_list(std::string_view name, const nlohmann::ordered_json& data,
+                                 int version) const
+{
+    std::ofstream(resources / "assets" / name)
+        << nlohmann::ordered_json {{"version", version}, {"data", data}}.dump();
+}
+
+fs::path GuiFixture::avatars_folder() const
+{
+    return resources / "assets" / "avatars";
+}
+
+void GuiFixture::settle()
+{
+    for (int round = 0; round < 3; ++round)
+        QApplication::processEvents();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/gui/quillby.h"
+#include "manual_clock.h"
+#include "recording_speaker.h"
+#include "scripted_dialogs.h"
+#include "support/temp_home.h"
+#include "util/random_engine.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+class Session;
+class User;
+
+// The one fixture of the GUI tests: a temporary home and resource folder (the fixture word
+// lists and noun list, the shipped pictures and avatars), and a shown, active QuillbyApp whose
+// seams are ScriptedDialogs, a RecordingSpeaker and a ManualClock, with a seeded random engine.
+// Each test ends by checking that no error reached a handler guard.
+class GuiFixture : public ::testing::Test
+{
+protected:
+    GuiFixture();
+    ~GuiFixture() override;
+    void TearDown() override;
+
+    // A learner saved in the temporary home, with the fixture's avatar "fox.png".
+    std::shared_ptr<User> make_learner(const std::string& name = "Ann",
+                                       bool strict_spelling = false);
+
+    // Replaces assets/<name> ("high_priority_words", "low_priority_words") for learners made
+    // afterwards.
+    void write_word_list(std::string_view name, const nlohmann::ordered_json& data,
+                         int version = 1) const;
+    // The avatars folder, a folder of its own that tests may change.
+    std::filesystem::path avatars_folder() const;
+
+    // Lets queued events run: pages shown by their layout, focus set.
+    static void settle();
+
+    // The child of that object name; fails the test when there is none.
+    template<typename Widget>
+    static Widget* find(const QObject& root, const QString& name)
+    {
+        Widget* found = root.findChild<Widget*>(name);
+        EXPECT_NE(found, nullptr) << "no " << name.toStdString();
+        return found;
+    }
+
+    TempHome home;
+    std::filesystem::path resources;
+    RandomEngine random {20240601};
+    ManualClock* clock;
+    RecordingSpeaker* speaker;
+    ScriptedDialogs* dialogs;
+    std::unique_ptr<QuillbyApp> window;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/gui/speaker.h"
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+class ManualClock;
+
+// The speaker of GUI tests: records what would have been said, at what volume and when.
+class RecordingSpeaker : public Speaker
+{
+public:
+    struct Said
+    {
+        std::string word;
+        double volume;
+        std::chrono::milliseconds at;
+        bool operator==(const Said&) const = default;
+    };
+
+    explicit RecordingSpeaker(const ManualClock& clock);
+
+    void say(const std::string& word, double volume) override;
+
+    std::vector<Said> said;
+
+private:
+    const ManualClock& clock;
+};
