@@ -3,7 +3,7 @@
 # go to a fresh folder under WORK, never into the repository's corpus.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/corpus ${WORK}/artifacts)
-set(options -runs=${RUNS} -seed=1 -timeout=30 -rss_limit_mb=2048 -print_final_stats=1
+set(options -runs=${RUNS} -seed=1 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
     -artifact_prefix=${WORK}/artifacts/)
 if(EXISTS ${DICTIONARY})
     list(APPEND options -dict=${DICTIONARY})

@@ -54,6 +54,18 @@ const GumboNode* first_element(const GumboNode& node, GumboTag tag, const Match&
     return nullptr;
 }
 
+// Parse errors are never read, and recording them costs time and memory that grow with the square
+// of a broken page's size: 30 KB of unclosed markup took 13 s and 6 GB.
+const GumboOptions& parse_options()
+{
+    static const GumboOptions options = [] {
+        GumboOptions unrecorded_errors = kGumboDefaultOptions;
+        unrecorded_errors.max_errors = 0;
+        return unrecorded_errors;
+    }();
+    return options;
+}
+
 std::string remove_all(std::string text, std::string_view part)
 {
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at))
@@ -66,8 +78,8 @@ std::string remove_all(std::string text, std::string_view part)
 std::optional<std::string> published_version(std::string_view html)
 {
     const std::unique_ptr<GumboOutput, void (*)(GumboOutput*)> page(
-        gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size()),
-        [](GumboOutput* output) { gumbo_destroy_output(&kGumboDefaultOptions, output); });
+        gumbo_parse_with_options(&parse_options(), html.data(), html.size()),
+        [](GumboOutput* output) { gumbo_destroy_output(&parse_options(), output); });
 
     const GumboNode* footer
         = first_element(*page->document, GUMBO_TAG_FOOTER, [](const GumboNode& node) {
