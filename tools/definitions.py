@@ -1,7 +1,10 @@
 """Turns WordNet senses into the short definition hints a learner sees while spelling a word."""
 
+import functools
 import re
 
+from family import Family
+from safety import is_explicit, is_unsafe, without_explicit_asides
 from wordnet import POS_HEADINGS, POS_LETTERS
 
 MAX_GLOSSES = 3
@@ -10,25 +13,16 @@ MASK = "___"
 LONG_GLOSS = 150
 SHORT_CLAUSE = 25
 
-# Usage domains WordNet files slurs, obscenities and disparaging words under.
-OFFENSIVE_DOMAINS = frozenset({
-    6717170,  # disparagement, derogation
-    6718862,  # ethnic slur
-    7124340,  # obscenity, vulgarism
-})
-_OFFENSIVE_GLOSS = re.compile(
-    r"\b(offensive|obscene|vulgar|disparaging|derogatory) (term|terms|name|word|slang|reference)\b"
-    r"|\bethnic slur\b|\bregarded as offensive\b",
-    re.IGNORECASE,
-)
 _BACKTICK_QUOTE = re.compile(r"`([^`']*)'")
 _TOKEN = re.compile(r"[A-Za-z]+")
-_MASKED_TOKEN = re.compile(r"[A-Za-z]*" + MASK + r"[A-Za-z]*")
-
-
-def is_offensive(synset):
-    return (bool(synset.usage_domains & OFFENSIVE_DOMAINS)
-            or bool(_OFFENSIVE_GLOSS.search(synset.gloss)))
+# Notes about the word's spelling or form rather than its meaning, such as "('___' is an informal
+# variant for '___ly')": a bracket that holds a mask or speaks of spelling.
+_FORM_NOTE = re.compile(
+    r"\s*\((?:[^()]*" + MASK + r"|[^()]*\b(?:variant|spelling|spelt|spelled|plural|singular|"
+    r"contraction|abbreviation|short for|form of)\b)[^()]*\)", re.IGNORECASE)
+# How a gloss borrowed from the word a word derives from is read: (this word's part of speech,
+# the other's) -> the words put before it. An adverb's adjective tells the manner of doing.
+BORROWED_PREFIXES = {("r", "a"): "in a way that is ", ("a", "n"): "relating to "}
 
 
 def clean_gloss(gloss):
@@ -74,26 +68,18 @@ def inflected_forms(word, wordnet):
     return forms
 
 
-def mask_words(text, forms, stems):
-    """Hides the word inside a gloss.
-
-    Whole words that are one of forms become the mask; so do the stems (the headword and its
-    American form) where they begin a longer word (childish -> ___ish) or end a compound of at
-    least four more letters (saltwater -> salt___), but not where they merely end another word
-    (mother, another, confront).
-    """
+def mask_words(text, family):
+    """Hides the word and its family inside a gloss: each whole gloss word that is one of the
+    word's forms or shares a root with it becomes the mask. Parts of words are never masked, so
+    a mask never touches a letter."""
     def replace(match):
         token = match.group(0)
-        lower = token.lower()
-        if lower in forms:
-            return MASK
-        for stem in stems:
-            if lower.startswith(stem):
-                return MASK + token[len(stem):]
-            if lower.endswith(stem) and len(lower) - len(stem) >= 4:
-                return token[: -len(stem)] + MASK
-        return token
+        return MASK if family.is_form(token) or family.spells_word(token) else token
     return _TOKEN.sub(replace, text)
+
+
+def without_form_notes(gloss):
+    return re.sub(r"\s{2,}", " ", _FORM_NOTE.sub("", gloss)).strip().rstrip(";:,").strip()
 
 
 def to_british(text, british_for_american):
@@ -106,14 +92,23 @@ def to_british(text, british_for_american):
     return _TOKEN.sub(replace, text)
 
 
-# Words that say nothing about a masked word: "make ___", "become ___ or ___".
-_LIGHT_WORDS = frozenset({"make", "become", "turn", "get", "cause", "the", "and", "for", "with",
-                          "being", "have", "having"})
+# Words that say nothing about a masked word: "make ___", "become ___ or ___", "in a ___ manner",
+# "the state or fact of ___", "without a ___".
+_LIGHT_WORDS = frozenset({
+    "make", "become", "turn", "get", "cause", "the", "and", "for", "with", "being", "have",
+    "having", "manner", "way", "state", "fact", "quality", "condition", "act", "process",
+    "result", "someone", "person", "one", "something", "thing", "relating", "related",
+    "characterised", "characterized", "resembling", "like", "without", "lacking", "full", "who",
+    "that", "which", "not", "very", "more", "less", "capable", "able", "done", "made", "using",
+    "used", "use", "into", "from", "any", "some", "such", "especially", "are", "being", "its",
+    "who", "what", "has", "had", "was", "been", "one's", "oneself", "also", "etc", "degree",
+    "kind", "form", "forms", "extent", "being", "all", "part", "pertaining", "marked", "becoming",
+})
 
 
 def says_something(gloss):
     """Whether a gloss still gives a hint once the word is masked."""
-    words = [token for token in _TOKEN.findall(_MASKED_TOKEN.sub(" ", gloss)) if len(token) >= 3]
+    words = [token for token in _TOKEN.findall(gloss) if len(token) >= 3]
     if MASK in gloss:
         words = [word for word in words if word.lower() not in _LIGHT_WORDS]
     return bool(words)
@@ -151,12 +146,34 @@ def ordered_senses(wordnet, word, american, pos):
 
 
 class Definer:
-    def __init__(self, wordnet, british_for_american):
+    def __init__(self, wordnet, british_for_american, known):
         self.wordnet = wordnet
         self.british_for_american = british_for_american
+        self.known = known
 
-    def definitions(self, word, american):
-        """(definitions or None, whether the word's commonest sense is offensive)."""
+    @functools.lru_cache(maxsize=None)
+    def is_unsafe(self, synset):
+        return is_unsafe(synset, self.wordnet)
+
+    @functools.lru_cache(maxsize=None)
+    def is_explicit(self, synset):
+        return is_explicit(synset, self.wordnet)
+
+    def hint(self, gloss, family):
+        """The gloss as the learner may read it, or None when it would give the word away."""
+        text = to_british(without_explicit_asides(clean_gloss(gloss)), self.british_for_american)
+        masked = without_form_notes(mask_words(text, family))
+        return masked if masked and says_something(masked) else None
+
+    def senses(self, word, american):
+        """(headings, blocked): headings are (part of speech, [(gloss, sense key)]) in the order
+        shown, every fit gloss of each (a list shows the first MAX_GLOSSES); blocked when the
+        word's commonest sense is unfit to show.
+
+        A sense key names the WordNet synset a gloss came from, so that two words can be told
+        apart by the senses they share. A word none of whose own glosses can be shown borrows
+        the glosses of the word it derives from (freely from free).
+        """
         lemmas = {word} | ({american} if american else set())
         frequency_lemma = american if american and self.wordnet.is_lemma(american) else word
         headings = []
@@ -167,34 +184,60 @@ class Definer:
                 counts = [self.wordnet.sense_count(frequency_lemma, s) for s in senses]
                 headings.append((-sum(counts), -len(senses), rank, pos, senses, counts))
         if not headings:
-            return None, False
+            return [], False
         headings.sort(key=lambda heading: heading[:3])
         commonest = max(((count, -i, -j, senses[j])
                          for i, (_, _, _, _, senses, counts) in enumerate(headings)
                          for j, count in enumerate(counts)), key=lambda c: c[:3])[3]
         if any(count for *_, counts in headings for count in counts):
-            offensive = is_offensive(commonest)
+            blocked = self.is_explicit(commonest)
         else:
-            # Without frequencies the first sense of a heading is no more likely than the rest:
-            # drop the word only when every heading leads with an offensive sense.
-            offensive = all(is_offensive(senses[0]) for *_, senses, _ in headings)
-        if offensive:
-            return None, True
+            # Without frequencies WordNet's first sense is no likelier than the rest: drop the
+            # word only when every sense is unfit (naughty also means badly behaved).
+            blocked = all(self.is_explicit(s) for *_, senses, _ in headings for s in senses)
+        if blocked:
+            return [], True
         forms = set()
         for lemma in lemmas:
             forms |= inflected_forms(lemma, self.wordnet)
-        result = {}
-        for _, _, _, pos, senses, _ in headings:
+        family = Family(word, american, forms, self.wordnet, self.known)
+        result = self._glosses([(pos, [(s, "") for s in senses])
+                                for _, _, _, pos, senses, _ in headings], family)
+        if not result:
+            result = self._glosses(self._borrowed(word, headings), family)
+        return result, False
+
+    def _glosses(self, headings, family):
+        result = []
+        for pos, senses in headings:
             glosses = []
-            for synset in senses:
-                if is_offensive(synset):
+            for synset, prefix in senses:
+                if self.is_unsafe(synset):
                     continue
-                gloss = to_british(clean_gloss(synset.gloss), self.british_for_american)
-                gloss = mask_words(gloss, forms, sorted(lemmas))
-                if gloss and says_something(gloss) and gloss not in glosses:
-                    glosses.append(gloss)
-                if len(glosses) == MAX_GLOSSES:
-                    break
+                gloss = self.hint(synset.gloss, family)
+                if gloss is None:
+                    continue
+                gloss = prefix + gloss
+                if gloss not in (text for text, _ in glosses):
+                    glosses.append((gloss, (synset.pos, synset.offset)))
             if glosses:
-                result[POS_HEADINGS[pos]] = glosses
-        return (result or None), False
+                result.append((pos, glosses))
+        return result
+
+    def _borrowed(self, word, headings):
+        """The senses of the words this one derives from, under this word's own headings."""
+        borrowed = []
+        for _, _, _, pos, senses, _ in headings:
+            targets = []
+            for synset in senses:
+                numbers = {i + 1 for i, (written, *_) in enumerate(synset.words)
+                           if written.lower() == word}
+                for symbol, target, target_pos, source, _ in synset.pointers:
+                    if symbol == "\\" and (not source or source in numbers):
+                        base = self.wordnet.synsets[target_pos][target]
+                        prefix = BORROWED_PREFIXES.get((pos, target_pos), "")
+                        if (base, prefix) not in targets:
+                            targets.append((base, prefix))
+            if targets:
+                borrowed.append((pos, targets))
+        return borrowed

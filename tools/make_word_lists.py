@@ -17,12 +17,16 @@ sys.path.insert(0, TOOLS_DIR)
 
 import scowl  # noqa: E402
 import sources  # noqa: E402
-from definitions import Definer  # noqa: E402
+from definitions import MAX_GLOSSES, Definer  # noqa: E402
+from homophones import homophone_pairs  # noqa: E402
 from spelling_pairs import pair_words  # noqa: E402
-from wordnet import WordNet  # noqa: E402
+from wordnet import POS_HEADINGS, WordNet  # noqa: E402
 
 REPO_DIR = os.path.dirname(TOOLS_DIR)
-LIST_VERSION = 1
+# Raised with every change of content, together with the settings of the same name in config.h,
+# so that saved learners receive the new lists.
+HIGH_LIST_VERSION = 2
+LOW_LIST_VERSION = 2
 HIGH_LEVELS = (10,)
 LOW_LEVELS = (20, 35)
 # The commonest level alone is a little short of two thousand lemmas; the words of the next level
@@ -32,10 +36,11 @@ HIGH_TOP_UP_COUNT = 30
 DICTIONARY_LEVEL = 70
 MIN_LETTERS = 5
 # Nouns are drawn from the everyday levels: all of those up to COMMON_NOUN_LEVEL, and those of
-# the levels up to NOUN_LEVEL that WordNet's tagged texts use as nouns. The program parses the
-# whole list for every random noun, so it stays small.
+# the levels up to NOUN_LEVEL that WordNet's tagged texts use as nouns at least NOUN_TAG_COUNT
+# times. The program parses the whole list for every random noun, so it stays small.
 COMMON_NOUN_LEVEL = 20
 NOUN_LEVEL = 35
+NOUN_TAG_COUNT = 3
 # An -ing or -ed form still counts as a word of its own when WordNet saw it this often as a noun
 # or an adjective (building, evening, interested), or at least this share as often as its verb.
 OWN_WORD_COUNT = 10
@@ -91,7 +96,10 @@ class Vocabulary:
         # Glosses are written in American spelling; rewrite only words no British reader uses.
         british_for_american = {american: british for british, american in self.pairs.items()
                                 if american not in self.british}
-        self.definer = Definer(self.wordnet, british_for_american)
+        self.definer = Definer(self.wordnet, british_for_american, self.known)
+        self.first_senses = {row[0]: " ".join(row[1:]) for row in read_list("first_senses.txt")}
+        self.extra_homophones = [tuple(row) for row in read_list("homophones.txt")]
+        self.kept_apart = {row[0] for row in read_list("kept_apart.txt")}
 
     def level_words(self, levels):
         return (scowl.read_words(sources.SCOWL_DIR, "english", levels)
@@ -183,42 +191,159 @@ class Vocabulary:
         high = sorted(set(self.lemmas(HIGH_LEVELS)) | top_up)
         return high, [word for word in low if word not in top_up]
 
-    def word_list(self, lemmas):
-        data = {}
+    def entries(self, lemmas):
+        """word -> Entry for the lemmas fit to show, and the words dropped as unfit."""
+        entries = {}
         dropped = []
         for word in lemmas:
             american = self.pairs.get(word)
-            definitions, offensive = self.definer.definitions(word, american)
-            if offensive:
+            headings, blocked = self.definer.senses(word, american)
+            if blocked:
                 dropped.append(word)
-                continue
-            if definitions is None:
-                definitions = self.extra_definitions.get(word)
-            entry = {"definitions": definitions}
-            if american is not None:
-                entry["AmE"] = title_case(american)
-            data[title_case(word)] = entry
-        return {"version": LIST_VERSION, "data": data}, dropped
+            else:
+                entries[word] = Entry(american, headings)
+        return entries, dropped
 
-    def nouns(self):
-        """Common nouns, lower case, by first letter: no plurals of other nouns, no gerunds."""
-        by_letter = {}
+    def noun_candidates(self):
+        """Everyday nouns in their common spelling: no plurals of other nouns, no gerunds."""
+        nouns = []
         common = self.level_words(scowl.levels_up_to(COMMON_NOUN_LEVEL))
-        for word in self.level_words(scowl.levels_up_to(NOUN_LEVEL)):
-            if not _PLAIN_WORD.match(word) or word in self.blocked or self.is_name(word):
+        for word in sorted(self.level_words(scowl.levels_up_to(NOUN_LEVEL))):
+            if (not _PLAIN_WORD.match(word) or word in self.blocked or word in self.british_only
+                    or self.is_name(word)):
                 continue
-            if word not in common and self.tag_count(word, ("n",)) == 0:
+            if word not in common and self.tag_count(word, ("n",)) < NOUN_TAG_COUNT:
                 continue
-            if self.wordnet.base_forms(word, "n"):
+            if self.wordnet.base_forms(word, "n") or self.is_verb_form(word):
                 continue
-            if self.is_verb_form(word):
-                continue
-            definitions, offensive = self.definer.definitions(word, None)
+            headings, blocked = self.definer.senses(word, None)
             # Only words whose commonest use is as a noun: "abandon" is a verb to most people.
-            if offensive or definitions is None or next(iter(definitions)) != "noun":
+            if not blocked and headings and headings[0][0] == "n":
+                nouns.append(word)
+        return nouns
+
+    def sense_owner(self, key, first, second):
+        """Which of two spellings a shared sense belongs to: the British spelling whose American
+        form the other is (its entry covers both), else the one WordNet lists first."""
+        for word, other in ((first, second), (second, first)):
+            if self.pairs.get(word) == other:
+                return word
+        pos, offset = key
+        for written, *_ in self.wordnet.synsets[pos][offset].words:
+            if written.lower() in (first, second):
+                return written.lower()
+        return min(first, second)
+
+    def merge_spellings(self, entries):
+        """Keeps a word once where the lists hold it in both spellings: a British word whose
+        American form is a headword too, when the senses of one hold all of the other's. The
+        British entry keeps every sense; words British spelling keeps apart by meaning
+        (kept_apart.txt) stay two. Returns the American words dropped."""
+        merged = []
+        for word in sorted(entries):
+            if word not in entries:
                 continue
-            by_letter.setdefault(word[0], []).append(word)
-        return {letter: sorted(words) for letter, words in sorted(by_letter.items())}
+            american = entries[word].american
+            if american not in entries or word in self.kept_apart:
+                continue
+            own, theirs = entries[word].keys(), entries[american].keys()
+            if own and theirs and (own <= theirs or theirs <= own):
+                if len(theirs) > len(own):
+                    entries[word].headings = entries[american].headings
+                del entries[american]
+                merged.append(american)
+        return merged
+
+    def separate_homophones(self, entries, pairs):
+        """Makes every pair of homophones tell itself apart by its first gloss.
+
+        A sense both words have goes to one of them. A word that has nothing but such senses is
+        the other word in another spelling: the two become one entry, the British word with its
+        American form where that is the pair, otherwise the spelling WordNet lists first.
+        Returns the words dropped as spellings of another.
+        """
+        merged = []
+        for first, second in pairs:
+            if first not in entries or second not in entries:
+                continue
+            keys = {word: entries[word].keys() for word in (first, second)}
+            shared = keys[first] & keys[second]
+            if not shared:
+                continue
+            if keys[first] == keys[second]:
+                kept, gone = self.kept_spelling(first, second, entries)
+                entries[kept].american = entries[kept].american or (
+                    gone if self.pairs.get(kept) == gone else None)
+                del entries[gone]
+                merged.append(gone)
+                continue
+            for word, other in ((first, second), (second, first)):
+                if keys[word] <= shared:
+                    # All this word's senses are the other's too: the other keeps only its own.
+                    entries[other].remove(shared)
+                    break
+            else:
+                for key in shared:
+                    owner = self.sense_owner(key, first, second)
+                    entries[second if owner == first else first].remove({key})
+        return merged
+
+    def kept_spelling(self, first, second, entries):
+        """(kept, dropped) of two spellings of one word."""
+        for word, other in ((first, second), (second, first)):
+            if self.pairs.get(word) == other:
+                return word, other
+        owner = self.sense_owner(entries[first].headings[0][1][0][1], first, second)
+        return owner, second if owner == first else first
+
+    def word_list(self, words, entries, version):
+        data = {}
+        for word in words:
+            if word not in entries:
+                continue
+            entry = entries[word]
+            entry.put_first(self.first_senses.get(word))
+            definitions = entry.definitions() or self.extra_definitions.get(word)
+            item = {"definitions": definitions}
+            if entry.american is not None:
+                item["AmE"] = title_case(entry.american)
+            data[title_case(word)] = item
+        return {"version": version, "data": data}
+
+
+class Entry:
+    """A word's American form and its glosses by heading, each gloss with its sense key."""
+
+    def __init__(self, american, headings):
+        self.american = american
+        self.headings = headings
+
+    def keys(self):
+        return {key for _, glosses in self.headings for _, key in glosses}
+
+    def first_gloss(self):
+        return self.headings[0][1][0][0] if self.headings else None
+
+    def remove(self, keys):
+        self.headings = [(pos, [(gloss, key) for gloss, key in glosses if key not in keys])
+                         for pos, glosses in self.headings]
+        self.headings = [(pos, glosses) for pos, glosses in self.headings if glosses]
+
+    def put_first(self, gloss_start):
+        """Moves the gloss that begins so, and its heading, to the front."""
+        if not gloss_start:
+            return
+        for index, (pos, glosses) in enumerate(self.headings):
+            for position, (gloss, key) in enumerate(glosses):
+                if gloss.startswith(gloss_start):
+                    glosses.insert(0, glosses.pop(position))
+                    self.headings.insert(0, self.headings.pop(index))
+                    return
+        raise ValueError(f"first_senses.txt: no gloss begins with {gloss_start!r}")
+
+    def definitions(self):
+        return {POS_HEADINGS[pos]: [gloss for gloss, _ in glosses[:MAX_GLOSSES]]
+                for pos, glosses in self.headings} or None
 
 
 def write_json(path, value):
@@ -228,39 +353,77 @@ def write_json(path, value):
         file.write("\n")
 
 
+def by_letter(words):
+    grouped = {}
+    for word in sorted(words):
+        grouped.setdefault(word[0], []).append(word)
+    return grouped
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--output", default=REPO_DIR, help="folder to write assets/ and src/ under")
-    parser.add_argument("--report", action="store_true", help="print counts and dropped words")
+    parser.add_argument("--report", action="store_true",
+                        help="print counts, dropped words and the homophones' first glosses")
     args = parser.parse_args()
-    sources.require(["scowl", "wordnet-base"])
+    sources.require(["scowl", "wordnet-base", "espeak-ng", "espeak-ng-data"])
 
     vocabulary = Vocabulary()
     high_lemmas, low_lemmas = vocabulary.split_lists()
-    high, high_dropped = vocabulary.word_list(high_lemmas)
-    low, low_dropped = vocabulary.word_list(low_lemmas)
-    nouns = vocabulary.nouns()
+    entries, high_dropped = vocabulary.entries(high_lemmas)
+    low_entries, low_dropped = vocabulary.entries(low_lemmas)
+    entries.update(low_entries)
+    noun_candidates = vocabulary.noun_candidates()
+    pairs = homophone_pairs(set(entries) | set(noun_candidates), vocabulary.extra_homophones)
+    merged = vocabulary.merge_spellings(entries) + vocabulary.separate_homophones(entries, pairs)
+    sounding = {word for pair in pairs for word in pair}
+    nouns = by_letter(word for word in noun_candidates if word not in sounding)
+    high = vocabulary.word_list(high_lemmas, entries, HIGH_LIST_VERSION)
+    low = vocabulary.word_list(low_lemmas, entries, LOW_LIST_VERSION)
     write_json(os.path.join(args.output, "assets", "high_priority_words"), high)
     write_json(os.path.join(args.output, "assets", "low_priority_words"), low)
     write_json(os.path.join(args.output, "src", "nouns", "nouns.dat"), nouns)
 
     if args.report:
-        british_only_lemmas = 0
-        paired = 0
-        for name, word_list, dropped in (("high", high, high_dropped), ("low", low, low_dropped)):
-            data = word_list["data"]
-            defined = sum(1 for entry in data.values() if entry["definitions"] is not None)
-            pairs = sum(1 for entry in data.values() if "AmE" in entry)
-            british_only = [w for w in data if w.lower() in vocabulary.british_only]
-            british_only_lemmas += len(british_only)
-            paired += sum(1 for w in british_only if "AmE" in data[w])
-            print(f"{name}: {len(data)} words, {defined} with definitions "
-                  f"({100 * defined / len(data):.1f} %), {pairs} pairs, "
-                  f"{len(british_only)} British-only; dropped as offensive: {' '.join(dropped)}")
-        print(f"pairs for {paired} of {british_only_lemmas} British-only words "
-              f"({100 * paired / max(1, british_only_lemmas):.1f} %)")
-        long_nouns = sum(1 for words in nouns.values() for w in words if len(w) >= MIN_LETTERS)
-        print(f"nouns: {sum(len(w) for w in nouns.values())}, {long_nouns} of five letters or more")
+        report(vocabulary, (("high", high, high_dropped), ("low", low, low_dropped)), nouns,
+               merged, pairs)
+
+
+def report(vocabulary, lists, nouns, merged, pairs):
+    american_or_common = (scowl.read_words(sources.SCOWL_DIR, "american", scowl.LEVELS)
+                          | scowl.read_words(sources.SCOWL_DIR, "english", scowl.LEVELS))
+    british_only_words = 0
+    paired = 0
+    shipped = {}
+    for name, word_list, dropped in lists:
+        data = word_list["data"]
+        shipped.update(data)
+        defined = sum(1 for entry in data.values() if entry["definitions"] is not None)
+        pairs_count = sum(1 for entry in data.values() if "AmE" in entry)
+        # Only British spelling uses these: neither the American nor the common lists have them.
+        british_only = [word for word in data if word.lower() in vocabulary.british_only
+                        and word.lower() not in american_or_common]
+        british_only_words += len(british_only)
+        paired += sum(1 for word in british_only if "AmE" in data[word])
+        unpaired = " ".join(word for word in british_only if "AmE" not in data[word])
+        print(f"{name}: {len(data)} words, {defined} with definitions "
+              f"({100 * defined / len(data):.1f} %), {pairs_count} pairs; "
+              f"British-only without a pair: {unpaired}; dropped as unfit: {' '.join(dropped)}")
+    print(f"pairs for {paired} of {british_only_words} British-only words "
+          f"({100 * paired / max(1, british_only_words):.1f} %)")
+    long_nouns = sum(1 for words in nouns.values() for w in words if len(w) >= MIN_LETTERS)
+    print(f"nouns: {sum(len(w) for w in nouns.values())}, {long_nouns} of five letters or more")
+    print(f"kept once as spellings of one word: {' '.join(merged)}")
+    print("homophones in the lists, with their first glosses:")
+    for pair in pairs:
+        words = [title_case(word) for word in pair]
+        if all(word in shipped for word in words):
+            print(" | ".join(f"{word} | {first_gloss(shipped[word])}" for word in words))
+
+
+def first_gloss(entry):
+    definitions = entry["definitions"]
+    return next(iter(definitions.values()))[0] if definitions else ""
 
 
 if __name__ == "__main__":

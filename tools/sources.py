@@ -14,6 +14,8 @@ EXPECTED_VERSIONS = {
     "fonts-material-design-icons-iconfont": "6.7.0+dfsg-1",
     "python3-pil": "9.4.0-1.1+deb12u1",
     "librsvg2-bin": "2.54.7+dfsg-1~deb12u2",
+    "espeak-ng": "1.51+dfsg-10+deb12u2",
+    "espeak-ng-data": "1.51+dfsg-10+deb12u2",
 }
 
 SCOWL_DIR = "/usr/share/dict/scowl"

@@ -24,17 +24,26 @@ _ADJECTIVE_MARKER = re.compile(r"\((?:a|p|ip)\)$")
 
 
 class Synset:
-    __slots__ = ("offset", "pos", "words", "usage_domains", "derived_verbs", "gloss")
+    __slots__ = ("offset", "pos", "words", "pointers", "usage_domains", "derived_verbs", "gloss")
 
-    def __init__(self, offset, pos, words, usage_domains, derived_verbs, gloss):
+    def __init__(self, offset, pos, words, pointers, gloss):
         self.offset = offset
         self.pos = pos
         # (word as written, with its case; sense-key type digit; lexicographer file; lex id)
         self.words = words
-        self.usage_domains = usage_domains
+        # (symbol, target offset, target part of speech, source word number, target word number);
+        # word numbers count from 1, and 0 stands for the whole synset.
+        self.pointers = pointers
+        self.usage_domains = {target for symbol, target, *_ in pointers if symbol == ";u"}
         # Offsets of the verb synsets this one is derivationally related to.
-        self.derived_verbs = derived_verbs
+        self.derived_verbs = {target for symbol, target, pos, *_ in pointers
+                              if symbol == "+" and pos == "v"}
         self.gloss = gloss
+
+    @property
+    def hypernyms(self):
+        return [(pos, target) for symbol, target, pos, *_ in self.pointers
+                if symbol in ("@", "@i")]
 
 
 class WordNet:
@@ -84,16 +93,13 @@ class WordNet:
                                   lexicographer_file, lex_id))
                 position = 4 + 2 * word_count
                 pointer_count = int(fields[position])
-                usage_domains = set()
-                derived_verbs = set()
+                pointers = []
                 for i in range(pointer_count):
-                    symbol, target, target_pos = fields[position + 1 + 4 * i: position + 4 + 4 * i]
-                    if symbol == ";u":
-                        usage_domains.add(int(target))
-                    elif symbol == "+" and target_pos == "v":
-                        derived_verbs.add(int(target))
-                self.synsets[pos][offset] = Synset(offset, pos, words, usage_domains,
-                                                   derived_verbs, gloss.strip())
+                    symbol, target, target_pos, numbers = \
+                        fields[position + 1 + 4 * i: position + 5 + 4 * i]
+                    pointers.append((symbol, int(target), "a" if target_pos == "s" else target_pos,
+                                     int(numbers[:2], 16), int(numbers[2:], 16)))
+                self.synsets[pos][offset] = Synset(offset, pos, words, pointers, gloss.strip())
 
     def _read_exceptions(self, path, pos):
         with open(path, encoding="ascii") as file:
@@ -134,6 +140,34 @@ class WordNet:
                 bases.add(word[: -len(suffix)] + ending)
         bases.discard(word)
         return {base for base in bases if base in self.index[pos]}
+
+    def related_lemmas(self, lemma):
+        """Single-word lemmas WordNet links to this one as derivations (+), the word an adjective
+        or adverb is derived from (\\) and participles (<)."""
+        related = set()
+        for pos in POS_LETTERS:
+            for synset in self.senses(lemma, pos):
+                numbers = {i + 1 for i, (word, *_) in enumerate(synset.words)
+                           if word.lower() == lemma}
+                for symbol, target, target_pos, source, target_number in synset.pointers:
+                    if symbol not in ("+", "\\", "<") or (source and source not in numbers):
+                        continue
+                    words = self.synsets[target_pos][target].words
+                    chosen = [words[target_number - 1]] if target_number else words
+                    related |= {word.lower() for word, *_ in chosen if word.isalpha()}
+        related.discard(lemma)
+        return related
+
+    def hypernym_closure(self, synset):
+        """Offsets (with part of speech) of every synset above this one."""
+        seen = set()
+        pending = list(synset.hypernyms)
+        while pending:
+            key = pending.pop()
+            if key not in seen:
+                seen.add(key)
+                pending += self.synsets[key[0]][key[1]].hypernyms
+        return seen
 
     def inflections_of(self, base):
         """Irregular inflected forms listed for a base form, in every part of speech."""

@@ -3,6 +3,9 @@
 import json
 import os
 import re
+import shutil
+import subprocess
+import sys
 import unittest
 
 from png_reader import RGBA, icns_entries, ico_sizes, read_png
@@ -15,6 +18,18 @@ MAX_GLOSSES = 3
 TITLE_WORD = re.compile(r"^[A-Z][a-z]{4,}$")
 TITLE_AMERICAN = re.compile(r"^[A-Z][a-z]+$")
 TOKEN = re.compile(r"[A-Za-z]+")
+MASK = "___"
+MASK_TOUCHING_A_LETTER = re.compile(r"[A-Za-z]" + MASK + "|" + MASK + r"[A-Za-z]")
+# A bracketed note about the word's form, not its meaning: "('___' is an informal variant...)".
+FORM_NOTE = re.compile(r"\([^()]*(" + MASK + r"|\bvariant\b|\bspell\w*)[^()]*\)", re.IGNORECASE)
+# Endings a word and its relatives may carry; a word and a gloss word that come down to the same
+# stem (free, freely; marry, married; preside, president) belong to one family.
+ENDINGS = ("s", "es", "ed", "d", "ing", "ly", "ness", "ity", "ion", "tion", "ation", "ment",
+           "ist", "ism", "al", "ic", "ical", "ful", "less", "er", "or", "ance", "ence", "ant",
+           "ent", "able", "ible", "ive", "ous", "ise", "ize", "ish", "y", "ies", "ied", "age")
+PREFIXES = ("un", "in", "im", "dis", "re", "non", "mis", "pre", "over", "under", "out", "sub")
+SCOWL_DIR = "/usr/share/dict/scowl"
+SCOWL_LEVELS = (10, 20, 35, 40, 50, 55, 60, 70, 80, 95)
 
 # (file, version setting, lemma count range, least share with definitions)
 WORD_LISTS = (
@@ -64,23 +79,102 @@ def read_picture(path):
         return read_png(file.read())
 
 
-def gloss_problem(word, american, gloss):
+def stems(word):
+    """The word and what it comes down to with one or two endings taken off."""
+    found = {word}
+    for _ in range(2):
+        for current in list(found):
+            for ending in ENDINGS:
+                base = current[: -len(ending)]
+                if current.endswith(ending) and len(base) >= 4:
+                    found |= {base, base + "e"}
+                    if base.endswith("i"):
+                        found.add(base[:-1] + "y")
+                    if len(base) > 4 and base[-1] == base[-2]:
+                        found.add(base[:-1])
+    return found
+
+
+def family(word, american, dictionary):
+    """Stems of the word, its American form, the word without a prefix, and compound parts."""
+    spellings = {word.lower()} | ({american.lower()} if american else set())
+    roots = set(spellings)
+    for spelling in spellings:
+        roots |= {spelling[len(prefix):] for prefix in PREFIXES if spelling.startswith(prefix)
+                  and spelling[len(prefix):] in dictionary}
+        roots |= {part for i in range(3, len(spelling) - 2)
+                  for part in (spelling[:i], spelling[i:])
+                  if len(part) >= 4 and spelling[:i] in dictionary and spelling[i:] in dictionary}
+    found = set()
+    for root in roots:
+        found |= {stem for stem in stems(root) if len(stem) >= 5 or stem in dictionary}
+    return spellings, found
+
+
+def gloss_problem(word, american, gloss, dictionary):
     """Why a gloss is unfit as a hint for the word, or None."""
     if not gloss or gloss != gloss.strip():
         return "empty or padded"
     if '"' in gloss:
         return "holds a quotation (an example sentence)"
-    stems = {word.lower()} | ({american.lower()} if american else set())
+    if MASK_TOUCHING_A_LETTER.search(gloss):
+        return "a mask touches a letter"
+    if FORM_NOTE.search(gloss):
+        return "holds a note about the word's form"
+    spellings, word_stems = family(word, american, dictionary)
     for token in TOKEN.findall(gloss):
-        if any(token.lower().startswith(stem) for stem in stems):
-            return f"spells the word ({token})"
+        lower = token.lower()
+        for spelling in spellings:
+            # The word with an ending or a prefix (childish, unkind) or in a compound (saltwater).
+            if lower.startswith(spelling):
+                rest, affixes = lower[len(spelling):], ENDINGS
+            elif lower.endswith(spelling):
+                rest, affixes = lower[: -len(spelling)], PREFIXES
+            else:
+                continue
+            if rest in affixes or (len(rest) >= 3 and rest in dictionary):
+                return f"spells the word ({token})"
+        if stems(lower) & word_stems:
+            return f"shares a stem with the word ({token})"
     return None
+
+
+def read_lines(name):
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), name),
+              encoding="utf-8") as file:
+        return [line.strip() for line in file if line.strip() and not line.startswith("#")]
+
+
+def shown_glosses(entry):
+    return [gloss for glosses in (entry["definitions"] or {}).values() for gloss in glosses]
+
+
+def first_gloss(entry):
+    definitions = entry["definitions"]
+    return next(iter(definitions.values()))[0] if definitions else None
+
+
+def scowl_words(category, levels=SCOWL_LEVELS):
+    words = set()
+    for level in levels:
+        path = os.path.join(SCOWL_DIR, f"{category}-words.{level}")
+        if os.path.exists(path):
+            with open(path, encoding="utf-8") as file:
+                words |= {line.strip() for line in file}
+    return words
 
 
 class WordListFiles(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.lists = {name: read_json(os.path.join(ASSETS, name)) for name, *_ in WORD_LISTS}
+        cls.words = {}
+        for word_list in cls.lists.values():
+            cls.words.update(word_list["data"])
+        cls.nouns = [noun for nouns in read_json(os.path.join(REPO_DIR, "src", "nouns",
+                                                              "nouns.dat")).values()
+                     for noun in nouns]
+        cls.dictionary = {word.lower() for word in cls.words} | set(cls.nouns)
 
     def test_shape_version_and_size(self):
         for name, version_setting, (least, most), least_defined in WORD_LISTS:
@@ -116,7 +210,8 @@ class WordListFiles(unittest.TestCase):
                         self.assertTrue(1 <= len(glosses) <= MAX_GLOSSES, glosses)
                         self.assertEqual(len(set(glosses)), len(glosses), glosses)
                         for gloss in glosses:
-                            self.assertIsNone(gloss_problem(word, american, gloss), gloss)
+                            self.assertIsNone(gloss_problem(word, american, gloss,
+                                                            self.dictionary), gloss)
 
     def test_lists_are_disjoint_and_hold_no_blocked_word(self):
         high = set(self.lists["high_priority_words"]["data"])
@@ -124,6 +219,60 @@ class WordListFiles(unittest.TestCase):
         self.assertEqual(high & low, set())
         blocked = {word.capitalize() for word in blocklist()}
         self.assertEqual((high | low) & blocked, set())
+
+
+    def test_no_gloss_holds_an_unsafe_term(self):
+        terms = read_lines("unsafe_gloss_terms.txt")
+        pattern = re.compile(r"\b(" + "|".join(re.escape(term) for term in terms) + r")\b",
+                             re.IGNORECASE)
+        offending = {word: match.group(0) for word, entry in self.words.items()
+                     for gloss in shown_glosses(entry) for match in [pattern.search(gloss)]
+                     if match}
+        self.assertEqual(offending, {})
+
+    def test_homophones_are_told_apart_by_their_first_glosses(self):
+        reviewed = set()
+        for line in read_lines("homophone_pairs.txt"):
+            first, first_expected, second, second_expected = line.split(" | ")
+            reviewed.add((first.lower(), second.lower()))
+            with self.subTest(pair=(first, second)):
+                self.assertIn(first, self.words)
+                self.assertIn(second, self.words)
+                self.assertEqual(first_gloss(self.words[first]), first_expected)
+                self.assertEqual(first_gloss(self.words[second]), second_expected)
+                self.assertNotEqual(first_expected, second_expected)
+                self.assertNotIn(first.lower(), self.nouns)
+                self.assertNotIn(second.lower(), self.nouns)
+        self.__class__.reviewed_homophones = reviewed
+
+    @unittest.skipIf(shutil.which("espeak-ng") is None, "espeak-ng is not installed")
+    def test_every_homophone_in_the_lists_is_reviewed(self):
+        """Any two shipped words that espeak-ng says alike are a reviewed pair of list words."""
+        reviewed = {tuple(sorted((line.split(" | ")[0].lower(), line.split(" | ")[2].lower())))
+                    for line in read_lines("homophone_pairs.txt")}
+        words = sorted(self.dictionary)
+        found = set()
+        for voice in ("en-gb", "en-us"):
+            spoken = subprocess.run(["espeak-ng", "-v", voice, "-q", "-x", "--stdin"],
+                                    input="".join(f"{word}.\n" for word in words),
+                                    capture_output=True, text=True, check=True).stdout.split()
+            self.assertEqual(len(spoken), len(words))
+            by_sound = {}
+            for word, sound in zip(words, spoken):
+                by_sound.setdefault(sound, []).append(word)
+            found |= {(a, b) for group in by_sound.values() for i, a in enumerate(group)
+                      for b in group[i + 1:]}
+        self.assertEqual(found - reviewed, set())
+
+    @unittest.skipIf(not os.path.isdir(SCOWL_DIR), "SCOWL is not installed")
+    def test_british_only_words_have_their_american_spelling(self):
+        american_or_common = scowl_words("american") | scowl_words("english")
+        british_only = [word for word in self.words
+                        if word.lower() in scowl_words("british", SCOWL_LEVELS[:8])
+                        and word.lower() not in american_or_common]
+        paired = [word for word in british_only if "AmE" in self.words[word]]
+        self.assertGreaterEqual(len(paired) / len(british_only), 0.97,
+                                [word for word in british_only if word not in paired])
 
 
 class NounList(unittest.TestCase):
@@ -143,6 +292,14 @@ class NounList(unittest.TestCase):
                     self.assertNotIn(word, blocked)
                 long_nouns += sum(1 for word in words if len(word) >= 5)
         self.assertGreaterEqual(long_nouns, 3000)
+
+    @unittest.skipIf(not os.path.isdir(SCOWL_DIR), "SCOWL is not installed")
+    def test_nouns_are_common_and_in_common_spelling(self):
+        nouns = {noun for words in read_json(os.path.join(REPO_DIR, "src", "nouns",
+                                                          "nouns.dat")).values()
+                 for noun in words}
+        self.assertEqual(nouns & scowl_words("british"), set())
+        self.assertEqual(nouns - scowl_words("english", SCOWL_LEVELS[:3]), set())
 
 
 class Pictures(unittest.TestCase):

@@ -7,8 +7,13 @@ import unittest
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
     os.path.abspath(__file__)))), "tools"))
 
-from definitions import (clean_gloss, inflected_forms, is_offensive, mask_words,  # noqa: E402
-                         says_something, to_british)
+import shutil  # noqa: E402
+
+from definitions import (clean_gloss, inflected_forms, mask_words, says_something,  # noqa: E402
+                         to_british, without_form_notes)
+from family import Family  # noqa: E402
+from homophones import homophone_pairs  # noqa: E402
+from safety import is_offensive, is_unsafe  # noqa: E402
 from spelling_pairs import american_form, pair_words  # noqa: E402
 
 
@@ -56,6 +61,16 @@ class FakeWordNet:
     def inflections_of(self, base):
         return {"go": {"went", "gone"}}.get(base, set())
 
+    def related_lemmas(self, lemma):
+        return {"successful": {"success"}, "cereal": {"grain"}}.get(lemma, set())
+
+    def hypernym_closure(self, synset):
+        return synset.hypernyms
+
+
+KNOWN = {"free", "marry", "child", "water", "salt", "mother", "other", "act", "count",
+         "country", "amount", "flaw", "guitar", "grain", "success", "some", "thing", "fish"}
+
 
 class Glosses(unittest.TestCase):
     def test_clean_gloss(self):
@@ -75,26 +90,44 @@ class Glosses(unittest.TestCase):
             with self.subTest(gloss=gloss[:30]):
                 self.assertEqual(clean_gloss(gloss), expected)
 
-    def test_masking(self):
+    def test_masking_hides_the_family_as_whole_words(self):
         wordnet = FakeWordNet()
         cases = (
             ("colour", "add colour to; Colours of the sky", "add ___ to; ___ of the sky"),
             ("stop", "stopped or stopping", "___ or ___"),
-            ("carry", "carried it", "___ it"),
-            ("make", "the making of", "the ___ of"),
             ("go", "went away, gone", "___ away, ___"),
-            ("child", "an immature childish person", "an immature ___ish person"),
-            ("water", "saltwater and water-based", "salt___ and ___-based"),
+            ("freely", "in a free manner", "in a ___ manner"),
+            ("marriage", "a married couple", "a ___ couple"),
+            ("successful", "having succeeded", "having ___"),
+            ("preside", "act as president", "act as ___"),
+            ("guitarist", "plays the guitar", "plays the ___"),
+            ("flawless", "without a flaw", "without a ___"),
+            ("child", "an immature childish person", "an immature ___ person"),
+            ("water", "saltwater and water-based", "___ and ___-based"),
+            ("react", "act against", "___ against"),
+            ("something", "a thing not named", "a ___ not named"),
+            # Unrelated words that merely hold the word's letters stay whole.
             ("other", "his mother and another", "his mother and another"),
-            ("front", "confront bodily", "confront bodily"),
+            ("count", "in various countries", "in various countries"),
+            ("amount", "be tantamount to", "be tantamount to"),
+            ("cereal", "starchy grains", "starchy grains"),
         )
         for word, gloss, expected in cases:
             with self.subTest(word=word):
-                forms = inflected_forms(word, wordnet)
-                self.assertEqual(mask_words(gloss, forms, [word]), expected)
+                family = Family(word, None, inflected_forms(word, wordnet), wordnet, KNOWN)
+                self.assertEqual(mask_words(gloss, family), expected)
+
+    def test_notes_about_the_form_are_dropped(self):
+        cases = (("('___' is an informal variant for '___ly') very well", "very well"),
+                 ("a dish (plural: dishes) of rice", "a dish of rice"),
+                 ("(followed by 'to') having the means", "(followed by 'to') having the means"))
+        for gloss, expected in cases:
+            with self.subTest(gloss=gloss):
+                self.assertEqual(without_form_notes(gloss), expected)
 
     def test_glosses_that_only_restate_the_word_are_dropped(self):
-        cases = (("make ___", False), ("become ___ or ___", False), ("be ___ent", False),
+        cases = (("make ___", False), ("become ___ or ___", False), ("in a ___ manner", False),
+                 ("the state or fact of ___", False), ("without a ___", False),
                  ("be worthy or ___", True), ("ill-natured", True), ("a", False))
         for gloss, expected in cases:
             with self.subTest(gloss=gloss):
@@ -105,23 +138,41 @@ class Glosses(unittest.TestCase):
         self.assertEqual(to_british("Color and the color of honor", british_for_american),
                          "Colour and the colour of honour")
 
-    def test_offensive_senses(self):
+    def test_unfit_senses(self):
         class Synset:
-            def __init__(self, gloss, domains=()):
+            def __init__(self, gloss, domains=(), hypernyms=(), pos="n", person=False):
                 self.gloss = gloss
                 self.usage_domains = set(domains)
+                self.hypernyms = set(hypernyms)
+                self.pos = pos
+                self.offset = 1
+                self.words = [("word", 1, 18 if person else 3, 0)]
 
         cases = (
             (Synset("a person of Chinese descent", {6718862}), True),  # filed as an ethnic slur
             (Synset("(ethnic slur) offensive term for a person"), True),
             (Synset("obscene terms for female genitals"), True),
-            (Synset("a disparaging term for an unsophisticated person"), True),
+            (Synset("engage in sexual intercourse"), True),
+            (Synset("a kind of mating", hypernyms={("v", 1428871)}, pos="v"), True),
+            (Synset("slang term for a woman", person=True), True),
+            (Synset("a stupid person", person=True), True),
+            (Synset("a stupid idea"), False),
+            # Fit once the explicit aside is gone, which the shown gloss drops too.
+            (Synset("morally pure (especially not having experienced sexual intercourse)"),
+             False),
             (Synset("the players on the offensive line"), False),
             (Synset("unpleasant or offensive to the senses"), False),
         )
         for synset, expected in cases:
             with self.subTest(gloss=synset.gloss):
-                self.assertEqual(is_offensive(synset), expected)
+                self.assertEqual(is_unsafe(synset, FakeWordNet()), expected)
+        self.assertFalse(is_offensive(Synset("a stupid person", person=True)))
+
+    @unittest.skipIf(shutil.which("espeak-ng") is None, "espeak-ng is not installed")
+    def test_homophones(self):
+        pairs = homophone_pairs({"flour", "flower", "stake", "steak", "table", "hangar", "hanger"},
+                                [("hanger", "hangar"), ("absent", "words")])
+        self.assertEqual(pairs, [("flour", "flower"), ("hangar", "hanger"), ("stake", "steak")])
 
 
 if __name__ == "__main__":

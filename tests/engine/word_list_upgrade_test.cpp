@@ -1,3 +1,4 @@
+#include "core/config.h"
 #include "core/constants.h"
 #include "support/log_capture.h"
 #include "test_resources.h"
@@ -5,6 +6,7 @@
 #include "util/load_save.h"
 #include "util/word_list_upgrade.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using nlohmann::ordered_json;
@@ -12,6 +14,14 @@ using nlohmann::ordered_json;
 namespace {
 
 const ordered_json no_definitions = {{"definitions", nullptr}};
+// The versions the shipped lists carry; a saved list of version 0 is always stale.
+constexpr int high_version = config::HIGH_PRIORITY_DICT_VERSION;
+constexpr int low_version = config::LOW_PRIORITY_DICT_VERSION;
+
+std::string stale_line(const std::string& list, int version)
+{
+    return list + " is stale. Updating from 0 to " + std::to_string(version) + ".";
+}
 
 ordered_json definitions(const char* text)
 {
@@ -73,13 +83,13 @@ TEST(WordListUpgrade, MergesFreshListsIntoEveryLearnerAndKeepsTheLastUser)
     }
 
     resources.write_word_list(
-        constants::HIGH_PRIORITY_WORDS, 1,
+        constants::HIGH_PRIORITY_WORDS, high_version,
         {{"Colour", {{"definitions", {{"noun", {"a hue"}}}}, {"AmE", "Color"}}},
          {"Honour", no_definitions},
          {"Table", no_definitions},
          {"Garden", definitions("a yard")},
          {"Lantern", no_definitions}});
-    resources.write_word_list(constants::LOW_PRIORITY_WORDS, 1,
+    resources.write_word_list(constants::LOW_PRIORITY_WORDS, low_version,
                               {{"River", no_definitions}, {"Stone", no_definitions}});
 
     SaveData saved = read_save();
@@ -88,7 +98,7 @@ TEST(WordListUpgrade, MergesFreshListsIntoEveryLearnerAndKeepsTheLastUser)
     EXPECT_TRUE(verify_dicts_version(saved.users, *saved.find_user("Ann")));
     EXPECT_EQ(log.messages(),
               (std::vector<std::string> {
-                  "high_priority_words is stale. Updating from 0 to 1.",
+                  stale_line("high_priority_words", high_version),
                   "Added/Updated 'AmE' value for word Colour",
                   "Updated value of word Colour",
                   "Removed 'AmE' value for word Honour",
@@ -102,7 +112,7 @@ TEST(WordListUpgrade, MergesFreshListsIntoEveryLearnerAndKeepsTheLastUser)
                   "Removed Table from dict",
                   "Saved progress", // Cid
                   "Saved progress", // Ann, last so that she stays the last user
-                  "low_priority_words is stale. Updating from 0 to 1.",
+                  stale_line("low_priority_words", low_version),
                   "Saved progress",
                   "Saved progress",
                   "Saved progress",
@@ -113,7 +123,7 @@ TEST(WordListUpgrade, MergesFreshListsIntoEveryLearnerAndKeepsTheLastUser)
     EXPECT_EQ(reread.user_names(), (std::vector<std::string> {"Ann", "Ben", "Cid"}));
 
     Dictionaries& ann = *reread.find_user("Ann")->dictionaries;
-    EXPECT_EQ(ann.high_priority_words.version, 1);
+    EXPECT_EQ(ann.high_priority_words.version, high_version);
     EXPECT_EQ(words_of(ann.high_priority_words.data),
               (std::vector<std::string> {"Table", "Lantern"}));
     EXPECT_EQ(words_of(ann.low_priority_words.data), (std::vector<std::string> {"River", "Stone"}));
@@ -151,9 +161,9 @@ TEST(WordListUpgrade, ComparesTheLastUsersVersionsOnly)
     struct Case
     {
         std::string name;
-        int other_high, other_low, last_high, last_low;
+        int other_high, other_low, last_high, last_low; // 1: the shipped version, 0: stale
         std::vector<std::string> log;
-        int high_after, low_after; // versions of the other learner's lists afterwards
+        int high_after, low_after; // the other learner's lists afterwards, as above
     };
     const std::vector<Case> cases = {
         {"current", 0, 0, 1, 1, {"Users' dictionaries are up to date"}, 0, 0},
@@ -162,8 +172,7 @@ TEST(WordListUpgrade, ComparesTheLastUsersVersionsOnly)
          0,
          0,
          1,
-         {"high_priority_words is stale. Updating from 0 to 1.", "Saved progress",
-          "Saved progress"},
+         {stale_line("high_priority_words", high_version), "Saved progress", "Saved progress"},
          1,
          0},
         {"both stale",
@@ -171,8 +180,8 @@ TEST(WordListUpgrade, ComparesTheLastUsersVersionsOnly)
          1,
          0,
          0,
-         {"high_priority_words is stale. Updating from 0 to 1.", "Saved progress", "Saved progress",
-          "low_priority_words is stale. Updating from 0 to 1.", "Saved progress", "Saved progress"},
+         {stale_line("high_priority_words", high_version), "Saved progress", "Saved progress",
+          stale_line("low_priority_words", low_version), "Saved progress", "Saved progress"},
          1,
          1},
     };
@@ -180,9 +189,9 @@ TEST(WordListUpgrade, ComparesTheLastUsersVersionsOnly)
         SCOPED_TRACE(c.name);
         TestResources resources;
         const auto write_lists = [&](int high, int low) {
-            resources.write_word_list(constants::HIGH_PRIORITY_WORDS, high,
+            resources.write_word_list(constants::HIGH_PRIORITY_WORDS, high ? high_version : 0,
                                       {{high ? "Fresh" : "Stale", no_definitions}});
-            resources.write_word_list(constants::LOW_PRIORITY_WORDS, low,
+            resources.write_word_list(constants::LOW_PRIORITY_WORDS, low ? low_version : 0,
                                       {{low ? "Fresh" : "Stale", no_definitions}});
         };
         write_lists(c.other_high, c.other_low);
@@ -200,8 +209,66 @@ TEST(WordListUpgrade, ComparesTheLastUsersVersionsOnly)
         const SaveData reread = read_save();
         EXPECT_EQ(reread.last_user, "Last");
         Dictionaries& other = *reread.find_user("Other")->dictionaries;
-        EXPECT_EQ(other.high_priority_words.version, c.high_after);
-        EXPECT_EQ(other.low_priority_words.version, c.low_after);
+        EXPECT_EQ(other.high_priority_words.version, c.high_after ? high_version : 0);
+        EXPECT_EQ(other.low_priority_words.version, c.low_after ? low_version : 0);
         EXPECT_EQ(other.high_priority_words.data.contains("Fresh"), c.high_after == 1);
     }
+}
+
+// A learner saved with the first lists that shipped (entries as they read then) starts with the
+// lists that ship now: both are stale, the practised word gets its new glosses and keeps its
+// counter, and the lists are the shipped ones less the learner's words.
+TEST(WordListUpgrade, ShippedListsReplaceTheFirstVersionAndBringTheirGlosses)
+{
+    namespace fs = std::filesystem;
+    TestResources resources;
+    resources.write_word_list(
+        constants::HIGH_PRIORITY_WORDS, 1,
+        {{"Freely", definitions("in a free manner")},
+         {"Naughty",
+          {{"definitions",
+            {{"adjective", {"suggestive of sexual impropriety", "badly behaved"}}}}}}});
+    resources.write_word_list(
+        constants::LOW_PRIORITY_WORDS, 1,
+        {{"Hanger",
+          {{"definitions",
+            {{"noun",
+              {"a worker who hangs something", "anything from which something can be hung"}}}}}}});
+    {
+        User ann("Ann", false, "fox.png");
+        Dictionaries& stores = *ann.dictionaries;
+        stores.vocabulary.set("Freely", stores.high_priority_words.data.find("Freely"));
+        stores.vocabulary.find("Freely")->set_times_to_spell(3);
+        ann.save_progress();
+    }
+    for (const char* name : {"high_priority_words", "low_priority_words"})
+        fs::copy_file(fs::path(QUILLBY_SHIPPED_ASSETS) / name, resources.path() / "assets" / name,
+                      fs::copy_options::overwrite_existing);
+
+    SaveData saved = read_save();
+    EXPECT_TRUE(verify_dicts_version(saved.users, *saved.find_user("Ann")));
+
+    const SaveData reread = read_save();
+    Dictionaries& ann = *reread.find_user("Ann")->dictionaries;
+    const WordList shipped_high = load_dictionary(constants::HIGH_PRIORITY_WORDS);
+    const WordList shipped_low = load_dictionary(constants::LOW_PRIORITY_WORDS);
+    EXPECT_EQ(ann.high_priority_words.version, high_version);
+    EXPECT_EQ(ann.low_priority_words.version, low_version);
+    EXPECT_EQ(ann.high_priority_words.data.size() + 1, shipped_high.data.size());
+    EXPECT_FALSE(ann.high_priority_words.data.contains("Freely"));
+    EXPECT_EQ(ann.low_priority_words, shipped_low);
+
+    const WordEntry& freely = *ann.vocabulary.find("Freely");
+    EXPECT_EQ(freely.times_to_spell(), 3);
+    ASSERT_NE(freely.definitions(), nullptr);
+    EXPECT_EQ(*freely.definitions(), *shipped_high.data.find("Freely")->definitions());
+    for (const auto& [heading, glosses] : *freely.definitions())
+        for (const std::string& gloss : glosses)
+            EXPECT_EQ(gloss.find("free"), std::string::npos) << gloss;
+
+    const auto first_gloss
+        = [](const WordEntry& entry) { return entry.definitions()->front().second.front(); };
+    EXPECT_EQ(first_gloss(*ann.high_priority_words.data.find("Naughty")), "badly behaved");
+    EXPECT_EQ(first_gloss(*ann.low_priority_words.data.find("Hanger")),
+              "anything from which something can be hung");
 }
