@@ -11,6 +11,8 @@ class QuillbyApp;
 // content calls keep_size.
 class BaseFrame : public QFrame
 {
+    Q_OBJECT
+
 public:
     BaseFrame(QWidget* parent, QuillbyApp& controller, int width = config::WINDOW_WIDTH - 200,
               int height = 200, bool border = true);

@@ -8,6 +8,8 @@
 // pointer. These looks are fixed; font and picture may be set by the caller.
 class Button : public SizedButton
 {
+    Q_OBJECT
+
 public:
     Button(QWidget* parent, const QString& text, std::function<void()> command = {},
            const QPixmap& image = {}, int width = 140, int height = 35);

@@ -6,6 +6,8 @@
 // normal is enabled on the accent fill #246ba3, disabled is disabled on #565b5e.
 class CTAButton : public SizedButton
 {
+    Q_OBJECT
+
 public:
     enum class State { Normal, Disabled };
 

@@ -14,6 +14,8 @@ class Scheduler;
 // the pointer leaves or presses. Assistive technology reads the text as the widget's description.
 class CustomToolTip : public QObject
 {
+    Q_OBJECT
+
 public:
     static constexpr int DELAY_MS = 700;
 

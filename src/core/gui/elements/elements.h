@@ -10,6 +10,7 @@
 #include "core/gui/elements/entry_field.h"
 #include "core/gui/elements/fonts.h"
 #include "core/gui/elements/grey_line.h"
+#include "core/gui/elements/grid_placement.h"
 #include "core/gui/elements/hint_label.h"
 #include "core/gui/elements/picture_label.h"
 #include "core/gui/elements/pictures.h"

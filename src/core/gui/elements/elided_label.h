@@ -6,6 +6,8 @@
 // text() and the accessible name keep the whole text.
 class ElidedLabel : public QLabel
 {
+    Q_OBJECT
+
 public:
     explicit ElidedLabel(QWidget* parent);
 

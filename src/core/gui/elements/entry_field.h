@@ -8,6 +8,8 @@
 // counts one) is refused whole and the content stays as it was; deleting is always allowed.
 class EntryField : public QLineEdit
 {
+    Q_OBJECT
+
 public:
     EntryField(QWidget* parent, const QString& text = {}, const QString& placeholder_text = {},
                int width = 250, bool validate = false, int max_chars = 20);

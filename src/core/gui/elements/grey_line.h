@@ -5,6 +5,8 @@
 // A thin separator line.
 class GreyLine : public SolidBar
 {
+    Q_OBJECT
+
 public:
     GreyLine(QWidget* parent, int width, int height = 2, const QColor& progress_color = "#aab0b5");
 };

@@ -8,6 +8,8 @@
 // holds.
 class HintLabel : public PictureLabel
 {
+    Q_OBJECT
+
 public:
     HintLabel(QWidget* parent, const QString& text, int wraplength = 200, bool image = true,
               int padding = 0);

@@ -78,6 +78,11 @@ QSize PictureLabel::minimumSizeHint() const
     return wrap_length > 0 ? sizeHint() : QLabel::minimumSizeHint();
 }
 
+bool PictureLabel::hasHeightForWidth() const
+{
+    return wrap_length <= 0 && QLabel::hasHeightForWidth();
+}
+
 void PictureLabel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);

@@ -8,6 +8,8 @@
 // pass that many pixels.
 class PictureLabel : public QLabel
 {
+    Q_OBJECT
+
 public:
     explicit PictureLabel(QWidget* parent, const QString& text = {}, int padding = 0);
 
@@ -21,6 +23,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // A wrapped label asks for the lines it takes at its own width, whatever width its cell has.
+    bool hasHeightForWidth() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -8,6 +8,8 @@
 // click, Space, Enter and an assistive technology's press all give.
 class PlayButton : public QAbstractButton
 {
+    Q_OBJECT
+
 public:
     explicit PlayButton(QWidget* parent);
 

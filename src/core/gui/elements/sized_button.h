@@ -8,6 +8,8 @@
 // technology's press.
 class SizedButton : public QPushButton
 {
+    Q_OBJECT
+
 public:
     SizedButton(QWidget* parent, const QString& text, std::function<void()> command, int width,
                 int height);

@@ -6,6 +6,8 @@
 // when one is given, else the default text colour.
 class StaticsLabel : public QLabel
 {
+    Q_OBJECT
+
 public:
     StaticsLabel(QWidget* parent, const QString& text, const QString& text_color = {});
 };

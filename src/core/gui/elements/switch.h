@@ -6,6 +6,8 @@
 // accent colour when on. Its value is isChecked(); Space toggles it.
 class Switch : public QCheckBox
 {
+    Q_OBJECT
+
 public:
     Switch(QWidget* parent, const QString& text, const QFont& font);
 

@@ -1,0 +1,20 @@
+#include "core/gui/elements/grid_placement.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+
+void place(QGridLayout& grid, QWidget* widget, GridCell cell, Qt::Alignment alignment,
+           QMargins padding)
+{
+    if (padding.isNull()) {
+        grid.addWidget(widget, cell.row, cell.column, cell.row_span, cell.column_span, alignment);
+        return;
+    }
+    // A layout, not a widget, holds the padding: it adds nothing to paint or to the accessible
+    // tree.
+    auto* padded = new QHBoxLayout;
+    padded->setContentsMargins(padding);
+    padded->setSpacing(0);
+    padded->addWidget(widget, 0, alignment);
+    grid.addLayout(padded, cell.row, cell.column, cell.row_span, cell.column_span);
+}
