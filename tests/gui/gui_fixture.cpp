@@ -1,7 +1,10 @@
 #include "gui_fixture.h"
 
 #include "core/gui/guarded.h"
+#include "core/gui/views/page_builder.h"
+#include "core/gui/views/practice_view.h"
 #include "core/save_file.h"
+#include "core/session.h"
 #include "core/user.h"
 #include "util/locations.h"
 
@@ -81,6 +84,17 @@ std::shared_ptr<User> GuiFixture::make_learner(const std::string& name, bool str
     return std::make_shared<User>(name, strict_spelling, "fox.png");
 }
 
+PracticePage* GuiFixture::open_practice_page(std::shared_ptr<User> learner,
+                                             std::shared_ptr<Session> session)
+{
+    if (!session)
+        session = std::make_shared<Session>();
+    PracticePage* page
+        = build_practice_page(*window, std::move(learner), nullptr, std::move(session));
+    settle();
+    return page;
+}
+
 void GuiFixture::write_word_list(std::string_view name, const nlohmann::ordered_json& data,
                                  int version) const
 {
@@ -95,6 +109,9 @@ fs::path GuiFixture::avatars_folder() const
 
 void GuiFixture::settle()
 {
-    for (int round = 0; round < 3; ++round)
+    for (int round = 0; round < 3; ++round) {
         QApplication::processEvents();
+        // Tests run no event loop, which is where deferred deletions otherwise happen.
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

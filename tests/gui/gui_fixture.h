@@ -13,9 +13,17 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <string_view>
 
+// Test messages show texts as text.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+class PracticePage;
 class Session;
 class User;
 
@@ -34,6 +42,11 @@ protected:
     std::shared_ptr<User> make_learner(const std::string& name = "Ann",
                                        bool strict_spelling = false);
 
+    // A practice page for the learner, built as the user screens build it, on top and settled.
+    // Until those screens exist this is the way to practice.
+    PracticePage* open_practice_page(std::shared_ptr<User> learner,
+                                     std::shared_ptr<Session> session = nullptr);
+
     // Replaces assets/<name> ("high_priority_words", "low_priority_words") for learners made
     // afterwards.
     void write_word_list(std::string_view name, const nlohmann::ordered_json& data,
@@ -41,7 +54,7 @@ protected:
     // The avatars folder, a folder of its own that tests may change.
     std::filesystem::path avatars_folder() const;
 
-    // Lets queued events run: pages shown by their layout, focus set.
+    // Lets queued events run: pages shown by their layout, focus set, deferred deletions done.
     static void settle();
 
     // The child of that object name; fails the test when there is none.

@@ -14,6 +14,8 @@ class QuillbyApp;
 // does not place.
 class BaseView : public QFrame
 {
+    Q_OBJECT
+
 public:
     BaseView(PageStack& parent, QuillbyApp& controller);
 

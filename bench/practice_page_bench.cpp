@@ -1,0 +1,183 @@
+// Figures of the practice page with the full-size word lists and 50 learners in the save file:
+// from Enter to the verdict and the history row on screen (the save included), from a press of
+// the play button to the speaker's `say` returning, and building a practice page until it shows.
+#include "core/gui/blocks/practice/quillby_block.h"
+#include "core/gui/elements/entry_field.h"
+#include "core/gui/elements/play_button.h"
+#include "core/gui/quillby.h"
+#include "core/gui/system_speaker.h"
+#include "core/gui/views/page_builder.h"
+#include "core/gui/views/practice_view.h"
+#include "core/session.h"
+#include "core/user.h"
+#include "full_size_resources.h"
+#include "manual_clock.h"
+
+#include <QApplication>
+#include <QTest>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+double median(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples.empty() ? 0 : samples[samples.size() / 2];
+}
+
+class SilentSpeaker : public Speaker
+{
+public:
+    void say(const std::string&, double) override { }
+};
+
+// Times one step by hand, so work done between steps (typing, the clock) is not counted.
+class Stopwatch
+{
+public:
+    void start() { began = std::chrono::steady_clock::now(); }
+    void stop(benchmark::State& state)
+    {
+        const double seconds
+            = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        state.SetIterationTime(seconds);
+        samples.push_back(seconds * 1e3);
+    }
+    void report(benchmark::State& state) const { state.counters["median_ms"] = median(samples); }
+
+private:
+    std::chrono::steady_clock::time_point began;
+    std::vector<double> samples;
+};
+
+// The window, its clock and the learners: the one who practises and 49 others in the file.
+struct Household
+{
+    Household()
+    {
+        for (int index = 1; index < 50; ++index)
+            User("Learner " + std::to_string(index), false, "fox.png");
+        learner = std::make_shared<User>("Ann", false, "fox.png");
+    }
+
+    // A shown window whose speaker is `speaker`, on a clock moved by hand.
+    std::unique_ptr<QuillbyApp> window(std::unique_ptr<Speaker> speaker)
+    {
+        WindowSeams seams;
+        auto manual = std::make_unique<ManualClock>();
+        clock = manual.get();
+        seams.speaker = std::move(speaker);
+        seams.scheduler = std::move(manual);
+        auto shown = std::make_unique<QuillbyApp>(std::move(seams));
+        shown->show();
+        QApplication::processEvents();
+        return shown;
+    }
+
+    std::shared_ptr<User> learner;
+    ManualClock* clock = nullptr;
+};
+
+Household& household()
+{
+    static Household shared;
+    return shared;
+}
+
+void settle()
+{
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void BM_enter_to_verdict_and_history_row(benchmark::State& state)
+{
+    Household& family = household();
+    const auto window = family.window(std::make_unique<SilentSpeaker>());
+    PracticePage* page
+        = build_practice_page(*window, family.learner, nullptr, std::make_shared<Session>());
+    settle();
+    QuillbyBlock& block = *page->quillby_block;
+    block.play_word_btn->click();
+    Stopwatch watch;
+    int answer = 0;
+    for (auto _ : state) {
+        // Every other answer right, so words move through all the stores.
+        const std::string typed = block.word_dict->word + (answer++ % 2 ? "" : "x");
+        block.word_entry->setText(QString::fromStdString(typed));
+        settle();
+        watch.start();
+        QTest::keyClick(block.word_entry, Qt::Key_Return);
+        // Laid out and painted.
+        QApplication::processEvents();
+        watch.stop(state);
+        // The learner's pace: the verdict has gone before the next answer.
+        family.clock->advance(3000ms);
+        settle();
+    }
+    watch.report(state);
+    state.counters["vocabulary_words"]
+        = static_cast<double>(family.learner->dictionaries->vocabulary.size());
+}
+BENCHMARK(BM_enter_to_verdict_and_history_row)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The speaker of a run: on Linux it hands the word to its worker thread and returns.
+void BM_play_press_to_say_returning(benchmark::State& state)
+{
+    Household& family = household();
+    const auto window = family.window(std::make_unique<SystemSpeaker>());
+    PracticePage* page
+        = build_practice_page(*window, family.learner, nullptr, std::make_shared<Session>());
+    settle();
+    QuillbyBlock& block = *page->quillby_block;
+    const bool with_word = state.range(0) == 1;
+    Stopwatch watch;
+    for (auto _ : state) {
+        if (!with_word)
+            block.drop_word();
+        watch.start();
+        block.play_word_btn->click();
+        watch.stop(state);
+        settle();
+    }
+    watch.report(state);
+    state.SetLabel(with_word ? "word current: say again" : "no word: draw, then say");
+}
+BENCHMARK(BM_play_press_to_say_returning)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_build_practice_page(benchmark::State& state)
+{
+    Household& family = household();
+    const auto window = family.window(std::make_unique<SilentSpeaker>());
+    Stopwatch watch;
+    for (auto _ : state) {
+        watch.start();
+        PracticePage* page
+            = build_practice_page(*window, family.learner, nullptr, std::make_shared<Session>());
+        // Shown, laid out and painted.
+        settle();
+        watch.stop(state);
+        delete page;
+        settle();
+    }
+    watch.report(state);
+}
+BENCHMARK(BM_build_practice_page)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    return run_benchmarks_with_full_size_resources(argc, argv);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QFrame>
+#include <QPixmap>
+
+class PictureLabel;
+
+// The verdict shown under the answer for a while: one label, 4 pixels inside a small frame of the
+// page colour. Assistive technology announces its text when it shows.
+class VerdictMessage : public QFrame
+{
+    Q_OBJECT
+
+public:
+    struct Look
+    {
+        QString text;
+        QString colour;
+        bool bold;
+        // None for the no-word message; its label then has no inner padding.
+        QPixmap picture;
+    };
+
+    VerdictMessage(QWidget* parent, const Look& look);
+
+    PictureLabel* label;
+};

@@ -1,0 +1,574 @@
+#include "core/constants.h"
+#include "core/gui/blocks/practice/definition_block.h"
+#include "core/gui/blocks/practice/empty_vocabulary_dialog.h"
+#include "core/gui/blocks/practice/quillby_block.h"
+#include "core/gui/blocks/practice/session_history_block.h"
+#include "core/gui/blocks/practice/verdict_message.h"
+#include "core/gui/elements/elements.h"
+#include "core/gui/page_stack.h"
+#include "core/gui/views/practice_view.h"
+#include "core/save_file.h"
+#include "core/session.h"
+#include "core/user.h"
+#include "gui_fixture.h"
+#include "support/file_size_limit.h"
+#include "util/load_save.h"
+
+#include <QAccessible>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTest>
+#include <QTextEdit>
+#include <set>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class PracticePageTest : public GuiFixture
+{
+protected:
+    // A word in the learner's vocabulary.
+    static void put_in_vocabulary(User& learner, const std::string& word, int times_to_spell,
+                                  std::optional<std::string> american = std::nullopt,
+                                  std::optional<WordEntry::Definitions> definitions = std::nullopt)
+    {
+        auto entry = std::make_shared<WordEntry>();
+        entry->set_times_to_spell(times_to_spell);
+        if (american)
+            entry->set_ame(*american);
+        if (definitions)
+            entry->set_definitions(*definitions);
+        learner.dictionaries->vocabulary.set(word, std::move(entry));
+    }
+
+    // A learner who practises only the given vocabulary words, so each word asked is known.
+    std::shared_ptr<User> vocabulary_learner(bool strict_spelling = false)
+    {
+        std::shared_ptr<User> learner = make_learner("Ann", strict_spelling);
+        learner->only_from_vocabulary = true;
+        return learner;
+    }
+
+    static QuillbyBlock& trainer(PracticePage& page) { return *page.quillby_block; }
+
+    static std::string current_word(PracticePage& page)
+    {
+        EXPECT_TRUE(trainer(page).word_dict.has_value());
+        return trainer(page).word_dict ? trainer(page).word_dict->word : std::string();
+    }
+
+    // The verdicts on show, oldest first.
+    static QStringList verdicts(PracticePage& page)
+    {
+        QStringList texts;
+        for (const VerdictMessage* message : trainer(page).findChildren<VerdictMessage*>())
+            texts << message->label->text();
+        return texts;
+    }
+
+    static void answer(PracticePage& page, const QString& text)
+    {
+        QTest::keyClicks(trainer(page).word_entry, text);
+        QTest::keyClick(trainer(page).word_entry, Qt::Key_Return);
+    }
+
+    // The history's rows as "status | correction | count", newest first, filled rows only.
+    static QStringList history(PracticePage& page)
+    {
+        QStringList rows;
+        const SessionHistoryBlock& block = *page.session_history_block;
+        for (std::size_t row = 0; row < SessionHistoryBlock::ROWS; ++row) {
+            if (block.status_labels[row]->text().isEmpty())
+                continue;
+            rows << block.status_labels[row]->text() + " | " + block.correction_labels[row]->text()
+                    + " | " + block.times_to_spell_labels[row]->text();
+        }
+        return rows;
+    }
+
+    std::vector<std::string> spoken() const
+    {
+        std::vector<std::string> words;
+        for (const auto& said : speaker->said)
+            words.push_back(said.word);
+        return words;
+    }
+
+    void advance(std::chrono::milliseconds by)
+    {
+        clock->advance(by);
+        settle();
+    }
+};
+
+} // namespace
+
+TEST_F(PracticePageTest,
+       ARoundByEnterOrByCheckJudgesShowsTheVerdictAndSpeaksTheNextWordASecondLater)
+{
+    const struct
+    {
+        const char* how;
+        bool by_check_button;
+        bool correct;
+    } table[] = {
+        {"Enter, right answer", false, true},
+        {"Check, wrong answer", true, false},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.how);
+        const std::shared_ptr<User> ann = make_learner();
+        auto session = std::make_shared<Session>();
+        PracticePage* page = open_practice_page(ann, session);
+        QuillbyBlock& block = trainer(*page);
+        speaker->said.clear();
+        const auto start = clock->now();
+
+        block.play_word_btn->click();
+        const std::string asked = current_word(*page);
+        ASSERT_EQ(speaker->said.size(), 1U);
+        EXPECT_EQ(speaker->said[0], (RecordingSpeaker::Said {asked, 0.5, start}));
+
+        QTest::keyClicks(block.word_entry,
+                         QString::fromStdString(row.correct ? asked : asked + "q"));
+        EXPECT_TRUE(block.spellcheck_btn->isEnabled());
+        if (row.by_check_button)
+            QTest::mouseClick(block.spellcheck_btn, Qt::LeftButton);
+        else
+            QTest::keyClick(block.word_entry, Qt::Key_Return);
+
+        EXPECT_EQ(verdicts(*page), QStringList {row.correct ? "Correct" : "Incorrect!"});
+        EXPECT_EQ(session->attempts_correct, row.correct ? 1 : 0);
+        EXPECT_EQ(session->attempts_incorrect, row.correct ? 0 : 1);
+        EXPECT_EQ(ann->total_attempts(), 1);
+        EXPECT_TRUE(block.word_entry->text().isEmpty());
+        EXPECT_FALSE(block.spellcheck_btn->isEnabled());
+        EXPECT_EQ(history(*page).size(), 1);
+        ASSERT_TRUE(block.word_dict.has_value()) << "the next word is drawn at once";
+        const std::string next = block.word_dict->word;
+
+        advance(999ms);
+        EXPECT_EQ(speaker->said.size(), 1U) << "not yet spoken";
+        advance(1ms);
+        ASSERT_EQ(speaker->said.size(), 2U);
+        EXPECT_EQ(speaker->said[1], (RecordingSpeaker::Said {next, 0.5, start + 1000ms}));
+        EXPECT_EQ(verdicts(*page).size(), 1) << "the verdict shows for 2000 ms";
+        advance(1000ms);
+        EXPECT_TRUE(verdicts(*page).isEmpty());
+        delete page;
+    }
+}
+
+TEST_F(PracticePageTest, WithoutAWordOrWithABlankAnswerNothingIsJudged)
+{
+    const std::shared_ptr<User> ann = make_learner();
+    auto session = std::make_shared<Session>();
+    PracticePage* page = open_practice_page(ann, session);
+    QuillbyBlock& block = trainer(*page);
+
+    QTest::keyClicks(block.word_entry, "   ");
+    EXPECT_FALSE(block.spellcheck_btn->isEnabled()) << "blanks only";
+    QTest::keyClick(block.word_entry, Qt::Key_Return);
+    EXPECT_TRUE(verdicts(*page).isEmpty());
+    EXPECT_EQ(block.word_entry->text(), "   ") << "a blank answer is ignored";
+    block.word_entry->clear();
+
+    answer(*page, "apple");
+    EXPECT_EQ(verdicts(*page), QStringList {"First, listen to the word"});
+    EXPECT_EQ(session->total_attempts(), 0);
+    EXPECT_EQ(ann->total_attempts(), 0);
+    EXPECT_TRUE(history(*page).isEmpty());
+    EXPECT_TRUE(speaker->said.empty());
+    advance(1000ms);
+    EXPECT_EQ(spoken(), std::vector {current_word(*page)})
+        << "the word drawn is spoken a second later";
+
+    const QString fifty(50, 'a');
+    QTest::keyClicks(block.word_entry, fifty + "b");
+    EXPECT_EQ(block.word_entry->text(), fifty) << "the 51st character is refused";
+    block.word_entry->setText(QString(45, 'a'));
+    block.word_entry->insert("bcdefg");
+    EXPECT_EQ(block.word_entry->text(), QString(45, 'a')) << "a paste past 50 is refused whole";
+}
+
+TEST_F(PracticePageTest, EachAnswerReachesTheHistoryFirstAndThenHidesTheDefinition)
+{
+    PracticePage* page = open_practice_page(make_learner());
+    QuillbyBlock& block = trainer(*page);
+    block.play_word_btn->click();
+    page->definition_block->show_definition();
+    std::vector<std::string> seen;
+    // A probe between the two listeners the page wired.
+    block.input_change_listeners.insert(
+        block.input_change_listeners.begin() + 1,
+        [&](const WordRecord&, const QString& typed, std::string_view status) {
+            seen.push_back(typed.toStdString() + " " + std::string(status));
+            EXPECT_EQ(history(*page).size(), 1) << "the history has the answer already";
+            EXPECT_EQ(page->definition_block->state(), DefinitionBlock::State::Shown)
+                << "the definition is hidden after";
+        });
+    answer(*page, " Nothing Like It ");
+    EXPECT_EQ(seen, std::vector<std::string> {" Nothing Like It  incorrect"})
+        << "the text as typed";
+    EXPECT_EQ(page->definition_block->state(), DefinitionBlock::State::Hidden);
+}
+
+TEST_F(PracticePageTest, TheHistoryShowsTheLastSixAnswersNewestFirstWithTheirCorrections)
+{
+    const std::shared_ptr<User> ann = vocabulary_learner();
+    put_in_vocabulary(*ann, "Colour", 9, "Color");
+    PracticePage* page = open_practice_page(ann);
+    trainer(*page).play_word_btn->click();
+    for (const char* typed : {"colour", "color", "COLOUR", "coler", "colour", "Colour", "  coler "})
+        answer(*page, typed);
+    EXPECT_EQ(history(*page),
+              (QStringList {"incorrect | Colour/Color. You wrote   Coler  | 6",
+                            "correct | Colour/Color | 5", "correct | Colour/Color | 6",
+                            "incorrect | Colour/Color. You wrote Coler | 7",
+                            "correct | Colour/Color | 6", "correct | Colour/Color | 7"}))
+        << "seven answers: the first is gone";
+    EXPECT_EQ(page->session_history_block->status_labels[0]->palette().color(QPalette::WindowText),
+              QColor("#ff4141"));
+    EXPECT_EQ(page->session_history_block->status_labels[1]->palette().color(QPalette::WindowText),
+              QColor("#6bbe66"));
+
+    // A correction line is cut after 45 characters; a word learned shows "Learned".
+    put_in_vocabulary(*ann, "Extraordinarily-Longwinded-Word", 1);
+    ann->dictionaries->vocabulary.erase("Colour");
+    trainer(*page).drop_word();
+    trainer(*page).play_word_btn->click();
+    answer(*page, "extraordinarily-longwinded-wort");
+    EXPECT_EQ(history(*page).value(0),
+              "incorrect | Extraordinarily-Longwinded-Word. You wrote Ex | 2");
+    answer(*page, "extraordinarily-longwinded-word");
+    answer(*page, "extraordinarily-longwinded-word");
+    EXPECT_EQ(history(*page).value(0), "correct | Extraordinarily-Longwinded-Word | Learned");
+
+    // What was typed shows as text, never as markup.
+    put_in_vocabulary(*ann, "Kettle", 3);
+    trainer(*page).drop_word();
+    trainer(*page).play_word_btn->click();
+    answer(*page, "<b>kettle</b>");
+    EXPECT_EQ(history(*page).value(0), "incorrect | Kettle. You wrote <B>Kettle</B> | 4");
+}
+
+TEST_F(PracticePageTest, InStrictModeOnlyTheVariantAskedCountsAndIsShown)
+{
+    const std::shared_ptr<User> ann = vocabulary_learner(true);
+    put_in_vocabulary(*ann, "Colour", 9, "Color");
+    PracticePage* page = open_practice_page(ann);
+    QuillbyBlock& block = trainer(*page);
+    std::set<std::string> variants_seen;
+    block.play_word_btn->click();
+    for (int round = 0; round < 8; ++round) {
+        const std::string variant = *block.word_dict->entry->spelling();
+        variants_seen.insert(variant);
+        const bool american = variant == constants::AmE;
+        EXPECT_EQ(block.spelling_hint->text(), american ? "American spelling" : "British spelling");
+        EXPECT_FALSE(block.spelling_hint->picture().isNull());
+        answer(*page, american ? "colour" : "color");
+        EXPECT_EQ(history(*page).value(0).section(" | ", 0, 1),
+                  american ? "incorrect | Color. You wrote Colour"
+                           : "incorrect | Colour. You wrote Color");
+    }
+    EXPECT_EQ(variants_seen.size(), 2U) << "both variants were asked";
+}
+
+TEST_F(PracticePageTest, TheDefinitionBlockIsEmptyHiddenOrShown)
+{
+    const std::shared_ptr<User> ann = vocabulary_learner();
+    put_in_vocabulary(*ann, "Colour", 9, "Color",
+                      WordEntry::Definitions {{"noun", {"a visual <b>attribute</b>", "interest"}},
+                                              {"verb", {"add colour to"}}});
+    PracticePage* page = open_practice_page(ann);
+    DefinitionBlock& block = *page->definition_block;
+    EXPECT_EQ(block.state(), DefinitionBlock::State::Empty);
+    EXPECT_FALSE(block.show_definition_btn->isEnabled());
+    EXPECT_TRUE(block.definition_hint->isVisible());
+    EXPECT_EQ(block.scroll, nullptr);
+
+    trainer(*page).play_word_btn->click();
+    settle();
+    EXPECT_EQ(block.state(), DefinitionBlock::State::Hidden);
+    EXPECT_TRUE(block.show_definition_btn->isEnabled());
+    EXPECT_EQ(block.show_definition_btn->fill(), "#246ba3");
+    EXPECT_FALSE(block.definition_field->isVisible());
+    EXPECT_EQ(block.definition_field->toPlainText(),
+              "noun:\n1. a visual <b>attribute</b>\n2. interest\n\nverb:\n1. add colour to\n\n");
+    QTextCursor heading(block.definition_field->document());
+    heading.movePosition(QTextCursor::Right);
+    EXPECT_TRUE(heading.charFormat().font().bold());
+    EXPECT_EQ(heading.charFormat().font().pixelSize(), 16);
+
+    QTest::mouseClick(block.show_definition_btn, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(block.state(), DefinitionBlock::State::Shown);
+    EXPECT_TRUE(block.definition_field->isVisible());
+    EXPECT_TRUE(block.definition_header->isVisible());
+    EXPECT_FALSE(block.definition_hint->isVisible());
+    ASSERT_NE(block.scroll, nullptr);
+    EXPECT_TRUE(block.scroll->isVisible());
+    EXPECT_FALSE(block.show_definition_btn->isEnabled());
+    EXPECT_TRUE(block.definition_field->isReadOnly());
+    QTest::mouseDClick(block.definition_field->viewport(), Qt::LeftButton);
+    EXPECT_FALSE(block.definition_field->textCursor().hasSelection()) << "nothing can be selected";
+
+    answer(*page, "colour");
+    settle();
+    EXPECT_EQ(block.state(), DefinitionBlock::State::Hidden);
+    EXPECT_TRUE(block.show_definition_btn->isEnabled()) << "usable at once for the next word";
+    EXPECT_FALSE(block.definition_field->isVisible());
+
+    // A word without definitions, and one with more than the field holds.
+    WordEntry::Definitions many {{"noun", {}}};
+    for (int number = 0; number < 12; ++number)
+        many[0].second.push_back("meaning number " + std::to_string(number));
+    const struct
+    {
+        std::optional<WordEntry::Definitions> definitions;
+        QString text;
+    } words[]
+        = {{std::nullopt, QString::fromUtf8("Sorry, no definition found ☹️")}, {many, {}}};
+    for (const auto& row : words) {
+        ann->dictionaries->vocabulary.erase("Colour");
+        put_in_vocabulary(*ann, "Zebra", 5, std::nullopt, row.definitions);
+        trainer(*page).drop_word();
+        EXPECT_EQ(block.state(), DefinitionBlock::State::Empty)
+            << "a dropped word takes its definition";
+        trainer(*page).play_word_btn->click();
+        block.show_definition();
+        settle();
+        if (!row.text.isEmpty())
+            EXPECT_EQ(block.definition_field->toPlainText(), row.text);
+        else
+            EXPECT_GT(block.scroll->maximum(), 0) << "long definitions scroll";
+        EXPECT_EQ(block.scroll->value(), 0) << "from their first line";
+        ann->dictionaries->vocabulary.erase("Zebra");
+        put_in_vocabulary(*ann, "Colour", 9, "Color");
+    }
+}
+
+TEST_F(PracticePageTest, AnEmptyVocabularyOpensOneDialogWhoseSwitchLeavesVocabularyOnly)
+{
+    const std::shared_ptr<User> ann = vocabulary_learner();
+    PracticePage* page = open_practice_page(ann);
+    QuillbyBlock& block = trainer(*page);
+    EXPECT_FALSE(block.is_play_btn_on);
+
+    block.play_word_btn->click();
+    settle();
+    QPointer<EmptyVocabularyDialog> dialog = block.dialog;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), "Vocabulary Empty");
+    EXPECT_EQ(dialog->size(), QSize(270, 200));
+    const QPoint page_origin = page->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(dialog->pos(),
+              page_origin + QPoint((page->width() - 270) / 2, (page->height() - 200) / 2));
+    EXPECT_TRUE(dialog->only_vocab_switch->isChecked());
+    EXPECT_TRUE(speaker->said.empty());
+
+    block.play_word_btn->click();
+    settle();
+    EXPECT_EQ(block.dialog, dialog) << "a second request brings the same dialog";
+    EXPECT_EQ(window->findChildren<EmptyVocabularyDialog*>().size(), 1);
+
+    QTest::mouseClick(dialog->only_vocab_switch, Qt::LeftButton);
+    EXPECT_FALSE(ann->only_from_vocabulary);
+    EXPECT_TRUE(block.is_play_btn_on);
+    EXPECT_TRUE(block.word_dict.has_value()) << "a word is drawn at once";
+    EXPECT_EQ(page->definition_block->state(), DefinitionBlock::State::Hidden);
+    EXPECT_TRUE(speaker->said.empty()) << "and not spoken";
+    SaveFile::close();
+    EXPECT_FALSE(load_save()->find_user("Ann")->only_from_vocabulary) << "saved";
+
+    QTest::mouseClick(dialog->only_vocab_switch, Qt::LeftButton);
+    EXPECT_TRUE(ann->only_from_vocabulary);
+    SaveFile::close();
+    EXPECT_TRUE(load_save()->find_user("Ann")->only_from_vocabulary);
+    QTest::mouseClick(dialog->ok_button, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(dialog, nullptr) << "Ok closes it";
+
+    // The dialog never outlives its page's turn on top.
+    block.drop_word();
+    block.play_word_btn->click();
+    dialog = block.dialog;
+    ASSERT_NE(dialog, nullptr);
+    open_practice_page(ann);
+    settle();
+    EXPECT_EQ(dialog, nullptr) << "closed once another page covers the practice page";
+}
+
+TEST_F(PracticePageTest, LearningTheLastVocabularyWordOpensTheDialogAndDropsTheWord)
+{
+    const std::shared_ptr<User> ann = vocabulary_learner();
+    put_in_vocabulary(*ann, "Kettle", 1);
+    PracticePage* page = open_practice_page(ann);
+    QuillbyBlock& block = trainer(*page);
+    block.play_word_btn->click();
+    answer(*page, "kettle");
+    settle();
+    EXPECT_EQ(verdicts(*page), QStringList {"Correct"});
+    ASSERT_NE(block.dialog, nullptr);
+    EXPECT_FALSE(block.word_dict.has_value()) << "the learned word is not asked again";
+    EXPECT_EQ(page->definition_block->state(), DefinitionBlock::State::Empty);
+    EXPECT_TRUE(block.spelling_hint->text().isEmpty());
+    advance(1000ms);
+    EXPECT_EQ(speaker->said.size(), 1U) << "nothing more is spoken";
+    answer(*page, "kettle");
+    EXPECT_EQ(verdicts(*page).last(), "First, listen to the word");
+    EXPECT_TRUE(ann->dictionaries->vocabulary.empty());
+
+    // Words come back (another page added one): the blocked button checks again.
+    block.dialog->close();
+    settle();
+    put_in_vocabulary(*ann, "Kettle", 2);
+    block.play_word_btn->click();
+    EXPECT_TRUE(block.is_play_btn_on);
+    EXPECT_EQ(spoken().back(), "Kettle");
+}
+
+TEST_F(PracticePageTest, OnlyThePageOnTopHearsKeysAndSpeaks)
+{
+    const std::shared_ptr<User> ann = make_learner();
+    PracticePage* below = open_practice_page(ann);
+    trainer(*below).play_word_btn->click();
+    PracticePage* above = open_practice_page(ann);
+    trainer(*above).play_word_btn->click();
+    EXPECT_FALSE(below->isEnabled());
+
+    // Enter in a covered page's field does nothing; the learner's Enter goes to the top page.
+    QTest::keyClicks(trainer(*below).word_entry, "anything");
+    QTest::keyClick(trainer(*below).word_entry, Qt::Key_Return);
+    EXPECT_TRUE(history(*below).isEmpty());
+    trainer(*above).word_entry->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "anything");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(history(*above).size(), 1);
+    EXPECT_TRUE(history(*below).isEmpty());
+
+    for (int press = 0; press < 12; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_FALSE(below->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    // Right after an answer, another page comes on top: nothing is said behind it.
+    const std::size_t said_before = speaker->said.size();
+    window->pages().raise(below);
+    advance(1000ms);
+    EXPECT_EQ(speaker->said.size(), said_before);
+
+    // Two quick answers: only the word asked last is said, once.
+    answer(*below, "first");
+    answer(*below, "second");
+    const std::string last = current_word(*below);
+    advance(1000ms);
+    EXPECT_EQ(spoken().size(), said_before + 1);
+    EXPECT_EQ(spoken().back(), last);
+}
+
+TEST_F(PracticePageTest, ThePracticeLoopWorksFromTheKeyboardWithNamedControls)
+{
+    PracticePage* page = open_practice_page(make_learner());
+    QuillbyBlock& block = trainer(*page);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), block.play_word_btn) << "Tab reaches the play button";
+    QTest::keyClick(block.play_word_btn, Qt::Key_Space);
+    QTest::keyClick(block.play_word_btn, Qt::Key_Return);
+    EXPECT_EQ(speaker->said.size(), 2U);
+
+    block.word_entry->setFocus();
+    QTest::keyClick(block.word_entry, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(speaker->said.size(), 3U) << "Ctrl+R in the field plays the word again";
+    EXPECT_EQ(speaker->said[2].word, speaker->said[0].word);
+
+    QTest::keyClicks(block.word_entry, QString::fromStdString(current_word(*page)));
+    QTest::keyClick(block.word_entry, Qt::Key_Return);
+    const auto* verdict = block.findChild<VerdictMessage*>();
+    ASSERT_NE(verdict, nullptr);
+    QAccessibleInterface* announced
+        = QAccessible::queryAccessibleInterface(const_cast<VerdictMessage*>(verdict));
+    EXPECT_EQ(announced->role(), QAccessible::Notification) << "announced when it shows";
+    EXPECT_EQ(announced->text(QAccessible::Name), "Correct");
+
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        if (widget->focusPolicy() == Qt::NoFocus || !widget->isVisibleTo(page))
+            continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
+            << widget->metaObject()->className() << " " << widget->objectName().toStdString();
+    }
+}
+
+TEST_F(PracticePageTest, AnAnswerWhoseSaveFailsIsReportedOnceAndTheRoundGoesOn)
+{
+    const std::shared_ptr<User> ann = make_learner();
+    PracticePage* page = open_practice_page(ann);
+    QuillbyBlock& block = trainer(*page);
+    block.play_word_btn->click();
+    {
+        FileSizeLimit full_disk(1024);
+        answer(*page, "first answer");
+        advance(1000ms);
+        answer(*page, "second answer");
+    }
+    ASSERT_EQ(dialogs->shown.size(), 1U);
+    EXPECT_EQ(dialogs->shown[0].kind, "error");
+    EXPECT_EQ(verdicts(*page), (QStringList {"Incorrect!", "Incorrect!"}));
+    EXPECT_EQ(history(*page).size(), 2);
+    EXPECT_TRUE(block.word_dict.has_value());
+    EXPECT_EQ(ann->attempts_incorrect, 2);
+
+    answer(*page, "third answer");
+    SaveFile::close();
+    EXPECT_EQ(load_save()->find_user("Ann")->attempts_incorrect, 3) << "the next save writes all";
+}
+
+TEST_F(PracticePageTest, ChangingTheLearnerKeepsTheHistoryAndDrawsTheNextWordForTheNewOne)
+{
+    const std::shared_ptr<User> ann = make_learner();
+    PracticePage* page = open_practice_page(ann);
+    trainer(*page).play_word_btn->click();
+    answer(*page, "anything");
+    const std::shared_ptr<User> bob = vocabulary_learner();
+    bob->name = "Bob";
+    bob->avatar = "panda.png";
+    bob->volume = 0.8;
+    put_in_vocabulary(*bob, "Kettle", 4);
+    const int saves_before = ann->total_attempts();
+
+    page->change_current_user(bob);
+    EXPECT_EQ(page->current_user, bob);
+    EXPECT_EQ(page->avatar.toImage(), load_avatar("panda.png", 60).toImage());
+    EXPECT_EQ(page->title_text->picture().toImage(), page->avatar.toImage());
+    EXPECT_FALSE(trainer(*page).word_dict.has_value());
+    EXPECT_EQ(trainer(*page).volume_slider->value(), 80);
+    EXPECT_EQ(history(*page).size(), 1) << "the history stays";
+    EXPECT_EQ(ann->total_attempts(), saves_before);
+
+    trainer(*page).play_word_btn->click();
+    EXPECT_EQ(current_word(*page), "Kettle");
+    EXPECT_EQ(speaker->said.back().volume, 0.8);
+}
+
+TEST_F(PracticePageTest, TheVolumeIsSavedOnAKeyboardStepOrARelease)
+{
+    const std::shared_ptr<User> ann = make_learner();
+    PracticePage* page = open_practice_page(ann);
+    QSlider& slider = *trainer(*page).volume_slider;
+    slider.setFocus();
+    QTest::keyClick(&slider, Qt::Key_Right);
+    EXPECT_EQ(ann->volume, 0.55);
+    SaveFile::close();
+    EXPECT_EQ(load_save()->find_user("Ann")->volume, 0.55);
+
+    slider.setSliderDown(true);
+    slider.setSliderPosition(90);
+    EXPECT_EQ(ann->volume, 0.55) << "a drag saves nothing until released";
+    trainer(*page).play_word_btn->click();
+    EXPECT_EQ(speaker->said.back().volume, 0.9) << "the next word uses the new position";
+    slider.setSliderDown(false);
+    EXPECT_EQ(ann->volume, 0.9);
+}
