@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -125,7 +126,9 @@ void BM_enter_to_verdict_and_history_row(benchmark::State& state)
 }
 BENCHMARK(BM_enter_to_verdict_and_history_row)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The speaker of a run: on Linux it hands the word to its worker thread and returns.
+// The speaker of a run: on Linux it hands the word to its worker thread and returns. Between
+// presses the worker is given time to finish (here it finds no sound device and ends within
+// milliseconds), so every press is accepted, not dropped as busy.
 void BM_play_press_to_say_returning(benchmark::State& state)
 {
     Household& family = household();
@@ -143,6 +146,7 @@ void BM_play_press_to_say_returning(benchmark::State& state)
         block.play_word_btn->click();
         watch.stop(state);
         settle();
+        std::this_thread::sleep_for(50ms);
     }
     watch.report(state);
     state.SetLabel(with_word ? "word current: say again" : "no word: draw, then say");
@@ -150,6 +154,7 @@ void BM_play_press_to_say_returning(benchmark::State& state)
 BENCHMARK(BM_play_press_to_say_returning)
     ->Arg(0)
     ->Arg(1)
+    ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
