@@ -4,20 +4,22 @@
 #include "util/locations.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace {
 const ScratchFolder resources;
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    locations::set_resource_base(resources.path());
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    resources.write("nouns/nouns.dat", data, size);
+    // The list is read again only from a path or file it has not read last, and a file
+    // rewritten within one clock tick at the same size looks unchanged: each input gets a
+    // resource folder of its own.
+    static std::uint64_t inputs = 0;
+    resources.empty("");
+    const std::string base = std::to_string(++inputs);
+    locations::set_resource_base(resources.path() / base);
+    resources.write(base + "/nouns/nouns.dat", data, size);
     RandomEngine random(size);
     try {
         Nounbox nounbox(random);
