@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Builds the avatars, icons and app icons under assets/ from Noto emoji, Material Icons and the
-app icon's own drawing.
+"""Builds the avatars, the cat, icons and app icons under assets/ from Quillby's own drawings and
+Material Icons.
 
 Run with Debian's Python (it has python3-pil). Pass --output DIR to write under DIR/assets instead
 of the checkout, which is how the regeneration test compares them.
@@ -15,42 +15,21 @@ import sys
 TOOLS_DIR = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, TOOLS_DIR)
 
+import animal_faces  # noqa: E402
 import sources  # noqa: E402
 
-sources.require(["fonts-noto-color-emoji", "fonts-material-design-icons-iconfont", "python3-pil",
-                 "librsvg2-bin"])
+sources.require(["fonts-material-design-icons-iconfont", "python3-pil", "librsvg2-bin"])
 
 from PIL import Image, ImageDraw, ImageFont  # noqa: E402
 
 REPO_DIR = os.path.dirname(TOOLS_DIR)
-# The only size at which the colour emoji font has bitmaps.
-EMOJI_SIZE = 109
-# Icons are drawn this many times larger, then reduced, so their edges are smooth and exact.
+# Icons and drawings are made this many times larger, then reduced, so their edges are smooth
+# and exact.
 SUPERSAMPLE = 8
-AVATAR_SIZE = 128
+AVATAR_SIZE = 128  # shown at 100, 60 and 55
 # Margin around the ink, as a share of the picture's side.
 AVATAR_MARGIN = 0.04
 ICON_MARGIN = 0.04
-
-AVATARS = {
-    "bear": 0x1F43B,
-    "bunny": 0x1F430,  # rabbit face
-    "deer": 0x1F98C,
-    "dog": 0x1F436,  # dog face
-    "dog2": 0x1F415,  # whole dog
-    "elephant": 0x1F418,
-    "fox": 0x1F98A,
-    "hamster": 0x1F439,
-    "hamster2": 0x1F42D,  # mouse face
-    "horse": 0x1F434,
-    "kitty": 0x1F431,  # cat face
-    "monkey": 0x1F435,
-    "panda": 0x1F43C,
-    "piggy": 0x1F437,
-    "racoon": 0x1F99D,
-    "zebra": 0x1F993,
-}
-CAT = 0x1F408
 
 WHITE = "#ffffff"
 BUTTON_BLUE = "#246ba3"
@@ -74,7 +53,8 @@ DISC = 0xEF4A  # circle
 PLAY_CIRCLE = 0xE038  # play_circle_filled: a disc with the triangle cut out
 INFO_SIZE = (10, 20)  # shown at 5 x 10
 INFO_COLOUR = "#7fb2e5"
-CAT_SIZE = 200  # shown at 200; the font's bitmaps are smaller, so no larger copy helps
+CAT_SIZE = 200  # shown at 200
+CAT_MARGIN = 0.06
 # The app icon is drawn by hand as a vector picture and rendered afresh at every size, so each
 # size is as sharp as its pixels allow.
 APP_ICON_SOURCE = os.path.join(REPO_DIR, "assets", "app_icon", "quillby.svg")
@@ -91,12 +71,20 @@ def save_png(image, path):
     image.save(path, format="PNG", optimize=True)
 
 
-def emoji(code_point):
-    font = ImageFont.truetype(sources.EMOJI_FONT, EMOJI_SIZE)
-    canvas = Image.new("RGBA", (EMOJI_SIZE * 2, EMOJI_SIZE * 2), (0, 0, 0, 0))
-    ImageDraw.Draw(canvas).text((EMOJI_SIZE // 2, EMOJI_SIZE // 2), chr(code_point), font=font,
-                                embedded_color=True)
-    return canvas.crop(canvas.getbbox())
+def render_svg(text, side):
+    """SVG text rendered on a square of the given side."""
+    rendered = subprocess.run(["rsvg-convert", "--width", str(side), "--height", str(side)],
+                              input=text.encode("utf-8"), capture_output=True, check=True)
+    return Image.open(io.BytesIO(rendered.stdout)).convert("RGBA")
+
+
+def drawing(name, text, side, margin):
+    """One of our drawings, cropped to its ink and centred on a square with an even margin."""
+    big = render_svg(text, animal_faces.VIEWPORT[2] * SUPERSAMPLE)
+    left, top, right, bottom = big.getbbox()
+    if min(left, top) == 0 or right == big.width or bottom == big.height:
+        sys.exit(f"error: the drawing {name} reaches the edge of its viewport")
+    return fit_square(big.crop((left, top, right, bottom)), side, margin)
 
 
 def fit_square(ink, side, margin):
@@ -157,10 +145,8 @@ def info_icon():
 
 def app_icon(side):
     """The app icon rendered from its vector source at the given side."""
-    rendered = subprocess.run(
-        ["rsvg-convert", "--width", str(side), "--height", str(side), APP_ICON_SOURCE],
-        capture_output=True, check=True)
-    return Image.open(io.BytesIO(rendered.stdout)).convert("RGBA")
+    with open(APP_ICON_SOURCE, encoding="utf-8") as file:
+        return render_svg(file.read(), side)
 
 
 def write_icns(icons, path):
@@ -181,10 +167,11 @@ def main():
     args = parser.parse_args()
     assets = os.path.join(args.output, "assets")
 
-    for name, code_point in AVATARS.items():
-        save_png(fit_square(emoji(code_point), AVATAR_SIZE, AVATAR_MARGIN),
+    for name, draw in animal_faces.AVATARS.items():
+        save_png(drawing(name, draw(), AVATAR_SIZE, AVATAR_MARGIN),
                  os.path.join(assets, "avatars", f"{name}.png"))
-    save_png(fit_square(emoji(CAT), CAT_SIZE, 0), os.path.join(assets, "cat.png"))
+    save_png(drawing("cat", animal_faces.cat(), CAT_SIZE, CAT_MARGIN),
+             os.path.join(assets, "cat.png"))
     for name, code_point, colour, size in ICONS:
         save_png(icon(code_point, colour, size), os.path.join(assets, f"{name}.png"))
     for name, (disc_colour, triangle_colour) in PLAY_COLOURS.items():

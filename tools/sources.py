@@ -10,7 +10,6 @@ import sys
 EXPECTED_VERSIONS = {
     "scowl": "2020.12.07-2",
     "wordnet-base": "1:3.0-37",
-    "fonts-noto-color-emoji": "2.042-0+deb12u1",
     "fonts-material-design-icons-iconfont": "6.7.0+dfsg-1",
     "python3-pil": "9.4.0-1.1+deb12u1",
     "librsvg2-bin": "2.54.7+dfsg-1~deb12u2",
@@ -20,7 +19,6 @@ EXPECTED_VERSIONS = {
 
 SCOWL_DIR = "/usr/share/dict/scowl"
 WORDNET_DIR = "/usr/share/wordnet"
-EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
 ICON_FONT = "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf"
 
 

@@ -1,5 +1,6 @@
 """Checks the committed word lists, noun list and pictures that the program and learners use."""
 
+import hashlib
 import json
 import os
 import re
@@ -42,7 +43,7 @@ AVATARS = ("bear", "bunny", "deer", "dog", "dog2", "elephant", "fox", "hamster",
            "horse", "kitty", "monkey", "panda", "piggy", "racoon", "zebra")
 AVATAR_MIN_SIDE = 128
 # Pictures and the size the screens show them at; each is stored at twice that size so the
-# smooth scaling keeps it sharp, except the filler cat, which no larger source would improve.
+# smooth scaling keeps it sharp, except the filler cat, which is drawn at its shown size.
 SHOWN_SIZES = {
     "play": (40, 40), "play-dark": (40, 40), "bug": (13, 13), "info": (5, 10),
     "learn": (20, 20), "attention": (15, 15), "correct": (15, 15), "incorrect": (15, 15),
@@ -50,6 +51,8 @@ SHOWN_SIZES = {
     "next": (15, 15),
 }
 CAT_SIZE = (200, 200)
+# The cat stands clear of the history block's rows around it.
+CAT_MIN_MARGIN = 10
 APP_ICON_SIZES = (16, 24, 32, 48, 64, 128, 256, 512, 1024)
 FAVICON_SIZES = {16, 24, 32, 48, 64, 128, 256}
 ICNS_SIZES = {"icp4": 16, "icp5": 32, "icp6": 64, "ic07": 128, "ic08": 256, "ic09": 512,
@@ -309,22 +312,36 @@ class Pictures(unittest.TestCase):
         for x, y in ((0, 0), (right, 0), (0, bottom), (right, bottom)):
             self.assertEqual(picture.alpha(x, y), 0, (x, y))
 
+    def centred_margins(self, picture):
+        """The margins around the ink (left, top, right, bottom), checked to be even."""
+        left, top, right, bottom = picture.ink_box()
+        margins = (left, top, picture.width - right, picture.height - bottom)
+        self.assertLessEqual(abs(margins[0] - margins[2]), 1, margins)
+        self.assertLessEqual(abs(margins[1] - margins[3]), 1, margins)
+        return margins
+
     def test_avatars(self):
         self.assertEqual(sorted(os.listdir(os.path.join(ASSETS, "avatars"))),
                          sorted(f"{name}.png" for name in AVATARS))
+        drawn_by = {}
         for name in AVATARS:
             with self.subTest(name):
                 picture = read_picture(os.path.join(ASSETS, "avatars", f"{name}.png"))
                 self.assertEqual(picture.width, picture.height)
                 self.assertGreaterEqual(picture.width, AVATAR_MIN_SIDE)
                 self.assert_transparent_corners(picture)
-                # Cropped to the ink and centred: even margins, and the ink reaches close to
-                # the edge along its longer side.
-                left, top, right, bottom = picture.ink_box()
-                margins = (left, top, picture.width - right, picture.height - bottom)
-                self.assertLessEqual(abs(margins[0] - margins[2]), 1, margins)
-                self.assertLessEqual(abs(margins[1] - margins[3]), 1, margins)
+                # Cropped to the ink and centred, and the ink reaches close to the edge along
+                # its longer side.
+                margins = self.centred_margins(picture)
                 self.assertLessEqual(min(margins), picture.width * 0.06, margins)
+                # Sixteen pictures, not one saved under two names (a second hamster or dog).
+                pixels = hashlib.sha256(b"".join(picture.rows)).digest()
+                self.assertIsNone(drawn_by.get(pixels), f"{name} is the same picture")
+                drawn_by[pixels] = name
+
+    def test_cat_stands_clear_of_its_edges(self):
+        picture = read_picture(os.path.join(ASSETS, "cat.png"))
+        self.assertGreaterEqual(min(self.centred_margins(picture)), CAT_MIN_MARGIN)
 
     def test_icons_are_stored_at_twice_the_shown_size(self):
         expected = {name: (2 * w, 2 * h) for name, (w, h) in SHOWN_SIZES.items()}

@@ -117,20 +117,18 @@ TEST(Window, AboutShowsTheSameBoxEachTime)
     Window window;
     window.command("About")->trigger();
     window.command("About")->trigger();
-    const ScriptedDialogs::Shown about {
-        "inform", "",
-        "Copyright \u00A9 2026 the Quillby developers\n"
-        "\n"
-        "Version: 1.0\n"
-        "\n"
-        "\n"
-        "Credits:\n"
-        "Logo: made from Noto Emoji by Google Inc., Apache License 2.0\n"
-        "Avatars and the cat: Noto Emoji by Google Inc., Apache "
-        "License 2.0\n"
-        "Icons: Material Icons by the Material Design Authors, "
-        "Apache License 2.0 "
-        "(details in assets/NOTICES)\n"};
+    const ScriptedDialogs::Shown about {"inform", "",
+                                        "Copyright \u00A9 2026 the Quillby developers\n"
+                                        "\n"
+                                        "Version: 1.0\n"
+                                        "\n"
+                                        "\n"
+                                        "Credits:\n"
+                                        "Logo: drawn for Quillby\n"
+                                        "Avatars and the cat: drawn for Quillby\n"
+                                        "Icons: Material Icons by the Material Design Authors, "
+                                        "Apache License 2.0 "
+                                        "(details in assets/NOTICES)\n"};
     EXPECT_EQ(window.dialogs->shown, std::vector({about, about}));
 }
 

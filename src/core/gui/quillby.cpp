@@ -41,8 +41,8 @@ QString about_text()
         "",
         "",
         "Credits:",
-        "Logo: made from Noto Emoji by Google Inc., Apache License 2.0",
-        "Avatars and the cat: Noto Emoji by Google Inc., Apache License 2.0",
+        "Logo: drawn for Quillby",
+        "Avatars and the cat: drawn for Quillby",
         "Icons: Material Icons by the Material Design Authors, Apache License 2.0 (details in "
         "assets/NOTICES)",
         "",
