@@ -12,6 +12,17 @@ std::shared_ptr<User> SaveData::find_user(std::string_view name) const
     return found == users.end() ? nullptr : *found;
 }
 
+void SaveData::put_back(const std::shared_ptr<User>& user_in_use)
+{
+    const auto found = std::find_if(users.begin(), users.end(), [&](const auto& user) {
+        return user->name == user_in_use->name;
+    });
+    if (found == users.end())
+        users.push_back(user_in_use);
+    else
+        *found = user_in_use;
+}
+
 std::vector<std::string> SaveData::user_names() const
 {
     std::vector<std::string> names;

@@ -16,6 +16,10 @@ struct SaveData
 
     // nullptr when no learner has that name.
     std::shared_ptr<User> find_user(std::string_view name) const;
+    // After the file is read again, the learner the pages share must stay the one object they
+    // hold: puts `user_in_use` in place of the fresh copy of its name, or at the end when the
+    // file lacks it (its last save failed).
+    void put_back(const std::shared_ptr<User>& user_in_use);
     std::vector<std::string> user_names() const;
 
     // Compact: each learner's fields and store sizes, never the words.

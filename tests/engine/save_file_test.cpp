@@ -497,3 +497,21 @@ TEST_F(SaveFileTest, AMissingOrBrokenWordListCreatesNoLearner)
     EXPECT_THROW(User("Ann", false, "fox.png"), WordListError);
     EXPECT_FALSE(fs::exists(path));
 }
+
+TEST_F(SaveFileTest, PuttingBackTheLearnerInUseReplacesItsFreshCopyOrAddsIt)
+{
+    User("Ann", false, "fox.png");
+    auto bob = std::make_shared<User>("Bob", false, "fox.png");
+    User("Cid", false, "fox.png");
+
+    SaveData fresh = reload();
+    fresh.put_back(bob);
+    EXPECT_EQ(fresh.find_user("Bob"), bob) << "the object in use, not the copy read back";
+    EXPECT_EQ(fresh.user_names(), (std::vector<std::string> {"Ann", "Bob", "Cid"}));
+
+    // Read before Dee was saved, as after a save of Dee that failed.
+    auto dee = std::make_shared<User>("Dee", false, "fox.png");
+    fresh.put_back(dee);
+    EXPECT_EQ(fresh.user_names(), (std::vector<std::string> {"Ann", "Bob", "Cid", "Dee"}));
+    EXPECT_EQ(fresh.find_user("Dee"), dee);
+}
