@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QTimer>
 #include <algorithm>
+#include <spdlog/spdlog.h>
 
 PageStack::PageStack(QWidget* parent)
     : QFrame(parent)
@@ -33,13 +34,20 @@ void PageStack::add(QWidget* page)
             guarded([this](const QObject* gone) { forget(gone); }));
     put_on_top(page);
     // A page added while the window shows is shown by the layout on the next turn of the event
-    // loop; its focus is set after that.
-    QTimer::singleShot(0, this, guarded([this] { focus_top(); }));
+    // loop; its focus is set after that. A page is named once it is built, so it is logged then.
+    QTimer::singleShot(0, this, guarded([this] {
+                           log_top();
+                           focus_top();
+                       }));
 }
 
 void PageStack::raise(QWidget* page)
 {
+    // A remembered page that is gone (held by a QPointer) has nothing to show.
+    if (!page)
+        return;
     put_on_top(page);
+    log_top();
 }
 
 QWidget* PageStack::top() const
@@ -75,14 +83,24 @@ void PageStack::put_on_top(QWidget* page)
         emit top_changed(page);
 }
 
+void PageStack::log_top() const
+{
+    if (const QWidget* page = top())
+        spdlog::debug("Page on top: {}", page->objectName().toStdString());
+}
+
 void PageStack::focus_top()
 {
     if (pages.empty() || !pages.back().widget)
         return;
     const Page& entry = pages.back();
     QWidget* target = entry.widget;
-    if (entry.focus && entry.focus->isEnabled() && entry.focus->isVisibleTo(target))
-        target = entry.focus;
+    // Where the focus was when the page was covered; else the widget that asked for it while the
+    // page was built (a name field, a list to choose from).
+    QWidget* wanted = entry.focus ? entry.focus.data() : target->focusWidget();
+    if (wanted && target->isAncestorOf(wanted) && wanted->isEnabled()
+        && wanted->isVisibleTo(target))
+        target = wanted;
     target->setFocus(Qt::OtherFocusReason);
 }
 

@@ -18,6 +18,7 @@ public:
 
     // Lays the page (a child of this stack) in the cell, on top.
     void add(QWidget* page);
+    // Brings the page to the top; nothing for a null page.
     void raise(QWidget* page);
 
     // nullptr while there is no page.
@@ -32,6 +33,7 @@ private:
     void put_on_top(QWidget* page);
     void forget(const QObject* page);
     void focus_top();
+    void log_top() const;
 
     struct Page
     {

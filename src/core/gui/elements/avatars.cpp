@@ -32,12 +32,22 @@ QPixmap placeholder(int size)
 
 } // namespace
 
+std::vector<AvatarPicture> avatar_pictures(int size)
+{
+    std::vector<AvatarPicture> pictures;
+    for (std::string& name : get_avatars_list()) {
+        if (std::optional<QPixmap> picture
+            = read_picture(get_path("assets", "avatars", name), QSize(size, size)))
+            pictures.push_back({std::move(name), std::move(*picture)});
+    }
+    return pictures;
+}
+
 std::vector<std::string> loadable_avatars()
 {
-    std::vector<std::string> names = get_avatars_list();
-    std::erase_if(names, [](const std::string& name) {
-        return !read_picture(get_path("assets", "avatars", name), QSize(1, 1));
-    });
+    std::vector<std::string> names;
+    for (AvatarPicture& avatar : avatar_pictures(1))
+        names.push_back(std::move(avatar.name));
     return names;
 }
 

@@ -13,7 +13,16 @@ class User;
 // it is a bare file name of the avatars folder and loads as a picture; nothing else is ever
 // joined into a path.
 
-// The avatars that load as pictures, in the folder's listing order.
+struct AvatarPicture
+{
+    std::string name;
+    QPixmap picture;
+};
+
+// The avatars that load as pictures, at size x size, in the folder's listing order.
+std::vector<AvatarPicture> avatar_pictures(int size);
+
+// The names of the avatars that load as pictures, in the folder's listing order.
 std::vector<std::string> loadable_avatars();
 
 // The avatar of that name at size x size; a null picture when the name is not a listed avatar

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 
 void place(QGridLayout& grid, QWidget* widget, GridCell cell, Qt::Alignment alignment,
            QMargins padding)
@@ -17,4 +18,18 @@ void place(QGridLayout& grid, QWidget* widget, GridCell cell, Qt::Alignment alig
     padded->setSpacing(0);
     padded->addWidget(widget, 0, alignment);
     grid.addLayout(padded, cell.row, cell.column, cell.row_span, cell.column_span);
+}
+
+QGridLayout* vertically_centred_grid(QWidget* block)
+{
+    auto* column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    column->addStretch(1);
+    column->addLayout(grid);
+    column->addStretch(1);
+    return grid;
 }

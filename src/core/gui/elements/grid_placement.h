@@ -19,3 +19,7 @@ struct GridCell
 // around it (padding) that belongs to the cells.
 void place(QGridLayout& grid, QWidget* widget, GridCell cell, Qt::Alignment alignment = {},
            QMargins padding = {});
+
+// The grid of a block whose content keeps its own height and stands in the middle of the block,
+// with the space left shared above and below.
+QGridLayout* vertically_centred_grid(QWidget* block);
