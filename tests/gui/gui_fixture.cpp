@@ -40,7 +40,12 @@ GuiFixture::GuiFixture()
     fs::copy_file(fs::path(QUILLBY_FIXTURES_DIR) / "nouns" / "nouns.dat",
                   resources / "nouns" / "nouns.dat");
     locations::set_resource_base(resources);
+    open_window(QuillbyApp::FirstPage::None);
+}
 
+void GuiFixture::open_window(QuillbyApp::FirstPage first_page)
+{
+    window.reset();
     WindowSeams seams;
     auto manual_clock = std::make_unique<ManualClock>();
     clock = manual_clock.get();
@@ -52,10 +57,16 @@ GuiFixture::GuiFixture()
     seams.speaker = std::move(recording_speaker);
     seams.scheduler = std::move(manual_clock);
     seams.random = &random;
-    window = std::make_unique<QuillbyApp>(std::move(seams));
+    window = std::make_unique<QuillbyApp>(std::move(seams), first_page);
     window->show();
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    settle();
+}
+
+void GuiFixture::start_window()
+{
+    open_window(QuillbyApp::FirstPage::FromSaveFile);
 }
 
 GuiFixture::~GuiFixture()

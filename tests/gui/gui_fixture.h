@@ -30,13 +30,18 @@ class User;
 // The one fixture of the GUI tests: a temporary home and resource folder (the fixture word
 // lists and noun list, the shipped pictures and avatars), and a shown, active QuillbyApp whose
 // seams are ScriptedDialogs, a RecordingSpeaker and a ManualClock, with a seeded random engine.
-// Each test ends by checking that no error reached a handler guard.
+// The window starts without a page; start_window builds it as the program starts it. Each test
+// ends by checking that no error reached a handler guard.
 class GuiFixture : public ::testing::Test
 {
 protected:
     GuiFixture();
     ~GuiFixture() override;
     void TearDown() override;
+
+    // Replaces the window by one built as the program builds it at start: the first page from the
+    // save file of the temporary home. New seams come with it.
+    void start_window();
 
     // A learner saved in the temporary home, with the fixture's avatar "fox.png".
     std::shared_ptr<User> make_learner(const std::string& name = "Ann",
@@ -65,6 +70,8 @@ protected:
         EXPECT_NE(found, nullptr) << "no " << name.toStdString();
         return found;
     }
+
+    void open_window(QuillbyApp::FirstPage first_page);
 
     TempHome home;
     std::filesystem::path resources;

@@ -29,7 +29,7 @@ WindowSeams scripted(ScriptedDialogs*& dialogs)
 struct Window
 {
     Window()
-        : app(scripted(dialogs))
+        : app(scripted(dialogs), QuillbyApp::FirstPage::None)
     { }
 
     QAction* command(const QString& label) const

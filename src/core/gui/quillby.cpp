@@ -9,11 +9,18 @@
 #include "core/gui/system_speaker.h"
 #include "core/gui/timer_scheduler.h"
 #include "core/gui/update_check.h"
+#include "core/gui/views/main_view.h"
+#include "core/gui/views/page_builder.h"
+#include "core/save_data.h"
 #include "core/save_failures.h"
 #include "core/save_file_error.h"
+#include "core/user.h"
 #include "util/bug_report.h"
+#include "util/load_save.h"
 #include "util/locations.h"
 #include "util/window_placement.h"
+#include "util/word_list_error.h"
+#include "util/word_list_upgrade.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -50,6 +57,34 @@ QString about_text()
         .join('\n');
 }
 
+// The learner a returning start goes on with: the one named "last_user", else the first in file
+// order; nobody when the file holds no learner.
+std::shared_ptr<User> continuing_user(const SaveData& saved)
+{
+    if (std::shared_ptr<User> last_user = saved.find_user(saved.last_user))
+        return last_user;
+    return saved.users.empty() ? nullptr : saved.users.front();
+}
+
+QString unreadable_save_text(const SaveFileError& error)
+{
+    const QString folder = QString::fromStdString(error.path.parent_path().string());
+    return "Quillby cannot start, because its save file cannot be read.\n\n"
+        + QString::fromStdString(error.what())
+        + "\n\nThe file was left untouched. To start afresh, move it out of the folder " + folder
+        + " and start Quillby again. Keep the file if you want to recover your progress from it.";
+}
+
+QString failed_upgrade_text(const std::string& reason)
+{
+    return "Quillby cannot start, because the word lists of your save file could not be brought "
+           "up to date.\n\n"
+        + QString::fromStdString(reason)
+        + "\n\nThat file was left untouched. Learners brought up to date before the error keep "
+          "their new word lists; nothing else was changed. Reinstall Quillby if a word-list file "
+          "is missing or damaged, or make room on the disk, then start Quillby again.";
+}
+
 QString failed_save_text(const SaveFileError& error)
 {
     return "Your latest progress could not be saved.\n\n" + QString::fromStdString(error.what())
@@ -59,7 +94,7 @@ QString failed_save_text(const SaveFileError& error)
 
 } // namespace
 
-QuillbyApp::QuillbyApp(WindowSeams given)
+QuillbyApp::QuillbyApp(WindowSeams given, FirstPage first_page)
     : seams(std::move(given))
 {
     spdlog::debug("Initializing top level window");
@@ -90,8 +125,55 @@ QuillbyApp::QuillbyApp(WindowSeams given)
     resize(config::WINDOW_WIDTH, config::WINDOW_HEIGHT + menu_height);
     move(center_x(), center_y());
 
+    // The reporter comes after the upgrade: a save of the upgrade that fails must stop the start.
+    std::optional<SaveData> saved;
+    if (first_page == FirstPage::FromSaveFile)
+        saved = read_save_file();
     save_failures::install_reporter(
         [this](const SaveFileError& error) { dialogs().show_error(failed_save_text(error)); });
+    if (first_page == FirstPage::FromSaveFile)
+        show_first_page(std::move(saved));
+}
+
+std::optional<SaveData> QuillbyApp::read_save_file()
+{
+    std::optional<SaveData> saved;
+    try {
+        saved = load_save();
+    } catch (const SaveFileError& error) {
+        refuse_start(unreadable_save_text(error));
+        throw;
+    }
+    try {
+        const std::shared_ptr<User> last_user = saved ? continuing_user(*saved) : nullptr;
+        if (last_user && verify_dicts_version(saved->users, *last_user))
+            saved = load_save();
+    } catch (const WordListError& error) {
+        refuse_start(failed_upgrade_text(error.what()));
+        throw;
+    } catch (const SaveFileError& error) {
+        refuse_start(failed_upgrade_text(error.what()));
+        throw;
+    }
+    return saved;
+}
+
+void QuillbyApp::refuse_start(const QString& text)
+{
+    // One log line, as every record is.
+    spdlog::error("{}", text.simplified().toStdString());
+    dialogs().show_error(text);
+}
+
+void QuillbyApp::show_first_page(std::optional<SaveData> saved)
+{
+    const std::shared_ptr<User> last_user = saved ? continuing_user(*saved) : nullptr;
+    if (!last_user) {
+        page_stack->raise(build_welcome_page(*this));
+        return;
+    }
+    page_stack->raise(
+        build_main_page(*this, last_user, std::make_shared<SaveData>(std::move(*saved)), nullptr));
 }
 
 QuillbyApp::~QuillbyApp()

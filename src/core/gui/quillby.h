@@ -3,11 +3,13 @@
 #include "core/gui/dialogs.h"
 #include "core/gui/scheduler.h"
 #include "core/gui/speaker.h"
+#include "core/save_data.h"
 #include "util/random_engine.h"
 
 #include <QFont>
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 class PageStack;
 
@@ -29,7 +31,16 @@ class QuillbyApp : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit QuillbyApp(WindowSeams seams = {});
+    enum class FirstPage {
+        // The welcome page without a save file, else the last user's main page.
+        FromSaveFile,
+        // No page: for tests that build their own.
+        None,
+    };
+
+    // Throws SaveFileError or WordListError, after telling the learner, when the save file cannot
+    // be read or its word lists cannot be brought up to date; no page is shown then.
+    explicit QuillbyApp(WindowSeams seams = {}, FirstPage first_page = FirstPage::FromSaveFile);
     ~QuillbyApp() override;
 
     // Every message box and question of the program.
@@ -52,6 +63,14 @@ public:
     QFont title_font;
 
 private:
+    // The save file as read, brought up to date; nothing without one. Tells the learner and
+    // throws when either fails.
+    std::optional<SaveData> read_save_file();
+    // Logs and shows why the program cannot start.
+    void refuse_start(const QString& text);
+    // The welcome page without learners, else the main page of the learner who saved last.
+    void show_first_page(std::optional<SaveData> saved);
+
     WindowSeams seams;
     PageStack* page_stack;
 };

@@ -8,8 +8,10 @@
 #include "core/gui/elements/cta_button.h"
 #include "core/gui/elements/grid_placement.h"
 #include "core/gui/elements/picture_label.h"
+#include "core/gui/page_stack.h"
 #include "core/gui/qt_text.h"
 #include "core/gui/quillby.h"
+#include "core/gui/views/page_builder.h"
 #include "core/strings.h"
 #include "core/user.h"
 
@@ -37,12 +39,14 @@ PracticePage::PracticePage(PageStack& parent, QuillbyApp& controller,
         this, controller, [this]() -> User& { return *this->current_user; });
     definition_block = new DefinitionBlock(this, controller);
 
-    // Both lead to pages that the user screens build; they stay disabled until wired there.
-    back_to_main_btn = new Button(this, qt_text(strings::BACK_TO_MAIN_BTN_TEXT));
+    back_to_main_btn = new Button(this, qt_text(strings::BACK_TO_MAIN_BTN_TEXT),
+                                  [this] { this->controller.pages().raise(this->previous_page); });
     back_to_main_btn->setObjectName("back_to_main_btn");
-    back_to_main_btn->setEnabled(false);
-    finish_button
-        = new CTAButton(this, qt_text(strings::FINISH), 160, 35, {}, CTAButton::State::Disabled);
+    // Every press builds a new profile page, with the figures of that moment.
+    finish_button = new CTAButton(this, qt_text(strings::FINISH), 160, 35, [this] {
+        this->controller.pages().raise(build_profile_page(
+            this->controller, this->current_user, this->previous_page, this, this->session));
+    });
     finish_button->setObjectName("finish_button");
 
     // The trainer and definition blocks stand side by side and the history below them: the

@@ -1,0 +1,29 @@
+#include "core/gui/views/welcome_view.h"
+
+#include "core/gui/blocks/welcome_block.h"
+#include "core/gui/elements/button.h"
+#include "core/gui/elements/grey_line.h"
+#include "core/gui/elements/grid_placement.h"
+#include "core/gui/views/page_builder.h"
+
+#include <QGridLayout>
+
+WelcomePage::WelcomePage(PageStack& parent, QuillbyApp& controller)
+    : BaseView(parent, controller)
+{
+    setObjectName("welcome_page");
+    welcome_block = new WelcomeBlock(this, controller);
+    welcome_block->next_page = build_registration_page(controller, this, nullptr);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(0, 1);
+    grid->setRowStretch(4, 1);
+    place(*grid, welcome_block, {1, 1, 1, 2}, Qt::AlignCenter, {0, 50, 0, 50});
+    place(*grid, horizontal_line(), {2, 0, 1, 4}, Qt::AlignCenter, {0, 30, 0, 30});
+    place(*grid, close_button(), {3, 2}, Qt::AlignRight);
+    place(*grid, report_bug_btn(), {5, 0, 1, 4}, Qt::AlignCenter, {0, 0, 0, 5});
+}

@@ -1,0 +1,280 @@
+#include "core/gui/blocks/content_block.h"
+#include "core/gui/blocks/profile/statistics_block.h"
+#include "core/gui/blocks/profile/user_block.h"
+#include "core/gui/views/change_user_view.h"
+#include "core/gui/views/edit_profile_view.h"
+#include "core/gui/views/profile_view.h"
+#include "core/session.h"
+#include "support/file_size_limit.h"
+#include "user_screens.h"
+
+#include <QComboBox>
+
+namespace {
+
+class ChangeUserTest : public UserScreensTest
+{
+protected:
+    // A returning start with these learners, the last one last saved.
+    MainPage* start_with(const std::vector<std::string>& names)
+    {
+        for (const std::string& name : names)
+            make_learner(name);
+        SaveFile::close();
+        start_window();
+        return top_page<MainPage>();
+    }
+
+    // From the page on top, through its "Back to main", to a new change-user page.
+    ChangeUserPage* open_change_user(MainPage& main)
+    {
+        if (top() != &main)
+            click(find<QAbstractButton>(*top(), "back_to_main_btn"));
+        EXPECT_EQ(top(), &main);
+        click(main.change_user_btn);
+        return top_page<ChangeUserPage>();
+    }
+
+    // Chooses the learner on a new change-user page and goes on to practice.
+    PracticePage* switch_to(MainPage& main, const QString& name)
+    {
+        ChangeUserPage* change = open_change_user(main);
+        if (!change)
+            return nullptr;
+        change->content_block->dropdown->setCurrentText(name);
+        EXPECT_EQ(change->content_block->dropdown->currentText(), name);
+        click(change->content_block->continue_learning_btn);
+        return top_page<PracticePage>();
+    }
+
+    static QStringList entries(const QComboBox& dropdown)
+    {
+        QStringList names;
+        for (int index = 0; index < dropdown.count(); ++index)
+            names << dropdown.itemText(index);
+        return names;
+    }
+
+    ProfilePage* open_profile(PracticePage& practice)
+    {
+        click(practice.finish_button);
+        return top_page<ProfilePage>();
+    }
+
+    // Renames the learner through its profile and the edit page.
+    void rename(PracticePage& practice, const QString& new_name)
+    {
+        ProfilePage* profile = open_profile(practice);
+        ASSERT_NE(profile, nullptr);
+        click(profile->user_block->edit_btn);
+        auto* edit = top_page<EditProfilePage>();
+        ASSERT_NE(edit, nullptr);
+        edit->profile_edit_block->username_field->setText(new_name);
+        click(edit->save_btn);
+    }
+};
+
+} // namespace
+
+TEST_F(ChangeUserTest, TheListHoldsTheSavedLearnersInFileOrderWithTheLastUserShown)
+{
+    make_learner("Cleo");
+    MainPage* main = start_with({"Ann", "Bob"});
+    ASSERT_NE(main, nullptr);
+    main->saved_data->last_user = "Ann";
+    ChangeUserPage* change = open_change_user(*main);
+    ASSERT_NE(change, nullptr);
+    const QComboBox& dropdown = *change->content_block->dropdown;
+    EXPECT_EQ(entries(dropdown), (QStringList {"Cleo", "Ann", "Bob"}));
+    EXPECT_EQ(dropdown.currentText(), "Ann");
+    EXPECT_FALSE(dropdown.isEditable());
+    EXPECT_EQ(QApplication::focusWidget(), &dropdown);
+    EXPECT_EQ(change->practice_page->session, main->session) << "until a learner is chosen";
+
+    click(change->back_btn);
+    EXPECT_EQ(top(), main);
+    EXPECT_EQ(main->current_user->name, "Bob") << "Back changes nothing";
+}
+
+TEST_F(ChangeUserTest, ContinueLearningSwitchesThePagesToTheChosenLearnerWithANewSession)
+{
+    MainPage* main = start_with({"Ann", "Bob"});
+    ASSERT_NE(main, nullptr);
+    click(main->welcome_block->cta_button);
+    PracticePage* bobs_practice = top_page<PracticePage>();
+    answer(*bobs_practice, true);
+    const std::shared_ptr<Session> old_session = main->session;
+    EXPECT_EQ(old_session->total_attempts(), 1);
+
+    ChangeUserPage* change = open_change_user(*main);
+    ASSERT_NE(change, nullptr);
+    change->content_block->dropdown->setCurrentText("Ann");
+    click(change->content_block->continue_learning_btn);
+    PracticePage* practice = top_page<PracticePage>();
+    ASSERT_EQ(practice, change->practice_page);
+    EXPECT_EQ(practice->current_user->name, "Ann");
+    EXPECT_EQ(practice->quillby_block->current_user, practice->current_user);
+    EXPECT_NE(practice->session, old_session);
+    EXPECT_EQ(practice->quillby_block->session, practice->session);
+    EXPECT_EQ(main->current_user, practice->current_user);
+    EXPECT_EQ(main->session, practice->session);
+    EXPECT_EQ(main->welcome_block->username->text(), "Ann");
+    expect_identity(*main);
+    EXPECT_EQ(main->saved_data->last_user, "Ann");
+    SaveFile::close();
+    EXPECT_EQ(load_save()->last_user, "Ann") << "the chosen learner was saved";
+
+    click(practice->back_to_main_btn);
+    EXPECT_EQ(top(), main);
+    click(main->welcome_block->cta_button);
+    PracticePage* next = top_page<PracticePage>();
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, practice) << "the main page built a new practice page for Ann";
+    EXPECT_NE(next, bobs_practice);
+    EXPECT_EQ(next->current_user->name, "Ann");
+    EXPECT_EQ(next->session, practice->session);
+}
+
+TEST_F(ChangeUserTest, ChoosingTheSameLearnerStartsANewSessionSoTheFiguresRestartAtZero)
+{
+    MainPage* main = start_with({"Ann"});
+    ASSERT_NE(main, nullptr);
+    click(main->welcome_block->cta_button);
+    PracticePage* practice = top_page<PracticePage>();
+    answer(*practice, true);
+    answer(*practice, false);
+
+    practice = switch_to(*main, "Ann");
+    ASSERT_NE(practice, nullptr);
+    ProfilePage* profile = open_profile(*practice);
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->session_statistics_block->attempts->text(), "0");
+    EXPECT_EQ(profile->overall_statistics_block->attempts->text(), "2");
+}
+
+TEST_F(ChangeUserTest, FromAToBAndBackToAKeepsAllOfAsProgress)
+{
+    MainPage* main = start_with({"Bob", "Ann"});
+    ASSERT_NE(main, nullptr);
+    const std::shared_ptr<User> ann = main->current_user;
+    click(main->welcome_block->cta_button);
+    answer(*top_page<PracticePage>(), true);
+
+    PracticePage* practice = switch_to(*main, "Bob");
+    ASSERT_NE(practice, nullptr);
+    answer(*practice, false);
+    practice = switch_to(*main, "Ann");
+    ASSERT_NE(practice, nullptr);
+    EXPECT_EQ(practice->current_user, ann) << "the very profile in use, not a copy";
+    answer(*practice, true);
+    EXPECT_EQ(ann->attempts_correct, 2);
+
+    // A registration from the change-user page, then back to Ann.
+    ChangeUserPage* change = open_change_user(*main);
+    ASSERT_NE(change, nullptr);
+    click(change->content_block->create_new_user_btn);
+    create_user("Cleo");
+    practice = top_page<PracticePage>();
+    ASSERT_NE(practice, nullptr);
+    answer(*practice, true);
+    click(practice->back_to_main_btn);
+    MainPage* cleos_main = top_page<MainPage>();
+    ASSERT_NE(cleos_main, nullptr);
+    EXPECT_NE(cleos_main, main);
+    expect_identity(*cleos_main);
+    practice = switch_to(*cleos_main, "Ann");
+    ASSERT_NE(practice, nullptr);
+    EXPECT_EQ(practice->current_user->attempts_correct, 2) << "Ann as last saved";
+    answer(*practice, true);
+
+    // A rename, then a switch away and back.
+    rename(*practice, "Annie");
+    practice = switch_to(*cleos_main, "Cleo");
+    ASSERT_NE(practice, nullptr);
+    EXPECT_EQ(practice->current_user->attempts_correct, 1);
+    practice = switch_to(*cleos_main, "Annie");
+    ASSERT_NE(practice, nullptr);
+    EXPECT_EQ(practice->current_user->attempts_correct, 3);
+    EXPECT_EQ(practice->current_user->attempts_incorrect, 0);
+    SaveFile::close();
+    EXPECT_EQ(load_save()->find_user("Annie")->attempts_correct, 3);
+    EXPECT_EQ(load_save()->find_user("Bob")->attempts_incorrect, 1);
+}
+
+TEST_F(ChangeUserTest, ARenameIsShownEverywhereAndTheListHoldsTheNewName)
+{
+    MainPage* main = start_with({"Bob", "Ann"});
+    ASSERT_NE(main, nullptr);
+    click(main->welcome_block->cta_button);
+    PracticePage* practice = top_page<PracticePage>();
+    ProfilePage* profile = open_profile(*practice);
+    ASSERT_NE(profile, nullptr);
+    click(profile->user_block->edit_btn);
+    auto* edit = top_page<EditProfilePage>();
+    ASSERT_NE(edit, nullptr);
+    const RegistrationEditBlock& block = *edit->profile_edit_block;
+    EXPECT_EQ(block.username_field->text(), "Ann");
+    EXPECT_EQ(block.canvas->ringed(), "fox.png") << "the ring starts on the learner's avatar";
+    EXPECT_EQ(block.strict_spelling_switch, nullptr);
+    EXPECT_TRUE(edit->save_btn->isEnabled());
+
+    edit->profile_edit_block->username_field->setText("Anna");
+    click(find<QAbstractButton>(*edit, "avatar_panda.png"));
+    click(edit->save_btn);
+    EXPECT_EQ(top(), profile);
+    EXPECT_EQ(profile->user_block->username->text(), "Anna");
+    EXPECT_EQ(main->current_user->name, "Anna");
+    EXPECT_EQ(main->current_user->avatar, "panda.png");
+    EXPECT_EQ(main->welcome_block->username->text(), "Anna");
+    EXPECT_EQ(main->saved_data->user_names(), (std::vector<std::string> {"Bob", "Anna"}));
+    expect_identity(*main);
+    EXPECT_EQ(saved_names(), (std::vector<std::string> {"Bob", "Anna"}));
+    EXPECT_EQ(load_save()->last_user, "Anna");
+    EXPECT_EQ(load_save()->find_user("Anna")->avatar, "panda.png");
+
+    ChangeUserPage* change = open_change_user(*main);
+    ASSERT_NE(change, nullptr);
+    EXPECT_EQ(entries(*change->content_block->dropdown), (QStringList {"Bob", "Anna"}));
+    EXPECT_EQ(change->content_block->dropdown->currentText(), "Anna");
+}
+
+TEST_F(ChangeUserTest, ARenameToAnotherLearnersNameIsRefusedAndCancelChangesNothing)
+{
+    MainPage* main = start_with({"Bob", "Ann"});
+    ASSERT_NE(main, nullptr);
+    click(main->welcome_block->cta_button);
+    ProfilePage* profile = open_profile(*top_page<PracticePage>());
+    ASSERT_NE(profile, nullptr);
+    click(profile->user_block->edit_btn);
+    auto* edit = top_page<EditProfilePage>();
+    ASSERT_NE(edit, nullptr);
+
+    edit->profile_edit_block->username_field->setText("Bob");
+    click(edit->save_btn);
+    ASSERT_EQ(dialogs->shown.size(), 1U);
+    EXPECT_EQ(dialogs->shown[0], (ScriptedDialogs::Shown {"error", {}, "User Bob already exists"}));
+    EXPECT_EQ(top(), edit);
+    EXPECT_EQ(main->current_user->name, "Ann");
+    EXPECT_EQ(saved_names(), (std::vector<std::string> {"Bob", "Ann"}));
+
+    edit->profile_edit_block->username_field->setText("   ");
+    EXPECT_FALSE(edit->save_btn->isEnabled());
+    edit->profile_edit_block->username_field->setText("bob");
+    click(find<QAbstractButton>(*edit, "avatar_panda.png"));
+    click(edit->cancel_btn);
+    EXPECT_EQ(top(), profile);
+    EXPECT_EQ(main->current_user->name, "Ann");
+    EXPECT_EQ(main->current_user->avatar, "fox.png");
+
+    click(profile->user_block->edit_btn);
+    edit = top_page<EditProfilePage>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->profile_edit_block->username_field->text(), "Ann") << "a new page";
+    EXPECT_EQ(edit->profile_edit_block->canvas->ringed(), "fox.png");
+    click(find<QAbstractButton>(*edit, "avatar_panda.png"));
+    click(edit->save_btn);
+    EXPECT_TRUE(dialogs->shown.size() == 1U) << "keeping one's own name is no clash";
+    EXPECT_EQ(main->current_user->name, "Ann");
+    EXPECT_EQ(main->current_user->avatar, "panda.png");
+    EXPECT_EQ(saved_names(), (std::vector<std::string> {"Bob", "Ann"}));
+}

@@ -1,0 +1,202 @@
+#include "core/config.h"
+#include "core/constants.h"
+#include "core/gui/qt_text.h"
+#include "core/save_file_error.h"
+#include "core/sqlite_connection.h"
+#include "core/strings.h"
+#include "support/log_capture.h"
+#include "user_screens.h"
+#include "util/word_list_error.h"
+
+#include <QLabel>
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sqlite3.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using FirstPageTest = UserScreensTest;
+
+// Every file of the folder with its bytes.
+std::map<std::string, std::string> folder_contents(const fs::path& folder)
+{
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        contents[entry.path().filename().string()]
+            = std::string(std::istreambuf_iterator<char>(file), {});
+    }
+    return contents;
+}
+
+// Dialogs that outlive the window, which a failed start takes down with it.
+struct OutlivingDialogs : Dialogs
+{
+    explicit OutlivingDialogs(std::vector<QString>& errors)
+        : errors(errors)
+    { }
+    void inform(const QString&, const QString&) override { }
+    void show_error(const QString& text) override { errors.push_back(text); }
+    bool ask_yes_no(const QString&, const QString&) override { return false; }
+    Answer ask_yes_no_cancel(const QString&, const QString&) override { return Answer::Cancel; }
+    std::vector<QString>& errors;
+};
+
+} // namespace
+
+TEST_F(FirstPageTest, WithoutASaveFileTheWelcomePageIsOnTopWithItsRegistrationPageBeneath)
+{
+    start_window();
+    auto* welcome = top_page<WelcomePage>();
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_EQ(welcome->welcome_block->title->text(), "Welcome to the Quillby!");
+    EXPECT_EQ(welcome->welcome_block->cta_button->text(), "Start Learning");
+    EXPECT_EQ(welcome->welcome_block->size(), QSize(700, 350));
+    EXPECT_NE(qobject_cast<UserRegistrationPage*>(welcome->welcome_block->next_page.data()),
+              nullptr);
+    EXPECT_FALSE(fs::exists(get_savefile_path())) << "nothing is saved before a learner exists";
+}
+
+TEST_F(FirstPageTest, AReturningStartShowsTheMainPageOfTheLastUserWithItsOwnProfile)
+{
+    make_learner("Ann");
+    make_learner("Bob");
+    SaveFile::close();
+    LogCapture log;
+    start_window();
+
+    auto* main = top_page<MainPage>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->current_user->name, "Bob");
+    expect_identity(*main);
+    EXPECT_EQ(main->saved_data->user_names(), (std::vector<std::string> {"Ann", "Bob"}));
+    const std::vector<std::string> messages = log.messages();
+    const auto creating = std::count(messages.begin(), messages.end(),
+                                     "Creating session from Main Page for user: Bob");
+    EXPECT_EQ(creating, 1);
+
+    const WelcomeBlock& block = *main->welcome_block;
+    const QString title = block.title->text();
+    EXPECT_TRUE(title.startsWith("Welcome back! ")) << title.toStdString();
+    EXPECT_TRUE(std::any_of(strings::GREETING_EMOJI.begin(), strings::GREETING_EMOJI.end(),
+                            [&](std::string_view emoji) { return title.endsWith(qt_text(emoji)); }))
+        << "one of the nine emoji: " << title.toStdString();
+    EXPECT_EQ(block.username->text(), "Bob");
+    EXPECT_EQ(block.avatar_label->pixmap().size(), QSize(100, 100));
+    EXPECT_TRUE(
+        std::any_of(strings::SPELLING_TIPS.begin(), strings::SPELLING_TIPS.end(),
+                    [&](std::string_view tip) { return block.tip->text() == qt_text(tip); }));
+    EXPECT_EQ(block.cta_button->text(), "Continue Learning");
+    EXPECT_EQ(main->change_user_btn->text(), "Change user");
+    EXPECT_EQ(main->user_profile_btn->text(), "Go to my profile");
+
+    click(block.cta_button);
+    auto* practice = top_page<PracticePage>();
+    ASSERT_NE(practice, nullptr);
+    EXPECT_EQ(practice->current_user, main->current_user);
+    EXPECT_EQ(practice->session, main->session);
+    click(practice->back_to_main_btn);
+    EXPECT_EQ(top(), main);
+}
+
+TEST_F(FirstPageTest, ALastUserWithoutARecordFallsBackToTheFirstLearnerAndNoLearnerToWelcome)
+{
+    make_learner("Ann");
+    make_learner("Bob");
+    SaveFile::close();
+    {
+        // Only a damaged or foreign file names a learner it does not hold.
+        SqliteConnection file(get_savefile_path(), SQLITE_OPEN_READWRITE);
+        file.statement("UPDATE save_file SET value = ?1 WHERE key = 'last_user'")
+            .bind(1, std::string_view("Nobody"))
+            .step();
+    }
+    start_window();
+    auto* main = top_page<MainPage>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->current_user->name, "Ann") << "the first learner in file order";
+    expect_identity(*main);
+
+    SaveFile::close();
+    {
+        SqliteConnection file(get_savefile_path(), SQLITE_OPEN_READWRITE);
+        file.execute("DELETE FROM words");
+        file.execute("DELETE FROM users");
+    }
+    start_window();
+    EXPECT_NE(top_page<WelcomePage>(), nullptr) << "a file without learners";
+}
+
+TEST_F(FirstPageTest, AfterAnUpgradeTheMainPageIsBuiltFromTheFileReadAgain)
+{
+    write_word_list(constants::HIGH_PRIORITY_WORDS, {{"Apple", nlohmann::ordered_json::object()}},
+                    0);
+    make_learner("Ann");
+    write_word_list(constants::HIGH_PRIORITY_WORDS, {{"Pear", nlohmann::ordered_json::object()}},
+                    config::HIGH_PRIORITY_DICT_VERSION);
+    SaveFile::close();
+    start_window();
+    auto* main = top_page<MainPage>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->current_user->dictionaries.summary().high_priority_version,
+              config::HIGH_PRIORITY_DICT_VERSION);
+    EXPECT_TRUE(main->current_user->dictionaries->high_priority_words.data.contains("Pear"));
+    expect_identity(*main);
+}
+
+TEST_F(FirstPageTest, AnUnreadableSaveFileIsNamedLeftUntouchedAndEndsTheStart)
+{
+    const fs::path path = get_savefile_path();
+    const std::string damaged[] = {"not a save file at all",
+                                   std::string("SQLite format 3\0", 16) + std::string(200, '\x7f')};
+    for (const std::string& bytes : damaged) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        const auto before = folder_contents(path.parent_path());
+        window.reset();
+        std::vector<QString> errors;
+        WindowSeams seams;
+        seams.dialogs = std::make_unique<OutlivingDialogs>(errors);
+        EXPECT_THROW(QuillbyApp window_to_fail(std::move(seams)), SaveFileError);
+        ASSERT_EQ(errors.size(), 1U);
+        EXPECT_TRUE(errors[0].contains(QString::fromStdString(path.string())))
+            << errors[0].toStdString();
+        EXPECT_TRUE(errors[0].contains("left untouched"));
+        EXPECT_TRUE(errors[0].contains("move it out of the folder"));
+        SaveFile::close();
+        EXPECT_EQ(folder_contents(path.parent_path()), before) << "byte for byte, no file more";
+    }
+}
+
+TEST_F(FirstPageTest, AFailedUpgradeIsToldAndEndsTheStart)
+{
+    write_word_list(constants::LOW_PRIORITY_WORDS, {{"Apple", nlohmann::ordered_json::object()}},
+                    0);
+    make_learner("Ann");
+    SaveFile::close();
+    fs::remove(resources / "assets" / "low_priority_words");
+    window.reset();
+    std::vector<QString> errors;
+    WindowSeams seams;
+    seams.dialogs = std::make_unique<OutlivingDialogs>(errors);
+    EXPECT_THROW(QuillbyApp window_to_fail(std::move(seams)), WordListError);
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_TRUE(errors[0].contains("low_priority_words")) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains("left untouched"));
+}
+
+TEST_F(FirstPageTest, WithoutAnyAvatarPictureThePagesBuildAndALearnerCanRegister)
+{
+    fs::remove_all(avatars_folder());
+    fs::create_directories(avatars_folder());
+    PracticePage* practice = register_first_learner("Ann");
+    ASSERT_NE(practice, nullptr);
+    EXPECT_EQ(practice->current_user->avatar, "");
+    EXPECT_EQ(saved_names(), std::vector<std::string> {"Ann"});
+    click(practice->back_to_main_btn);
+    auto* main = top_page<MainPage>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_FALSE(main->welcome_block->avatar_label->pixmap().isNull()) << "a neutral disc";
+}

@@ -1,0 +1,255 @@
+#include "core/gui/blocks/content_block.h"
+#include "core/gui/elements/strict_spelling_switch.h"
+#include "core/gui/views/change_user_view.h"
+#include "support/file_size_limit.h"
+#include "support/log_capture.h"
+#include "user_screens.h"
+
+#include <QComboBox>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RegistrationTest : public UserScreensTest
+{
+protected:
+    UserRegistrationPage* open_registration()
+    {
+        start_window();
+        click(top_page<WelcomePage>()->welcome_block->cta_button);
+        return top_page<UserRegistrationPage>();
+    }
+};
+
+} // namespace
+
+TEST_F(RegistrationTest, AFirstStartGoesThroughRegistrationToPractice)
+{
+    start_window();
+    QPointer<WelcomePage> welcome = top_page<WelcomePage>();
+    ASSERT_TRUE(welcome);
+    click(welcome->welcome_block->cta_button);
+    QPointer<UserRegistrationPage> registration = top_page<UserRegistrationPage>();
+    ASSERT_TRUE(registration);
+    EXPECT_EQ(registration->registration_block->username_field, QApplication::focusWidget())
+        << "the name field holds the focus";
+    EXPECT_FALSE(registration->save_btn->isEnabled());
+
+    click(registration->back_btn);
+    EXPECT_EQ(top(), welcome);
+    click(welcome->welcome_block->cta_button);
+    EXPECT_EQ(top(), registration) << "the same registration page again";
+
+    LogCapture log;
+    create_user("Ann", "fox.png");
+    auto* practice = top_page<PracticePage>();
+    ASSERT_NE(practice, nullptr);
+    EXPECT_TRUE(log.contains("User Ann has been created"));
+    EXPECT_FALSE(log.contains("Creating session from Main Page for user: Ann"))
+        << "the main page takes the registration's session";
+    EXPECT_FALSE(welcome) << "the page the registration came from is gone";
+    EXPECT_TRUE(registration) << "the registration page stays";
+    const std::shared_ptr<User> ann = registration->current_user;
+    EXPECT_EQ(practice->current_user, ann);
+    EXPECT_EQ(practice->session, registration->session);
+    EXPECT_EQ(ann->avatar, "fox.png");
+    EXPECT_EQ(saved_names(), std::vector<std::string> {"Ann"});
+    EXPECT_EQ(load_save()->last_user, "Ann");
+
+    click(practice->back_to_main_btn);
+    auto* main = top_page<MainPage>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->current_user, ann);
+    EXPECT_EQ(main->session, registration->session);
+    expect_identity(*main);
+    EXPECT_EQ(main->welcome_block->username->text(), "Ann");
+}
+
+TEST_F(RegistrationTest, TheNameFieldDecidesTheButtonAndKeepsTheNameAsTyped)
+{
+    UserRegistrationPage* page = open_registration();
+    ASSERT_NE(page, nullptr);
+    EntryField* field = page->registration_block->username_field;
+    const struct
+    {
+        QString typed;
+        bool enabled;
+    } table[] = {{"   ", false}, {" x ", true}, {"", false}, {"\t", false}};
+    for (const auto& row : table) {
+        field->setText(row.typed);
+        EXPECT_EQ(page->save_btn->isEnabled(), row.enabled) << row.typed.toStdString();
+        EXPECT_EQ(page->save_btn->fill(), row.enabled ? "#246ba3" : "#565b5e");
+    }
+    field->clear();
+    QTest::keyClicks(field, QString(20, 'a') + "b");
+    EXPECT_EQ(field->text(), QString(20, 'a')) << "the 21st character is refused";
+
+    field->setText("  <b>Zoë</b> ");
+    click(page->save_btn);
+    auto* practice = top_page<PracticePage>();
+    ASSERT_NE(practice, nullptr);
+    EXPECT_EQ(practice->current_user->name, "  <b>Zoë</b> ") << "blanks at the ends stay";
+    click(practice->back_to_main_btn);
+    auto* main = top_page<MainPage>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->welcome_block->username->textFormat(), Qt::PlainText);
+    EXPECT_EQ(main->welcome_block->username->text(), "  <b>Zoë</b> ");
+}
+
+TEST_F(RegistrationTest, TheAvatarGridShowsTheLoadablePicturesInListingOrderWithOneRing)
+{
+    std::ofstream(avatars_folder() / "broken.png") << "not a picture";
+    UserRegistrationPage* page = open_registration();
+    ASSERT_NE(page, nullptr);
+    RegistrationEditBlock& block = *page->registration_block;
+    const auto& avatars = block.canvas->avatars();
+
+    std::vector<std::string> loadable = get_avatars_list();
+    std::erase(loadable, "broken.png");
+    loadable.resize(std::min<std::size_t>(loadable.size(), AvatarGrid::PLACES));
+    ASSERT_EQ(avatars.size(), loadable.size());
+    for (std::size_t index = 0; index < avatars.size(); ++index) {
+        const int place = static_cast<int>(index);
+        EXPECT_EQ(avatars[index].name, loadable[index]);
+        EXPECT_EQ(avatars[index].position, QPoint(3 + 60 * (place % 4), 3 + 60 * (place / 4)));
+        EXPECT_EQ(avatars[index].button->geometry(), QRect(avatars[index].position, QSize(55, 55)));
+    }
+    EXPECT_EQ(block.canvas->size(), QSize(243, 243));
+    EXPECT_EQ(block.canvas->ringed(), "") << "no avatar is chosen at first";
+    EXPECT_FALSE(block.selected_avatar.has_value());
+    EXPECT_FALSE(block.strict_spelling_switch->isChecked());
+
+    click(avatars[0].button);
+    click(avatars[2].button);
+    EXPECT_EQ(block.canvas->ringed(), avatars[2].name);
+    EXPECT_EQ(block.selected_avatar, avatars[2].name);
+    click(avatars[2].button);
+    EXPECT_EQ(block.canvas->ringed(), avatars[2].name) << "a second click keeps the choice";
+    EXPECT_EQ(std::count_if(avatars.begin(), avatars.end(),
+                            [](const auto& avatar) { return avatar.button->isChecked(); }),
+              1);
+    block.select_avatar("broken.png");
+    EXPECT_EQ(block.selected_avatar, avatars[2].name) << "a name not in the grid changes nothing";
+
+    // The keyboard: the arrows move along the grid, Space chooses.
+    avatars[2].button->setFocus();
+    QTest::keyClick(avatars[2].button, Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    ASSERT_EQ(QApplication::focusWidget(), avatars[7].button);
+    QTest::keyClick(avatars[7].button, Qt::Key_Space);
+    EXPECT_EQ(block.selected_avatar, avatars[7].name);
+}
+
+TEST_F(RegistrationTest, WithoutAChosenAvatarTheLearnerGetsALoadableOneAtRandom)
+{
+    std::ofstream(avatars_folder() / "broken.png") << "not a picture";
+    for (int round = 0; round < 5; ++round) {
+        UserRegistrationPage* page = open_registration();
+        ASSERT_NE(page, nullptr);
+        page->registration_block->username_field->setText(QString("Learner %1").arg(round));
+        click(page->save_btn);
+        const std::string avatar = page->current_user->avatar;
+        EXPECT_NE(avatar, "broken.png");
+        EXPECT_TRUE(fs::exists(avatars_folder() / avatar)) << avatar;
+        SaveFile::close();
+        fs::remove(get_savefile_path());
+    }
+}
+
+TEST_F(RegistrationTest, AStrictLearnerIsCreatedWithTheSwitchOn)
+{
+    UserRegistrationPage* page = open_registration();
+    ASSERT_NE(page, nullptr);
+    click(page->registration_block->strict_spelling_switch);
+    create_user("Ann");
+    EXPECT_TRUE(page->current_user->strict_spelling);
+    SaveFile::close();
+    EXPECT_TRUE(load_save()->find_user("Ann")->strict_spelling);
+}
+
+TEST_F(RegistrationTest, ANameAlreadySavedIsRefusedExactlyAndTheFormKeepsIt)
+{
+    make_learner("Ann");
+    SaveFile::close();
+    start_window();
+    auto* main = top_page<MainPage>();
+    ASSERT_NE(main, nullptr);
+    click(main->change_user_btn);
+    QPointer<ChangeUserPage> change = top_page<ChangeUserPage>();
+    ASSERT_TRUE(change);
+    click(change->content_block->create_new_user_btn);
+    auto* registration = top_page<UserRegistrationPage>();
+    ASSERT_NE(registration, nullptr);
+
+    create_user("Ann");
+    ASSERT_EQ(dialogs->shown.size(), 1U);
+    EXPECT_EQ(dialogs->shown[0], (ScriptedDialogs::Shown {"error", {}, "User Ann already exists"}));
+    EXPECT_EQ(top(), registration);
+    EXPECT_EQ(registration->registration_block->username_field->text(), "Ann");
+    EXPECT_EQ(saved_names(), std::vector<std::string> {"Ann"});
+
+    click(registration->back_btn);
+    EXPECT_EQ(top(), change) << "Back returns to the change-user page, still whole";
+    click(change->content_block->create_new_user_btn);
+    registration = top_page<UserRegistrationPage>();
+    ASSERT_NE(registration, nullptr);
+    EXPECT_TRUE(registration->registration_block->username_field->text().isEmpty())
+        << "a new, empty registration page";
+    create_user("ann");
+    EXPECT_NE(top_page<PracticePage>(), nullptr) << "names that differ in case are two learners";
+    EXPECT_EQ(saved_names(), (std::vector<std::string> {"Ann", "ann"}));
+    EXPECT_FALSE(change) << "the change-user page is gone";
+}
+
+TEST_F(RegistrationTest, ARegistrationWhoseSaveFailsIsToldAndPracticeGoesOn)
+{
+    UserRegistrationPage* page = open_registration();
+    ASSERT_NE(page, nullptr);
+    {
+        FileSizeLimit full_disk(1024);
+        create_user("Ann");
+    }
+    EXPECT_EQ(saved_names(), std::vector<std::string> {}) << "the first save failed";
+    ASSERT_EQ(dialogs->shown.size(), 1U);
+    EXPECT_EQ(dialogs->shown[0].kind, "error");
+    auto* practice = top_page<PracticePage>();
+    ASSERT_NE(practice, nullptr);
+    click(practice->back_to_main_btn);
+    auto* main = top_page<MainPage>();
+    ASSERT_NE(main, nullptr);
+    expect_identity(*main);
+    click(main->welcome_block->cta_button);
+    answer(*practice, true);
+    EXPECT_EQ(saved_names(), std::vector<std::string> {"Ann"}) << "the next save writes it";
+    EXPECT_EQ(load_save()->find_user("Ann")->attempts_correct, 1);
+}
+
+TEST_F(RegistrationTest, TheKeyboardAloneRegistersALearner)
+{
+    UserRegistrationPage* page = open_registration();
+    ASSERT_NE(page, nullptr);
+    const auto press = [](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        settle();
+    };
+    QTest::keyClicks(QApplication::focusWidget(), "Ann");
+    press(Qt::Key_Tab);
+    const auto& avatars = page->registration_block->canvas->avatars();
+    EXPECT_EQ(QApplication::focusWidget(), avatars.front().button) << "one stop for the grid";
+    press(Qt::Key_Right);
+    press(Qt::Key_Space);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), page->registration_block->strict_spelling_switch);
+    press(Qt::Key_Space);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), page->back_btn);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), page->save_btn);
+    press(Qt::Key_Return);
+    auto* practice = top_page<PracticePage>();
+    ASSERT_NE(practice, nullptr);
+    EXPECT_EQ(practice->current_user->name, "Ann");
+    EXPECT_EQ(practice->current_user->avatar, avatars[1].name);
+    EXPECT_TRUE(practice->current_user->strict_spelling);
+}

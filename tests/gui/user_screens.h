@@ -1,0 +1,97 @@
+#pragma once
+
+#include "core/gui/blocks/avatar_button.h"
+#include "core/gui/blocks/avatar_grid.h"
+#include "core/gui/blocks/practice/quillby_block.h"
+#include "core/gui/blocks/registration_edit_block.h"
+#include "core/gui/blocks/welcome_block.h"
+#include "core/gui/elements/elements.h"
+#include "core/gui/page_stack.h"
+#include "core/gui/views/main_view.h"
+#include "core/gui/views/practice_view.h"
+#include "core/gui/views/user_registration_view.h"
+#include "core/gui/views/welcome_view.h"
+#include "core/save_data.h"
+#include "core/save_file.h"
+#include "core/user.h"
+#include "gui_fixture.h"
+#include "util/load_save.h"
+#include "util/locations.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+#include <fstream>
+
+// The user screens driven as a learner drives them: buttons clicked on the page on top, names
+// typed into the field.
+class UserScreensTest : public GuiFixture
+{
+protected:
+    QWidget* top() const { return window->pages().top(); }
+
+    // The page on top as that page type; fails the test when another page is on top.
+    template<typename Page>
+    Page* top_page() const
+    {
+        auto* page = qobject_cast<Page*>(top());
+        EXPECT_NE(page, nullptr) << "on top: "
+                                 << (top() ? top()->objectName().toStdString() : "nothing");
+        return page;
+    }
+
+    static void click(QAbstractButton* button)
+    {
+        ASSERT_TRUE(button->isEnabled()) << button->text().toStdString() << " is disabled";
+        QTest::mouseClick(button, Qt::LeftButton);
+        settle();
+    }
+
+    // Types a name into the registration page on top and presses "Create user".
+    void create_user(const QString& name, const char* avatar = nullptr)
+    {
+        auto* page = top_page<UserRegistrationPage>();
+        ASSERT_NE(page, nullptr);
+        QTest::keyClicks(page->registration_block->username_field, name);
+        if (avatar)
+            click(find<QAbstractButton>(*page, QString("avatar_") + avatar));
+        click(page->save_btn);
+    }
+
+    // From a start without save file, through registration, to the new learner's practice page.
+    PracticePage* register_first_learner(const QString& name)
+    {
+        start_window();
+        click(top_page<WelcomePage>()->welcome_block->cta_button);
+        create_user(name);
+        return top_page<PracticePage>();
+    }
+
+    // Answers the practice page's word, drawing one first when there is none.
+    void answer(PracticePage& page, bool correct)
+    {
+        QuillbyBlock& trainer = *page.quillby_block;
+        if (!trainer.word_dict)
+            trainer.play_word_btn->click();
+        ASSERT_TRUE(trainer.word_dict.has_value());
+        const std::string word = trainer.word_dict->word;
+        QTest::keyClicks(trainer.word_entry, QString::fromStdString(correct ? word : word + "q"));
+        QTest::keyClick(trainer.word_entry, Qt::Key_Return);
+        settle();
+    }
+
+    // The learners' names as the save file holds them now, in file order.
+    static std::vector<std::string> saved_names()
+    {
+        SaveFile::close();
+        const std::optional<SaveData> saved = load_save();
+        return saved ? saved->user_names() : std::vector<std::string> {};
+    }
+
+    // The main page holds the learner in use itself under its name.
+    static void expect_identity(const MainPage& main)
+    {
+        EXPECT_EQ(main.saved_data->find_user(main.current_user->name), main.current_user)
+            << "saved data holds a copy of " << main.current_user->name;
+    }
+};
