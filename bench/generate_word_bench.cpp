@@ -6,10 +6,10 @@
 namespace {
 
 // A learner with both full word lists, strict mode on and a vocabulary of 200 practised words,
-// so every source is a candidate. Each call makes a new one.
-std::shared_ptr<User> practised_learner()
+// so every source is a candidate. Each call makes a new one, under a name of its own.
+std::shared_ptr<User> practised_learner(const std::string& name)
 {
-    auto user = std::make_shared<User>("Bench", true, "fox.png");
+    auto user = std::make_shared<User>(name, true, "fox.png");
     Dictionaries& stores = *user->dictionaries;
     for (std::size_t i = 0; i < 200; ++i) {
         const WordStore::Item& item = stores.low_priority_words.data.at(i * 7);
@@ -21,7 +21,7 @@ std::shared_ptr<User> practised_learner()
 
 void BM_generate_word(benchmark::State& state)
 {
-    static WordGenerator generator(practised_learner(), [] {});
+    static WordGenerator generator(practised_learner("Bench"), [] {});
     for (auto _ : state)
         benchmark::DoNotOptimize(generator.generate_word());
 }
@@ -29,7 +29,7 @@ void BM_generate_word(benchmark::State& state)
 // Every draw a random noun: both lists empty and a vocabulary of 30 words or fewer.
 WordGenerator random_noun_generator()
 {
-    std::shared_ptr<User> user = practised_learner();
+    std::shared_ptr<User> user = practised_learner("Bench of nouns");
     Dictionaries& stores = *user->dictionaries;
     stores.high_priority_words.data = WordStore();
     stores.low_priority_words.data = WordStore();

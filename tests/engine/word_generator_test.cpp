@@ -101,7 +101,8 @@ TEST_F(WordGeneratorTest, SourcesAreChosenByWeight)
     const int draws = 8000;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        user = std::make_shared<User>("Ann", false, "fox.png");
+        // A learner of its own for each case: the save file holds one learner per name.
+        user = std::make_shared<User>(c.name, false, "fox.png");
         if (!c.high)
             stores().high_priority_words.data = WordStore();
         if (!c.low)
