@@ -5,18 +5,22 @@
 
 #include <algorithm>
 
+namespace {
+auto named(std::string_view name)
+{
+    return [name](const std::shared_ptr<User>& user) { return user->name == name; };
+}
+} // namespace
+
 std::shared_ptr<User> SaveData::find_user(std::string_view name) const
 {
-    const auto found = std::find_if(users.begin(), users.end(),
-                                    [name](const auto& user) { return user->name == name; });
+    const auto found = std::find_if(users.begin(), users.end(), named(name));
     return found == users.end() ? nullptr : *found;
 }
 
 void SaveData::put_back(const std::shared_ptr<User>& user_in_use)
 {
-    const auto found = std::find_if(users.begin(), users.end(), [&](const auto& user) {
-        return user->name == user_in_use->name;
-    });
+    const auto found = std::find_if(users.begin(), users.end(), named(user_in_use->name));
     if (found == users.end())
         users.push_back(user_in_use);
     else

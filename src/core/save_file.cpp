@@ -1,6 +1,10 @@
 #include "core/save_file.h"
 
+#include "core/damaged_save_file_error.h"
+#include "core/save_file_access.h"
 #include "core/save_file_error.h"
+#include "core/save_file_learners.h"
+#include "core/save_file_opening.h"
 #include "core/save_file_rows.h"
 #include "core/save_file_schema.h"
 #include "core/sqlite_connection.h"
@@ -8,11 +12,8 @@
 #include "core/sqlite_transaction.h"
 #include "core/user.h"
 
-#include <algorithm>
 #include <array>
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using save_file::OpenFile;
@@ -48,20 +49,42 @@ void set_last_user(SqliteConnection& connection, std::string_view name)
 
 constexpr const char* NEXT_POSITION = "(SELECT coalesce(max(position), 0) + 1 FROM users)";
 
-} // namespace
-
-// Everything SaveFile does to a User goes through these, the one place that sees its bookkeeping.
-struct SaveFileAccess
+LazyDictionaries::Summary summary_of(const save_file::LearnerRow& row)
 {
-    static void write_user(OpenFile& file, User& user);
-    static Dictionaries read_stores(const fs::path& path, User& user);
-};
+    return {row.high_priority_version,
+            row.low_priority_version,
+            row.sizes[0],
+            row.sizes[1],
+            row.sizes[2],
+            row.sizes[3]};
+}
+
+// The file can be read but not written: it is on a read-only medium.
+void check_writable(const OpenFile& file)
+{
+    if (!file.writable)
+        throw SaveFileError(file.path, "cannot be written: it is read only");
+}
+
+// What a failed operation on the open file means: damage found on the way refuses the file.
+[[noreturn]] void fail(OpenFile& file, const SqliteError& error)
+{
+    const int code = error.code & 0xff;
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
+        save_file::refuse(file, error.what());
+    throw SaveFileError(file.path, error.what());
+}
+
+} // namespace
 
 void SaveFileAccess::write_user(OpenFile& file, User& user)
 {
     SqliteConnection& connection = *file.connection;
     SqliteTransaction transaction(connection);
     std::optional<UserRow> row = find_user_row(connection, user.name);
+    // A learner never saved or read is new: a record of its name is another learner's.
+    if (row && !user.stored)
+        throw SaveFileError(file.path, "already holds a learner named " + user.name);
     const bool same_record = row && user.stored && user.stored->file_id == file.file_id
         && user.stored->row_id == row->id && user.stored->generation == row->generation;
     // Whatever the file holds under this name is replaced whole, so the stores must be read
@@ -116,16 +139,14 @@ void SaveFileAccess::write_user(OpenFile& file, User& user)
                 continue;
             }
             save_file::RowWriter writer(connection, row->id, store);
+            for (const std::int64_t ordinal : words.touched_ordinals) {
+                if (!words.find_ordinal(ordinal))
+                    writer.erase(ordinal);
+            }
             for (const WordStore::Item& item : words) {
                 if (item.entry->revision() >= words.saved_revision
-                    && !words.touched_ordinals.contains(item.ordinal))
+                    || words.touched_ordinals.contains(item.ordinal))
                     writer.write(item);
-            }
-            for (const std::int64_t ordinal : words.touched_ordinals) {
-                if (const WordStore::Item* item = words.find_ordinal(ordinal))
-                    writer.write(*item);
-                else
-                    writer.erase(ordinal);
             }
             writer.flush();
         }
@@ -157,92 +178,60 @@ Dictionaries SaveFileAccess::read_stores(const fs::path& path, User& user)
         std::optional<SqliteTransaction> snapshot;
         if (sqlite3_get_autocommit(connection.handle()))
             snapshot.emplace(connection, "BEGIN");
-        SqliteStatement& user_row
-            = connection.statement("SELECT generation, high_priority_version, "
-                                   "low_priority_version, high_priority_size, low_priority_size, "
-                                   "vocabulary_size, learned_words_size FROM users WHERE id = ?1");
-        user_row.bind(1, user.stored->row_id);
-        if (!user_row.step())
+        const std::optional<save_file::LearnerRow> learner
+            = save_file::read_learner_row(connection, user.stored->row_id);
+        if (!learner)
             throw SaveFileError(path, "no longer holds the learner " + user.name);
-        const std::int64_t generation = user_row.integer(0);
-        WordList high {static_cast<int>(user_row.integer(1)), {}};
-        WordList low {static_cast<int>(user_row.integer(2)), {}};
-        Dictionaries dictionaries(std::move(high), std::move(low));
-        const auto stores = save_file::stores_of(dictionaries);
-        // The sizes only make room; a damaged figure must not ask for absurd amounts.
-        for (int store = 0; store < 4; ++store)
-            stores[store]->reserve(static_cast<std::size_t>(
-                std::clamp<std::int64_t>(user_row.integer(3 + store), 0, 1 << 20)));
-        user_row.reset();
+        Dictionaries dictionaries(WordList {learner->high_priority_version, {}},
+                                  WordList {learner->low_priority_version, {}});
         SqliteStatement& rows = connection.statement(
-            "SELECT key, word, definitions, ame, times_to_spell, spelling FROM words "
-            "WHERE key BETWEEN ?1 AND ?2 ORDER BY key");
-        rows.bind(1, save_file::row_key(user.stored->row_id, 0, 0))
-            .bind(2, save_file::row_key(user.stored->row_id + 1, 0, 0) - 1);
-        simdjson::dom::parser parser;
-        while (rows.step()) {
-            const std::int64_t key = rows.integer(0);
-            stores[save_file::store_of_key(key)]->append(std::string(rows.text(1)),
-                                                         save_file::read_entry(rows, parser),
-                                                         save_file::ordinal_of_key(key));
-        }
-        rows.reset();
+            save_file::learner_words_query(save_file::current_schema_version()));
+        rows.bind(1, user.stored->row_id);
+        read_word_rows(rows, dictionaries, learner->sizes);
         save_file::share_equal_entries(dictionaries);
 
         const std::uint64_t next_revision = WordEntry::latest_revision() + 1;
+        const auto stores = save_file::stores_of(dictionaries);
         for (int store = 0; store < 4; ++store) {
             stores[store]->saved_revision = next_revision;
             // A record changed since it was read is written whole at the next save.
             user.stored->store_identities[store]
-                = generation == user.stored->generation ? stores[store]->identity : 0;
+                = learner->generation == user.stored->generation ? stores[store]->identity : 0;
         }
         return dictionaries;
     } catch (const SqliteError& error) {
-        throw SaveFileError(path, error.what());
-    } catch (const simdjson::simdjson_error& error) {
-        throw SaveFileError(path, std::string("is damaged: ") + error.what());
+        fail(*file, error);
     }
 }
 
 std::optional<SaveData> SaveFile::load(const fs::path& path)
 {
+    const std::shared_ptr<OpenFile> file = save_file::open_file(path);
+    if (!file)
+        return std::nullopt;
     try {
-        const std::shared_ptr<OpenFile> file = save_file::open_file(path);
-        if (!file)
-            return std::nullopt;
         SqliteConnection& connection = *file->connection;
         SqliteTransaction snapshot(connection, "BEGIN");
         SaveData data;
-        SqliteStatement& rows = connection.statement(
-            "SELECT id, name, generation, avatar, strict_spelling, attempts_correct, "
-            "attempts_incorrect, volume, only_from_vocabulary, high_priority_version, "
-            "low_priority_version, high_priority_size, low_priority_size, vocabulary_size, "
-            "learned_words_size FROM users ORDER BY position");
-        while (rows.step()) {
-            const LazyDictionaries::Summary summary {static_cast<int>(rows.integer(9)),
-                                                     static_cast<int>(rows.integer(10)),
-                                                     static_cast<std::size_t>(rows.integer(11)),
-                                                     static_cast<std::size_t>(rows.integer(12)),
-                                                     static_cast<std::size_t>(rows.integer(13)),
-                                                     static_cast<std::size_t>(rows.integer(14))};
+        for (const save_file::LearnerRow& row : save_file::read_learner_rows(connection)) {
+            const LazyDictionaries::Summary summary = summary_of(row);
             // The stores' loader needs the learner's address, so it is set once the learner exists.
-            std::shared_ptr<User> user(new User(User::Loaded {}, std::string(rows.text(1)),
-                                                LazyDictionaries({}, summary)));
+            std::shared_ptr<User> user(
+                new User(User::Loaded {}, row.name, LazyDictionaries({}, summary)));
             user->dictionaries = LazyDictionaries(
                 [path, learner = user.get()] {
                     return SaveFileAccess::read_stores(path, *learner);
                 },
                 summary);
-            user->avatar = rows.text(3);
-            user->strict_spelling = rows.integer(4) != 0;
-            user->attempts_correct = static_cast<int>(rows.integer(5));
-            user->attempts_incorrect = static_cast<int>(rows.integer(6));
-            user->volume = rows.real(7);
-            user->only_from_vocabulary = rows.integer(8) != 0;
-            user->stored = User::StoredState {file->file_id, rows.integer(0), rows.integer(2), {}};
+            user->avatar = row.avatar;
+            user->strict_spelling = row.strict_spelling;
+            user->attempts_correct = row.attempts_correct;
+            user->attempts_incorrect = row.attempts_incorrect;
+            user->volume = row.volume;
+            user->only_from_vocabulary = row.only_from_vocabulary;
+            user->stored = User::StoredState {file->file_id, row.id, row.generation, {}};
             data.users.push_back(std::move(user));
         }
-        rows.reset();
         SqliteStatement& last_user
             = connection.statement("SELECT value FROM save_file WHERE key = 'last_user'");
         if (last_user.step())
@@ -250,20 +239,11 @@ std::optional<SaveData> SaveFile::load(const fs::path& path)
         last_user.reset();
         return data;
     } catch (const SqliteError& error) {
-        throw SaveFileError(path, error.what());
+        fail(*file, error);
     }
 }
 
 namespace {
-void sync_folder(const fs::path& folder)
-{
-    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (descriptor >= 0) {
-        ::fsync(descriptor);
-        ::close(descriptor);
-    }
-}
-
 // A new file is built beside its place and renamed into it whole, so a crash while it is made
 // leaves no file rather than one that every later start would refuse.
 void create(const fs::path& path, User& user)
@@ -271,8 +251,9 @@ void create(const fs::path& path, User& user)
     fs::path building = path;
     building += ".new";
     std::error_code ignored;
-    fs::remove(building, ignored);
-    fs::remove(fs::path(building.string() + "-journal"), ignored);
+    // What a crash left of an earlier attempt: ours, half made, never in use.
+    for (const char* part : {"", "-journal", "-wal", "-shm"})
+        fs::remove(fs::path(building.string() + part), ignored);
     try {
         OpenFile file = save_file::create_database(building);
         SaveFileAccess::write_user(file, user);
@@ -280,37 +261,43 @@ void create(const fs::path& path, User& user)
         fs::remove(building, ignored);
         throw;
     }
-    std::error_code error;
-    fs::rename(building, path, error);
-    if (error) {
+    try {
+        save_file::put_in_place(building, path);
+    } catch (...) {
         fs::remove(building, ignored);
-        throw SaveFileError(path, "cannot be created: " + error.message());
+        throw;
     }
-    sync_folder(path.parent_path());
 }
 } // namespace
 
 bool SaveFile::save(const fs::path& path, User& user)
 {
-    try {
-        if (const std::shared_ptr<OpenFile> file = save_file::open_file(path)) {
-            save_file::use_write_ahead_log(*file->connection);
-            SaveFileAccess::write_user(*file, user);
-            return false;
+    const std::shared_ptr<OpenFile> file = save_file::open_file(path);
+    if (!file) {
+        try {
+            create(path, user);
+        } catch (const SqliteError& error) {
+            throw SaveFileError(path, error.what());
         }
-        create(path, user);
         return true;
-    } catch (const SqliteError& error) {
-        throw SaveFileError(path, error.what());
     }
+    check_writable(*file);
+    try {
+        save_file::use_write_ahead_log(*file->connection);
+        SaveFileAccess::write_user(*file, user);
+    } catch (const SqliteError& error) {
+        fail(*file, error);
+    }
+    return false;
 }
 
 bool SaveFile::rename(const fs::path& path, User& user, const std::string& new_name)
 {
+    const std::shared_ptr<OpenFile> file = save_file::open_file(path);
+    if (!file)
+        throw SaveFileError(path, "does not exist");
+    check_writable(*file);
     try {
-        const std::shared_ptr<OpenFile> file = save_file::open_file(path);
-        if (!file)
-            throw SaveFileError(path, "does not exist");
         SqliteConnection& connection = *file->connection;
         save_file::use_write_ahead_log(connection);
         SqliteTransaction transaction(connection);
@@ -334,8 +321,13 @@ bool SaveFile::rename(const fs::path& path, User& user, const std::string& new_n
         user.name = new_name;
         return true;
     } catch (const SqliteError& error) {
-        throw SaveFileError(path, error.what());
+        fail(*file, error);
     }
+}
+
+SaveFileLock::Result SaveFile::lock(const fs::path& path, std::string& error)
+{
+    return save_file::lock(path, error);
 }
 
 void SaveFile::close()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/save_data.h"
+#include "core/save_file_lock.h"
 
 #include <filesystem>
 #include <optional>
@@ -10,8 +11,11 @@ class User;
 class Dictionaries;
 
 // The save file: one SQLite database holding every learner. Each operation is one transaction,
-// so a crash or a full disk leaves the file as it was before or after it, never between. A file
-// that is not a save file of ours is never written to. Throws SaveFileError.
+// so a crash or a full disk leaves the file as it was before or after it, never between. While
+// the process uses the file it holds a lock on it that keeps other copies of the program away. A
+// file that is not a save file of ours, or breaks its rules, is refused with DamagedSaveFileError
+// and never written to; any other failure throws SaveFileError. On a read-only medium the
+// learners load and every save throws SaveFileError.
 class SaveFile
 {
 public:
@@ -27,6 +31,12 @@ public:
     // and renames the object. Returns false, changing nothing, when the file lacks the learner.
     static bool rename(const std::filesystem::path& path, User& user, const std::string& new_name);
 
-    // Closes the cached connection, so the next operation opens the file afresh.
+    // Takes the lock on the save file at `path` now, before any operation needs it, and keeps
+    // it until close(). HeldElsewhere when another copy of the program has the file; `error`
+    // then says why.
+    static SaveFileLock::Result lock(const std::filesystem::path& path, std::string& error);
+
+    // Closes the cached connection and lets go of the lock, so the next operation opens the file
+    // afresh.
     static void close();
 };

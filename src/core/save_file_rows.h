@@ -7,26 +7,15 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <simdjson.h>
 #include <string>
 
-// The "words" table: one row per word of each store. Internal to the engine.
+// The "words" table: one row per word of each store, keyed by learner, store (0 to 3 in field
+// order) and the word's ordinal in that store, so a learner's words lie together in store order.
+// Internal to the engine; reading is SaveFileAccess::read_word_rows.
 namespace save_file {
 
-// A word's row key packs the learner's row id, the store (0 to 3 in field order) and the word's
-// ordinal in that store, so each learner's words lie together, store by store, in store order,
-// and a learner's whole record is written as an append. Throws SqliteError when the ordinal
-// does not fit.
-std::int64_t row_key(std::int64_t user_id, int store, std::int64_t ordinal);
-std::size_t store_of_key(std::int64_t key);
-std::int64_t ordinal_of_key(std::int64_t key);
-
-// The stores in field order, the order of their numbers in row keys.
+// The stores in field order, the order of their numbers in the rows.
 std::array<WordStore*, 4> stores_of(Dictionaries& dictionaries);
-
-// The entry of a row selected as (key, word, definitions, ame, times_to_spell, spelling).
-// Throws simdjson::simdjson_error for damaged definitions.
-std::shared_ptr<WordEntry> read_entry(SqliteStatement& row, simdjson::dom::parser& parser);
 
 // A word moved between stores kept one entry when it was saved; rows are stored per store, so
 // join an entry again with an equal one of the same word in an earlier store.
@@ -38,14 +27,16 @@ class RowWriter
 public:
     RowWriter(SqliteConnection& connection, std::int64_t user_id, int store);
 
-    void write(const WordStore::Item& item);
+    // Erase every ordinal before writing any row: a word moved within the store comes back under
+    // a new ordinal, and a store holds each word once.
     void erase(std::int64_t ordinal);
+    void write(const WordStore::Item& item);
     // Writes what is still pending; call before the transaction commits.
     void flush();
 
 private:
     static constexpr std::size_t BATCH = 64;
-    static constexpr std::size_t COLUMNS = 6;
+    static constexpr std::size_t COLUMNS = 8;
 
     static std::string insert_sql(std::size_t rows);
     static const std::string& batch_insert();

@@ -1,26 +1,21 @@
 #include "core/save_file_schema.h"
 
-#include "core/save_file_error.h"
 #include "core/sqlite_error.h"
-#include "core/sqlite_transaction.h"
 
 #include <array>
-#include <fstream>
-#include <optional>
-#include <random>
+#include <map>
+#include <mutex>
 #include <sqlite3.h>
-#include <sys/stat.h>
-
-namespace fs = std::filesystem;
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace save_file {
 namespace {
 
-// "QBLY": marks the database as ours, so another program's database is refused unread.
-constexpr std::int32_t APPLICATION_ID = 0x51424C59;
-
-// Step n brings a file from schema version n to n + 1; user_version holds the version reached.
-constexpr std::array<const char*, 1> SCHEMA_STEPS = {
+// Step n brings a file from schema version n to n + 1. A step never changes once released: the
+// check of an older file compares it with what the steps up to its version make.
+constexpr std::array<const char*, 2> SCHEMA_STEPS = {
     R"(CREATE TABLE save_file (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
        CREATE TABLE users (
            id INTEGER PRIMARY KEY,
@@ -46,173 +41,115 @@ constexpr std::array<const char*, 1> SCHEMA_STEPS = {
            ame TEXT,
            times_to_spell INTEGER,
            spelling TEXT);)",
+    // Typed columns and the record's rules, so that no file of this schema can hold a value the
+    // program would misread; words unique within a store; word rows keyed by their learner,
+    // store and ordinal in plain columns.
+    R"(ALTER TABLE save_file RENAME TO save_file_1;
+       ALTER TABLE users RENAME TO users_1;
+       ALTER TABLE words RENAME TO words_1;
+       CREATE TABLE save_file (
+           key TEXT PRIMARY KEY,
+           value TEXT NOT NULL) STRICT, WITHOUT ROWID;
+       CREATE TABLE users (
+           id INTEGER PRIMARY KEY,
+           name TEXT NOT NULL UNIQUE,
+           position INTEGER NOT NULL,
+           generation INTEGER NOT NULL,
+           avatar TEXT NOT NULL,
+           strict_spelling INTEGER NOT NULL CHECK (strict_spelling IN (0, 1)),
+           attempts_correct INTEGER NOT NULL CHECK (attempts_correct BETWEEN 0 AND 2147483647),
+           attempts_incorrect INTEGER NOT NULL
+               CHECK (attempts_incorrect BETWEEN 0 AND 2147483647),
+           volume REAL NOT NULL CHECK (volume BETWEEN 0 AND 1),
+           only_from_vocabulary INTEGER NOT NULL CHECK (only_from_vocabulary IN (0, 1)),
+           high_priority_version INTEGER NOT NULL
+               CHECK (high_priority_version BETWEEN 0 AND 2147483647),
+           low_priority_version INTEGER NOT NULL
+               CHECK (low_priority_version BETWEEN 0 AND 2147483647),
+           high_priority_size INTEGER NOT NULL CHECK (high_priority_size BETWEEN 0 AND 2147483647),
+           low_priority_size INTEGER NOT NULL CHECK (low_priority_size BETWEEN 0 AND 2147483647),
+           vocabulary_size INTEGER NOT NULL CHECK (vocabulary_size BETWEEN 0 AND 2147483647),
+           learned_words_size INTEGER NOT NULL CHECK (learned_words_size BETWEEN 0 AND 2147483647)
+       ) STRICT;
+       CREATE TABLE words (
+           user_id INTEGER NOT NULL,
+           store INTEGER NOT NULL CHECK (store BETWEEN 0 AND 3),
+           ordinal INTEGER NOT NULL CHECK (ordinal >= 1),
+           word TEXT NOT NULL,
+           definitions TEXT,
+           ame TEXT,
+           times_to_spell INTEGER CHECK (times_to_spell BETWEEN 1 AND 2147483647),
+           spelling TEXT CHECK (spelling IN ('BrE', 'AmE')),
+           PRIMARY KEY (user_id, store, ordinal),
+           UNIQUE (user_id, store, word)) STRICT, WITHOUT ROWID;
+       INSERT INTO save_file SELECT key, value FROM save_file_1;
+       INSERT INTO users SELECT * FROM users_1;
+       INSERT INTO words SELECT key >> 34, (key >> 32) & 3, key & 4294967295, word, definitions,
+           ame, times_to_spell, spelling FROM words_1 ORDER BY key;
+       DROP TABLE save_file_1;
+       DROP TABLE users_1;
+       DROP TABLE words_1;)",
 };
-constexpr int SCHEMA_VERSION = static_cast<int>(SCHEMA_STEPS.size());
 
-// One connection stays open between operations: closing a WAL database checkpoints it, which
-// would cost every save a second full write.
-std::shared_ptr<OpenFile>& cached_file()
+// (type, name, table, definition) of every object in sqlite_schema, in name order.
+using SchemaObjects = std::vector<std::tuple<std::string, std::string, std::string, std::string>>;
+
+SchemaObjects schema_objects(SqliteConnection& connection)
 {
-    static std::shared_ptr<OpenFile> file;
-    return file;
+    SqliteStatement& listing = connection.statement(
+        "SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY name, type");
+    SchemaObjects objects;
+    while (listing.step())
+        objects.emplace_back(listing.text(0), listing.text(1), listing.text(2), listing.text(3));
+    listing.reset();
+    return objects;
 }
 
-std::optional<struct stat> file_status(const fs::path& path)
+// What the steps up to `version` make of an empty database.
+const SchemaObjects& expected_schema(int version)
 {
-    struct stat status;
-    if (::stat(path.c_str(), &status) != 0)
-        return std::nullopt;
-    return status;
-}
-
-std::uint32_t big_endian(const unsigned char* bytes)
-{
-    return (std::uint32_t(bytes[0]) << 24) | (std::uint32_t(bytes[1]) << 16)
-        | (std::uint32_t(bytes[2]) << 8) | std::uint32_t(bytes[3]);
-}
-
-// Refuses, before SQLite touches it, a file that is not a whole database of ours: SQLite would
-// treat an empty file as a new database and write into it.
-void check_header(const fs::path& path, std::uintmax_t size)
-{
-    std::array<unsigned char, 100> header {};
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw SaveFileError(path, "cannot be opened for reading");
-    if (!file.read(reinterpret_cast<char*>(header.data()), header.size()))
-        throw SaveFileError(path, "is not a save file (too short)");
-    if (std::string_view(reinterpret_cast<const char*>(header.data()), 16)
-        != std::string_view("SQLite format 3\0", 16))
-        throw SaveFileError(path, "is not a save file");
-    if (static_cast<std::int32_t>(big_endian(&header[68])) != APPLICATION_ID)
-        throw SaveFileError(path, "is a database of another program, not a save file");
-    const std::uint32_t page_size
-        = header[16] == 0 && header[17] == 1 ? 65536 : (header[16] << 8 | header[17]);
-    const bool page_count_valid = big_endian(&header[24]) == big_endian(&header[92]);
-    if (page_count_valid && size < std::uintmax_t(page_size) * big_endian(&header[28]))
-        throw SaveFileError(path, "is damaged (truncated)");
-}
-
-std::string random_file_id()
-{
-    std::random_device entropy;
-    std::string id;
-    for (int part = 0; part < 4; ++part) {
-        char hex[9];
-        std::snprintf(hex, sizeof hex, "%08x", entropy());
-        id += hex;
+    static std::mutex guard;
+    static std::map<int, SchemaObjects> made;
+    const std::lock_guard lock(guard);
+    auto found = made.find(version);
+    if (found == made.end()) {
+        SqliteConnection empty(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY);
+        for (int step = 0; step < version; ++step)
+            empty.execute(SCHEMA_STEPS[static_cast<std::size_t>(step)]);
+        found = made.emplace(version, schema_objects(empty)).first;
     }
-    return id;
-}
-
-int pragma_integer(SqliteConnection& connection, const char* sql)
-{
-    SqliteStatement& statement = connection.statement(sql);
-    const int value = statement.step() ? static_cast<int>(statement.integer(0)) : 0;
-    statement.reset();
-    return value;
-}
-
-void configure(SqliteConnection& connection)
-{
-    sqlite3_busy_timeout(connection.handle(), 2000);
-    connection.execute("PRAGMA synchronous = FULL");
-    // A learner's record is a few megabytes: writing it whole should not spill the cache.
-    connection.execute("PRAGMA cache_size = -32768");
-}
-
-// Brings the schema from `version` to the current one; call inside a transaction.
-void apply_schema_steps(SqliteConnection& connection, int version)
-{
-    for (int step = version; step < SCHEMA_VERSION; ++step)
-        connection.execute(SCHEMA_STEPS[step]);
-    connection.execute(("PRAGMA user_version = " + std::to_string(SCHEMA_VERSION)).c_str());
-}
-
-std::string read_file_id(SqliteConnection& connection)
-{
-    SqliteStatement& statement
-        = connection.statement("SELECT value FROM save_file WHERE key = 'file_id'");
-    if (!statement.step())
-        throw SqliteError(SQLITE_CORRUPT, "the file has no identity");
-    std::string id(statement.text(0));
-    statement.reset();
-    return id;
-}
-
-std::shared_ptr<OpenFile> open_existing(const fs::path& path, const struct stat& status)
-{
-    check_header(path, static_cast<std::uintmax_t>(status.st_size));
-    auto file = std::make_shared<OpenFile>();
-    file->path = path;
-    file->device = status.st_dev;
-    file->inode = status.st_ino;
-    file->connection
-        = std::make_unique<SqliteConnection>(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
-    SqliteConnection& connection = *file->connection;
-    configure(connection);
-    const int version = pragma_integer(connection, "PRAGMA user_version");
-    if (version > SCHEMA_VERSION)
-        throw SaveFileError(path, "was written by a newer version of the program");
-    if (version < 0)
-        throw SaveFileError(path, "is damaged (negative schema version)");
-    file->file_id = read_file_id(connection);
-    if (version < SCHEMA_VERSION) {
-        connection.execute("BEGIN IMMEDIATE");
-        apply_schema_steps(connection, version);
-        connection.execute("COMMIT");
-    }
-    return file;
+    return found->second;
 }
 
 } // namespace
 
-std::shared_ptr<OpenFile> open_file(const fs::path& path)
+int current_schema_version()
 {
-    const auto status = file_status(path);
-    std::shared_ptr<OpenFile>& cached = cached_file();
-    if (cached
-        && (!status || cached->path != path || cached->device != status->st_dev
-            || cached->inode != status->st_ino))
-        cached.reset();
-    if (!status)
-        return nullptr;
-    if (!cached) {
-        try {
-            cached = open_existing(path, *status);
-        } catch (const SqliteError& error) {
-            throw SaveFileError(path, error.what());
-        }
-    }
-    return cached;
+    return static_cast<int>(SCHEMA_STEPS.size());
 }
 
-OpenFile create_database(const fs::path& path)
+void apply_schema_steps(SqliteConnection& connection, int version)
 {
-    OpenFile file {path, 0, 0, random_file_id(),
-                   std::make_unique<SqliteConnection>(
-                       path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX)};
-    SqliteConnection& connection = *file.connection;
-    configure(connection);
-    connection.execute("PRAGMA page_size = 16384");
-    connection.execute(("PRAGMA application_id = " + std::to_string(APPLICATION_ID)).c_str());
-    SqliteTransaction transaction(connection);
-    apply_schema_steps(connection, 0);
-    connection.statement("INSERT INTO save_file (key, value) VALUES ('file_id', ?1)")
-        .bind(1, file.file_id)
-        .run();
-    transaction.commit();
-    return file;
+    for (int step = version; step < current_schema_version(); ++step)
+        connection.execute(SCHEMA_STEPS[static_cast<std::size_t>(step)]);
+    connection.execute(
+        ("PRAGMA user_version = " + std::to_string(current_schema_version())).c_str());
 }
 
-void use_write_ahead_log(SqliteConnection& connection)
+void check_schema(SqliteConnection& connection, int version)
 {
-    connection.execute("PRAGMA journal_mode = WAL");
+    if (schema_objects(connection) != expected_schema(version))
+        throw SqliteError(SQLITE_CORRUPT, "its tables are not those of a save file");
 }
 
-void close_cached_file()
+const char* learner_words_query(int version)
 {
-    cached_file().reset();
+    if (version == 1)
+        return "SELECT (key >> 32) & 3, key & 4294967295, word, definitions, ame, "
+               "times_to_spell, spelling FROM words "
+               "WHERE key BETWEEN ?1 << 34 AND ((?1 + 1) << 34) - 1 ORDER BY key";
+    return "SELECT store, ordinal, word, definitions, ame, times_to_spell, spelling FROM words "
+           "WHERE user_id = ?1 ORDER BY store, ordinal";
 }
 
 } // namespace save_file

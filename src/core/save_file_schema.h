@@ -2,38 +2,27 @@
 
 #include "core/sqlite_connection.h"
 
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <sys/types.h>
+#include <cstdint>
 
-// Opening, checking and upgrading the save file's database. Internal to the engine.
+// The save file's tables and the steps that bring an older file to them. Internal to the engine.
 namespace save_file {
 
-struct OpenFile
-{
-    std::filesystem::path path;
-    // Which file the connection has open, so a file replaced under it is opened afresh.
-    dev_t device;
-    ino_t inode;
-    std::string file_id;
-    std::unique_ptr<SqliteConnection> connection;
-};
+// "QBLY": marks the database as ours, so another program's database is refused unread.
+inline constexpr std::int32_t APPLICATION_ID = 0x51424C59;
 
-// The open file at `path`, upgraded to the current schema; nullptr when there is none. The
-// connection is kept for the next call. Throws SaveFileError for a file that is not ours.
-std::shared_ptr<OpenFile> open_file(const std::filesystem::path& path);
+// The schema this build writes; PRAGMA user_version holds the version a file has reached.
+int current_schema_version();
 
-// Creates a database of the current schema with a new identity at `path`, which must not exist.
-// Throws SqliteError.
-OpenFile create_database(const std::filesystem::path& path);
+// Brings the schema from `version` to the current one; call inside a transaction.
+void apply_schema_steps(SqliteConnection& connection, int version);
 
-// Switches the file to the write-ahead log (nothing when it uses it already). Called before a
-// write, never on reading: switching writes to the file, and a file is refused on reading only
-// when it is left exactly as it was. Call outside a transaction.
-void use_write_ahead_log(SqliteConnection& connection);
+// Throws SqliteError (SQLITE_CORRUPT) unless the file's tables, indexes and their definitions
+// are exactly those of schema `version`, nothing more: a file whose rules were loosened, or that
+// carries triggers of its own, is no save file of ours.
+void check_schema(SqliteConnection& connection, int version);
 
-// Closes the kept connection.
-void close_cached_file();
+// A learner's word rows as (store, ordinal, word, definitions, ame, times_to_spell, spelling) in
+// store order, for the learner bound as ?1, in a file of schema `version`.
+const char* learner_words_query(int version);
 
 } // namespace save_file

@@ -66,9 +66,14 @@ void SqliteStatement::reset()
     sqlite3_clear_bindings(statement);
 }
 
+int SqliteStatement::type(int column) const
+{
+    return sqlite3_column_type(statement, column);
+}
+
 bool SqliteStatement::is_null(int column) const
 {
-    return sqlite3_column_type(statement, column) == SQLITE_NULL;
+    return type(column) == SQLITE_NULL;
 }
 
 std::int64_t SqliteStatement::integer(int column) const

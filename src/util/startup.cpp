@@ -1,5 +1,6 @@
 #include "util/startup.h"
 
+#include "core/save_file.h"
 #include "util/instance_lock.h"
 #include "util/logging.h"
 
@@ -56,6 +57,32 @@ int run_program(const std::function<void()>& start_mainloop, const std::string& 
     case InstanceLock::Result::CannotOpen:
         spdlog::error("Cannot open the lock file {}: {}", lock_path, lock.error());
         return 1;
+    }
+
+    // The lock file lies in the state folder and the save file in the data folder, so the lock
+    // file alone lets two copies run on one save file when only the state folder differs. The
+    // save file's own lock, taken before the window reads it, refuses them whatever their
+    // environment.
+    const fs::path save_file = platform::save_file(system);
+    if (save_file.has_parent_path()) {
+        std::error_code ignored; // a folder that cannot be made shows when the lock is taken
+        fs::create_directories(save_file.parent_path(), ignored);
+    }
+    struct ReleaseSaveFile
+    {
+        ~ReleaseSaveFile() { SaveFile::close(); }
+    } release_save_file;
+    std::string why;
+    switch (SaveFile::lock(save_file, why)) {
+    case SaveFileLock::Result::Acquired:
+        break;
+    case SaveFileLock::Result::HeldElsewhere:
+        spdlog::error("Another instance of the program is already running.");
+        return 1;
+    case SaveFileLock::Result::Unavailable:
+        // Then no save file can be read there either, and the window reports that.
+        spdlog::error("Cannot lock the save file {}: {}", save_file.string(), why);
+        break;
     }
 
     try {

@@ -3,8 +3,11 @@
 #include "support/temp_home.h"
 #include "util/load_save.h"
 
+#include <cctype>
 #include <csignal>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <random>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -20,7 +23,7 @@ struct Child
     int output;
 };
 
-Child start_saving()
+Child start_saving(const char* mode = nullptr)
 {
     int pipe_ends[2];
     if (pipe(pipe_ends) != 0)
@@ -31,16 +34,18 @@ Child start_saving()
         close(pipe_ends[0]);
         close(pipe_ends[1]);
         execl(QUILLBY_SAVE_LOOP_CHILD, QUILLBY_SAVE_LOOP_CHILD, QUILLBY_FIXTURES_DIR "/word_lists",
-              static_cast<char*>(nullptr));
+              mode, static_cast<char*>(nullptr));
         _exit(127);
     }
     close(pipe_ends[1]);
     return {pid, pipe_ends[0]};
 }
 
-// Lines the child writes: "ready", then one number per completed save. Reads until `saves`
-// numbers have come (all there are, for a negative count) or the pipe ends.
-std::vector<std::string> read_lines(int output, std::string& pending, int saves)
+// Lines the child writes: "ready", then one number per completed save (and in closing mode
+// "closing" and "closed"). Reads until `saves` numbers have come (all there are, for a negative
+// count), or the line `until`, or the end of the pipe.
+std::vector<std::string> read_lines(int output, std::string& pending, int saves,
+                                    const std::string& until = "")
 {
     std::vector<std::string> lines;
     int seen = 0;
@@ -49,7 +54,9 @@ std::vector<std::string> read_lines(int output, std::string& pending, int saves)
         for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
             lines.push_back(pending.substr(0, end));
             pending.erase(0, end + 1);
-            if (lines.back() != "ready" && ++seen == saves)
+            if (lines.back() == until)
+                return lines;
+            if (std::isdigit(static_cast<unsigned char>(lines.back()[0])) && ++seen == saves)
                 return lines;
         }
         const ssize_t count = read(output, buffer, sizeof buffer);
@@ -104,10 +111,10 @@ TEST(SaveCrash, KilledInTheMiddleOfSavesTheFileHoldsTheLastCompletedSave)
         close(child.output);
         int reported = completed;
         for (const std::string& line : lines) {
-            if (line != "ready")
-                reported = std::stoi(line);
-            else
+            if (line == "ready")
                 created = true;
+            else
+                reported = std::stoi(line);
         }
 
         if (!fs::exists(path)) {
@@ -137,4 +144,66 @@ TEST(SaveCrash, KilledInTheMiddleOfSavesTheFileHoldsTheLastCompletedSave)
         SaveFile::close();
     }
     EXPECT_GT(completed, 200) << "too few saves happened to test much";
+}
+
+namespace {
+std::uint32_t big_endian(const unsigned char* bytes)
+{
+    return (std::uint32_t(bytes[0]) << 24) | (std::uint32_t(bytes[1]) << 16)
+        | (std::uint32_t(bytes[2]) << 8) | std::uint32_t(bytes[3]);
+}
+
+// Whether the file is shorter than the pages its header counts, as a checkpoint that was cut
+// off leaves it.
+bool cut_short(const fs::path& path)
+{
+    unsigned char header[100] = {};
+    std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(header), sizeof header);
+    const std::uint32_t page_size
+        = header[16] == 0 && header[17] == 1 ? 65536 : (header[16] << 8 | header[17]);
+    return big_endian(&header[24]) == big_endian(&header[92])
+        && fs::file_size(path) < std::uintmax_t(page_size) * big_endian(&header[28]);
+}
+} // namespace
+
+// At the end of a run the write-ahead log is written back into the file. Killed during that, or
+// out of disk, the file is left shorter than its header says, with the log beside it holding
+// every page: the next start reads it all.
+TEST(SaveCrash, KilledWhileTheFileIsClosedTheNextStartReadsEverySave)
+{
+    TempHome home;
+    const fs::path path = get_savefile_path();
+    std::mt19937 random(20261219);
+    int left_cut_short = 0;
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // A new file each round: the log's pages make it grow as they are written back.
+        fs::remove_all(path.parent_path());
+        get_savefile_path();
+        Child child = start_saving("closing");
+        std::string pending;
+        std::vector<std::string> lines = read_lines(child.output, pending, -1, "closing");
+        ASSERT_FALSE(lines.empty());
+        ASSERT_EQ(lines.back(), "closing");
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(random)));
+        kill(child.pid, SIGKILL);
+        waitpid(child.pid, nullptr, 0);
+        close(child.output);
+        int completed = 0;
+        for (const std::string& line : lines) {
+            if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0])))
+                completed = std::stoi(line);
+        }
+
+        left_cut_short += cut_short(path);
+        std::optional<SaveData> data = load_save();
+        ASSERT_TRUE(data);
+        User& saved = *data->find_user("Crash");
+        ASSERT_EQ(saved.attempts_correct, completed);
+        ASSERT_EQ(saved.dictionaries->vocabulary.size(), std::size_t(completed) * 1500);
+        SaveFile::close();
+        ASSERT_EQ(integrity_of(path), "ok");
+    }
+    std::cout << left_cut_short << " of 60 kills left the file shorter than its header says\n";
 }

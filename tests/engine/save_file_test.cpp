@@ -1,8 +1,10 @@
 #include "core/constants.h"
+#include "core/damaged_save_file_error.h"
 #include "core/save_file.h"
 #include "core/save_file_error.h"
 #include "core/user.h"
 #include "save_data_dump.h"
+#include "save_file_helpers.h"
 #include "support/file_size_limit.h"
 #include "support/log_capture.h"
 #include "support/temp_home.h"
@@ -10,6 +12,8 @@
 #include "util/locations.h"
 #include "util/word_list_error.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <random>
@@ -20,17 +24,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string read_bytes(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void write_bytes(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 std::vector<std::string> words_of(const WordStore& store)
 {
     std::vector<std::string> words;
@@ -51,26 +44,6 @@ void expect_same_record(User& saved, User& loaded)
     EXPECT_TRUE(*loaded.dictionaries == *saved.dictionaries);
 }
 
-class SaveFileTest : public ::testing::Test
-{
-protected:
-    void SetUp() override { locations::set_resource_base(QUILLBY_FIXTURES_DIR "/word_lists"); }
-    void TearDown() override
-    {
-        SaveFile::close();
-        locations::set_resource_base({});
-    }
-
-    SaveData reload()
-    {
-        std::optional<SaveData> data = load_save();
-        if (!data)
-            throw std::runtime_error("no save file");
-        return std::move(*data);
-    }
-
-    TempHome home;
-};
 } // namespace
 
 TEST_F(SaveFileTest, LearnersAreSavedAtOnceInFirstStoredOrder)
@@ -415,10 +388,10 @@ TEST_F(SaveFileTest, ALearnerRefusedOnReadingLeavesTheFileAsItWas)
 }
 
 namespace {
-// Runs `save` in a child process without write access to the save file's folder: as an
-// ordinary user the folder is made read-only; as root (which ignores that) the child also
-// gives up root. Returns whether the child saw a SaveFileError.
-bool fails_in_read_only_folder(const fs::path& folder, const std::function<void()>& save)
+// Runs `body` in a child process without write access to `folder`, and returns the child's exit
+// status: as an ordinary user the folder is made read-only; as root (which ignores that) the
+// child also gives up root.
+int exit_status_without_write_access(const fs::path& folder, const std::function<int()>& body)
 {
     SaveFile::close();
     fs::permissions(folder,
@@ -427,33 +400,51 @@ bool fails_in_read_only_folder(const fs::path& folder, const std::function<void(
     const pid_t child = fork();
     if (child == 0) {
         if (geteuid() == 0 && setuid(65534) != 0)
-            _exit(3);
+            _exit(100);
         try {
-            save();
-        } catch (const SaveFileError&) {
-            _exit(0);
-        } catch (...) {
-            _exit(2);
-        }
-        _exit(1);
+            _exit(body());
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+        } catch (...) { }
+        _exit(101);
     }
     int status = 0;
     waitpid(child, &status, 0);
     fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Whether `save` fails with SaveFileError without write access to `folder`.
+bool fails_in_read_only_folder(const fs::path& folder, const std::function<void()>& save)
+{
+    return exit_status_without_write_access(folder,
+                                            [&] {
+                                                try {
+                                                    save();
+                                                } catch (const SaveFileError&) {
+                                                    return 0;
+                                                }
+                                                return 1;
+                                            })
+        == 0;
+}
+
+// The child that gives up root must still read the word lists, wherever the checkout lies.
+void use_word_lists_anyone_can_read(const fs::path& home)
+{
+    const fs::path resources = home / "resources";
+    fs::copy(QUILLBY_FIXTURES_DIR "/word_lists", resources, fs::copy_options::recursive);
+    fs::permissions(home,
+                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec
+                        | fs::perms::others_read | fs::perms::others_exec);
+    locations::set_resource_base(resources);
 }
 
 } // namespace
 
 TEST_F(SaveFileTest, ASaveThatCannotBeWrittenReportsItAndChangesNothing)
 {
-    // The child that gives up root must still read the word lists, wherever the checkout lies.
-    const fs::path resources = home.path() / "resources";
-    fs::copy(QUILLBY_FIXTURES_DIR "/word_lists", resources, fs::copy_options::recursive);
-    fs::permissions(home.path(),
-                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec
-                        | fs::perms::others_read | fs::perms::others_exec);
-    locations::set_resource_base(resources);
+    use_word_lists_anyone_can_read(home.path());
     const fs::path path = get_savefile_path();
     EXPECT_TRUE(
         fails_in_read_only_folder(path.parent_path(), [] { User("Ann", false, "fox.png"); }));
@@ -514,4 +505,239 @@ TEST_F(SaveFileTest, PuttingBackTheLearnerInUseReplacesItsFreshCopyOrAddsIt)
     fresh.put_back(dee);
     EXPECT_EQ(fresh.user_names(), (std::vector<std::string> {"Ann", "Bob", "Cid", "Dee"}));
     EXPECT_EQ(fresh.find_user("Dee"), dee);
+}
+
+TEST_F(SaveFileTest, OnAReadOnlyMediumTheLearnersLoadAndEverySaveIsRefused)
+{
+    use_word_lists_anyone_can_read(home.path());
+    const fs::path path = get_savefile_path();
+    const fs::path log = path.string() + "-wal";
+    const fs::path index = path.string() + "-shm";
+    const std::pair<const char*, std::function<void()>> media[] = {
+        {"a file closed as the program ends",
+         [&] {
+             copy_first_release_file(path);
+             reload();
+         }},
+        {"a file with its write-ahead log, as a crash leaves it",
+         [&] {
+             copy_first_release_file(path);
+             reload().find_user("Ann")->set_volume(0.25);
+             const std::string file = read_bytes(path);
+             const std::string log_bytes = read_bytes(log);
+             const std::string index_bytes = read_bytes(index);
+             SaveFile::close();
+             write_bytes(path, file);
+             write_bytes(log, log_bytes);
+             write_bytes(index, index_bytes);
+         }},
+        {"a file of the first release", [&] { copy_first_release_file(path); }},
+    };
+    for (const auto& [name, make] : media) {
+        SCOPED_TRACE(name);
+        SaveFile::close();
+        for (const auto& entry : fs::directory_iterator(path.parent_path()))
+            fs::remove(entry.path());
+        make();
+        SaveFile::close();
+        const std::string bytes = read_bytes(path);
+        const int status = exit_status_without_write_access(path.parent_path(), [] {
+            std::optional<SaveData> data = load_save();
+            if (!data || data->user_names() != std::vector<std::string> {"Ann", "Bob"})
+                return 1;
+            User& ann = *data->find_user("Ann");
+            if (ann.dictionaries->vocabulary.size() != 4)
+                return 2;
+            try {
+                ann.set_volume(1.0);
+                return 3;
+            } catch (const DamagedSaveFileError&) {
+                return 4;
+            } catch (const SaveFileError&) { }
+            try {
+                User("Cid", false, "fox.png");
+                return 5;
+            } catch (const DamagedSaveFileError&) {
+                return 6;
+            } catch (const SaveFileError&) { }
+            return 0;
+        });
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(read_bytes(path), bytes);
+    }
+}
+
+namespace {
+std::uint32_t big_endian(const std::string& bytes, std::size_t at)
+{
+    std::uint32_t value = 0;
+    for (std::size_t index = at; index < at + 4; ++index)
+        value = value << 8 | static_cast<unsigned char>(bytes[index]);
+    return value;
+}
+} // namespace
+
+TEST_F(SaveFileTest, AFileCutShortByACheckpointThatWasInterruptedOpensWithEverySave)
+{
+    const fs::path path = get_savefile_path();
+    const fs::path log = path.string() + "-wal";
+    std::string file;
+    std::string log_bytes;
+    {
+        User ann("Ann", false, "fox.png");
+        SaveFile::close();
+        // Enough to make the file grow, which the first page's header then counts.
+        for (int number = 0; number < 3000; ++number)
+            ann.dictionaries->add_word_to_vocab_manually("Word" + std::to_string(number), {});
+        ann.save_progress();
+        file = read_bytes(path);
+        log_bytes = read_bytes(log);
+    }
+    SaveFile::close();
+    // A checkpoint copies the log's pages into the file in page order, the first page with the
+    // header that counts them all first. Killed (or out of disk) after that page, the file is
+    // shorter than its header says; the log still holds every page.
+    const std::uint32_t page_size = big_endian(log_bytes, 8);
+    std::optional<std::string> first_page;
+    for (std::size_t frame = 32; frame + 24 + page_size <= log_bytes.size();
+         frame += 24 + page_size) {
+        if (big_endian(log_bytes, frame) == 1)
+            first_page = log_bytes.substr(frame + 24, page_size);
+    }
+    ASSERT_TRUE(first_page);
+    file.replace(0, page_size, *first_page);
+    ASSERT_EQ(big_endian(file, 24), big_endian(file, 92)) << "the header's page count is valid";
+    ASSERT_LT(file.size(), std::size_t(page_size) * big_endian(file, 28));
+    write_bytes(path, file);
+    write_bytes(log, log_bytes);
+    fs::remove(path.string() + "-shm");
+
+    SaveData data = reload();
+    EXPECT_EQ(data.find_user("Ann")->dictionaries->vocabulary.size(), 3000U);
+    SaveFile::close();
+    EXPECT_EQ(reload().find_user("Ann")->dictionaries->vocabulary.size(), 3000U);
+}
+
+TEST_F(SaveFileTest, ANewFileTakesNothingFromTheJournalsOfAFileThatIsGone)
+{
+    const fs::path path = get_savefile_path();
+    const fs::path log = path.string() + "-wal";
+    const fs::path index = path.string() + "-shm";
+    std::string log_bytes;
+    std::string index_bytes;
+    {
+        User ann("Ann", false, "fox.png");
+        SaveFile::close();
+        ann.set_volume(0.9);
+        log_bytes = read_bytes(log);
+        index_bytes = read_bytes(index);
+    }
+    SaveFile::close();
+    // A crash left the journals; the learner then deleted the file by hand to start afresh.
+    fs::remove(path);
+    write_bytes(log, log_bytes);
+    write_bytes(index, index_bytes);
+
+    LogCapture captured;
+    User bob("Bob", false, "owl.png");
+    bob.set_volume(0.1);
+    SaveFile::close();
+    SaveData data = reload();
+    EXPECT_EQ(data.user_names(), (std::vector<std::string> {"Bob"}));
+    EXPECT_EQ(data.find_user("Bob")->volume, 0.1);
+
+    // Kept aside, never deleted.
+    std::vector<std::string> aside;
+    for (const auto& entry : fs::directory_iterator(path.parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".orphaned-") == std::string::npos)
+            continue;
+        aside.push_back(name.substr(0, name.find(".orphaned-")));
+        EXPECT_EQ(read_bytes(entry.path()),
+                  name.starts_with("savefile-wal") ? log_bytes : index_bytes);
+        EXPECT_TRUE(
+            captured.contains("Moved the journal " + (path.parent_path() / aside.back()).string()
+                              + " of a save file that is gone aside to " + entry.path().string()));
+    }
+    std::sort(aside.begin(), aside.end());
+    EXPECT_EQ(aside, (std::vector<std::string> {"savefile-shm", "savefile-wal"}));
+}
+
+TEST_F(SaveFileTest, ANewLearnerUnderANameTheFileHoldsIsRefused)
+{
+    User ann("Ann", false, "fox.png");
+    ann.dictionaries->add_word_to_vocab_manually("Quokka", {});
+    ann.save_progress();
+    EXPECT_THROW(User("Ann", true, "owl.png"), SaveFileError);
+    SaveData data = reload();
+    EXPECT_EQ(data.user_names(), (std::vector<std::string> {"Ann"}));
+    expect_same_record(ann, *data.find_user("Ann"));
+}
+
+TEST_F(SaveFileTest, WhileAnotherProcessHasTheFileNothingOfThisOneReachesIt)
+{
+    const fs::path path = get_savefile_path();
+    for (const bool file_exists : {false, true}) {
+        SCOPED_TRACE(file_exists ? "file exists" : "no file yet");
+        SaveFile::close();
+        int told[2];
+        int hold[2];
+        ASSERT_EQ(pipe(told), 0);
+        ASSERT_EQ(pipe(hold), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(hold[1]);
+            close(told[0]);
+            std::string why;
+            const bool locked = SaveFile::lock(path, why) == SaveFileLock::Result::Acquired;
+            if (write(told[1], locked ? "y" : "n", 1) != 1)
+                _exit(2);
+            char ignored;
+            const ssize_t end = read(hold[0], &ignored, 1); // until the parent lets go
+            _exit(end < 0 ? 2 : 0);
+        }
+        char answer = 0;
+        ASSERT_EQ(read(told[0], &answer, 1), 1);
+        ASSERT_EQ(answer, 'y');
+        const std::string before = file_exists ? read_bytes(path) : "";
+
+        std::string why;
+        EXPECT_EQ(SaveFile::lock(path, why), SaveFileLock::Result::HeldElsewhere);
+        EXPECT_THROW(User("Cid", false, "fox.png"), SaveFileError);
+        if (file_exists) {
+            EXPECT_THROW(load_save(), SaveFileError);
+        }
+        EXPECT_EQ(file_exists ? read_bytes(path) : "", before);
+        EXPECT_EQ(fs::exists(path), file_exists);
+
+        close(hold[1]);
+        waitpid(child, nullptr, 0);
+        close(told[0]);
+        close(told[1]);
+        close(hold[0]);
+        User("Learner " + std::to_string(file_exists), false, "fox.png");
+    }
+    EXPECT_EQ(reload().user_names(), (std::vector<std::string> {"Learner 0", "Learner 1"}));
+}
+
+TEST_F(SaveFileTest, AStepOfTheSchemaThatCannotFinishLeavesTheOlderFileAsItWas)
+{
+    const fs::path path = get_savefile_path();
+    copy_first_release_file(path);
+    const std::string bytes = read_bytes(path);
+    {
+        // The file's pages fit in the log of the step; the step does not.
+        FileSizeLimit full_disk(64 * 1024);
+        try {
+            load_save();
+            ADD_FAILURE() << "the step finished";
+        } catch (const DamagedSaveFileError& error) {
+            ADD_FAILURE() << "refused as damaged: " << error.what();
+        } catch (const SaveFileError&) { }
+    }
+    SaveFile::close();
+    EXPECT_EQ(read_bytes(path), bytes);
+    const nlohmann::ordered_json expected = nlohmann::ordered_json::parse(
+        std::ifstream(QUILLBY_FIXTURES_DIR "/save_files/schema_1_two_learners.json"));
+    EXPECT_EQ(dump_save_data(reload()), expected);
 }

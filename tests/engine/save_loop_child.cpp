@@ -1,6 +1,11 @@
 // Saves one learner over and over until it is killed, telling its parent on standard output
 // which save has completed. Each save adds a vocabulary word and rewrites the counters of the
 // latest ones, so a save that landed halfway would show in the file.
+//
+// With "closing" as second argument it makes three large saves instead (each adds 1500 words,
+// so the file grows), says "closing", closes the file, which writes the write-ahead log back into
+// it, says "closed" and ends.
+#include "core/save_file.h"
 #include "core/user.h"
 #include "util/load_save.h"
 #include "util/locations.h"
@@ -20,8 +25,9 @@ void tell(const std::string& line)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
+    if (argc != 2 && argc != 3)
         return 2;
+    const bool closing = argc == 3 && std::string(argv[2]) == "closing";
     // Standard output carries the save numbers only.
     spdlog::set_level(spdlog::level::off);
     locations::set_resource_base(argv[1]);
@@ -30,13 +36,20 @@ int main(int argc, char** argv)
     if (!user)
         user = std::make_shared<User>("Crash", false, "fox.png");
     tell("ready");
-    for (;;) {
+    for (int round = 0; !closing || round < 3; ++round) {
         const int save = user->attempts_correct + 1;
         Dictionaries& stores = *user->dictionaries;
-        stores.add_word_to_vocab_manually("Word" + std::to_string(save), {});
-        for (int back = 0; back < 50 && save - back >= 1; ++back)
-            stores.vocabulary.find("Word" + std::to_string(save - back))->set_times_to_spell(save);
+        const int words = closing ? 1500 : 1;
+        const int first = static_cast<int>(stores.vocabulary.size()) + 1;
+        for (int word = first; word < first + words; ++word)
+            stores.add_word_to_vocab_manually("Word" + std::to_string(word), {});
+        for (int back = 0; back < 50 && first - back >= 1; ++back)
+            stores.vocabulary.find("Word" + std::to_string(first - back))->set_times_to_spell(save);
         user->increment_attempts_correct();
         tell(std::to_string(save));
     }
+    tell("closing");
+    SaveFile::close();
+    tell("closed");
+    return 0;
 }

@@ -62,9 +62,9 @@ protected:
         std::erase(running, copy);
     }
 
-    std::size_t log_count(const std::string& text) const
+    std::size_t log_count(const std::string& text, const fs::path& state = "state") const
     {
-        std::ifstream input(home.path() / "state" / "Quillby" / "Quillby.log");
+        std::ifstream input(home.path() / state / "Quillby" / "Quillby.log");
         std::stringstream content;
         content << input.rdbuf();
         const std::string log = content.str();
@@ -120,4 +120,19 @@ TEST_F(Copies, SecondAndThirdStartAreRefusedAndALeftOverLockFileIsNot)
     const pid_t next = start();
     EXPECT_TRUE(wait_for_started(2));
     EXPECT_EQ(exit_status(next, 1s), std::nullopt) << "the next copy runs";
+}
+
+TEST_F(Copies, ACopyWithAnotherStateFolderIsRefusedByTheSaveFilesLock)
+{
+    const pid_t first = start();
+    ASSERT_TRUE(wait_for_started(1));
+    // Its own log and lock file, the same save file.
+    setenv("XDG_STATE_HOME", (home.path() / "other-state").c_str(), 1);
+    EXPECT_EQ(exit_status(start()), 1);
+    EXPECT_EQ(
+        log_count(": [ERROR] Another instance of the program is already running.\n", "other-state"),
+        1U);
+    EXPECT_EQ(log_count(": [DEBUG] Initializing top level window\n", "other-state"), 0U)
+        << "refused before the window is built";
+    EXPECT_EQ(exit_status(first, 0s), std::nullopt) << "the first copy keeps running";
 }

@@ -1,5 +1,7 @@
+#include "core/save_file.h"
 #include "support/temp_home.h"
 #include "util/instance_lock.h"
+#include "util/load_save.h"
 #include "util/startup.h"
 
 #include <fstream>
@@ -163,4 +165,63 @@ TEST_F(Startup, OtherSystemsAreRefusedWithTheLogInTheWorkingFolder)
     std::getline(input, line);
     EXPECT_TRUE(line.ends_with(": [ERROR] Unsupported operating system: Plan9")) << line;
     EXPECT_FALSE(fs::exists(home.path() / "quillby.lock"));
+}
+
+namespace {
+// Whether another process can take the save file's lock right now. A lock of its own: the one
+// this process holds is shared with a child that it forks.
+bool save_file_lock_is_free()
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        SaveFileLock other(get_savefile_path());
+        _exit(other.acquire() == SaveFileLock::Result::Acquired ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+} // namespace
+
+TEST_F(Startup, TheSaveFileIsLockedFromBeforeTheWindowUntilTheEnd)
+{
+    bool ran = false;
+    EXPECT_EQ(run_program([&] {
+                  ran = true;
+                  EXPECT_FALSE(save_file_lock_is_free());
+              }),
+              0);
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(save_file_lock_is_free());
+
+    // Another process holding the save file refuses this start, whatever lock file it has.
+    int told[2];
+    int hold[2];
+    ASSERT_EQ(pipe(told), 0);
+    ASSERT_EQ(pipe(hold), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        close(told[0]);
+        close(hold[1]);
+        std::string why;
+        const bool locked
+            = SaveFile::lock(get_savefile_path(), why) == SaveFileLock::Result::Acquired;
+        char ignored;
+        if (write(told[1], locked ? "y" : "n", 1) != 1 || read(hold[0], &ignored, 1) < 0)
+            _exit(2);
+        _exit(0);
+    }
+    close(told[1]);
+    close(hold[0]);
+    char answer = 0;
+    ASSERT_EQ(read(told[0], &answer, 1), 1);
+    ASSERT_EQ(answer, 'y');
+    ran = false;
+    EXPECT_EQ(run_program([&] { ran = true; }), 1);
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(log_has(SECOND_INSTANCE));
+    EXPECT_FALSE(fs::exists(lock_file())) << "its own lock file is gone with it";
+    close(hold[1]);
+    waitpid(holder, nullptr, 0);
+    close(told[0]);
 }

@@ -1,0 +1,512 @@
+#include "core/save_file_opening.h"
+
+#include "core/damaged_save_file_error.h"
+#include "core/dictionaries.h"
+#include "core/save_file_access.h"
+#include "core/save_file_learners.h"
+#include "core/save_file_schema.h"
+#include "core/sqlite_error.h"
+#include "core/sqlite_transaction.h"
+
+#include <array>
+#include <chrono>
+#include <fcntl.h>
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+#include <limits>
+#include <map>
+#include <optional>
+#include <random>
+#include <spdlog/spdlog.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <unordered_set>
+
+namespace fs = std::filesystem;
+
+namespace save_file {
+namespace {
+
+// A file as it was when it was refused: the same file changed since (restored from a backup in
+// place, say) is judged afresh.
+struct FileVersion
+{
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    std::int64_t changed_ns;
+
+    auto operator<=>(const FileVersion&) const = default;
+};
+
+FileVersion version_of(const struct stat& status)
+{
+    return {status.st_dev, status.st_ino, status.st_size,
+            std::int64_t(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec};
+}
+
+struct Refusal
+{
+    std::string reason;
+    bool damaged;
+};
+
+std::map<FileVersion, Refusal>& refused_files()
+{
+    static std::map<FileVersion, Refusal> refused;
+    return refused;
+}
+
+// One connection stays open between operations: closing a WAL database checkpoints it, which
+// would cost every save a second full write.
+std::shared_ptr<OpenFile>& cached_file()
+{
+    static std::shared_ptr<OpenFile> file;
+    return file;
+}
+
+std::unique_ptr<SaveFileLock>& held_lock()
+{
+    static std::unique_ptr<SaveFileLock> lock;
+    return lock;
+}
+
+// Only close_cached_file lets go of a lock, and it closes the connection first.
+SaveFileLock& lock_for(const fs::path& path)
+{
+    std::unique_ptr<SaveFileLock>& held = held_lock();
+    if (!held || held->save_file() != path) {
+        cached_file().reset();
+        held = std::make_unique<SaveFileLock>(path);
+    }
+    return *held;
+}
+
+[[noreturn]] void refuse_version(const fs::path& path, const FileVersion& version,
+                                 const std::string& reason, bool damaged)
+{
+    refused_files()[version] = {reason, damaged};
+    if (damaged)
+        throw DamagedSaveFileError(path, reason);
+    throw SaveFileError(path, reason);
+}
+
+// What SQLite reports about the file's content rather than about reading it.
+bool is_damage(const SqliteError& error)
+{
+    switch (error.code & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_FORMAT:
+    case SQLITE_MISMATCH:
+    case SQLITE_CONSTRAINT:
+    case SQLITE_ERROR:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::uint32_t big_endian(const unsigned char* bytes)
+{
+    return (std::uint32_t(bytes[0]) << 24) | (std::uint32_t(bytes[1]) << 16)
+        | (std::uint32_t(bytes[2]) << 8) | std::uint32_t(bytes[3]);
+}
+
+// Refuses, before SQLite touches it, a file that is not a database of ours: SQLite would treat
+// an empty file as a new database and write into it. Read through the lock's descriptor: opening
+// and closing another descriptor of the file would drop SQLite's locks on it.
+std::optional<std::string> not_ours(int descriptor)
+{
+    std::array<unsigned char, 100> header {};
+    const ssize_t read = ::pread(descriptor, header.data(), header.size(), 0);
+    if (read < 0)
+        return "cannot be read";
+    if (static_cast<std::size_t>(read) < header.size())
+        return "is not a save file (too short)";
+    if (std::string_view(reinterpret_cast<const char*>(header.data()), 16)
+        != std::string_view("SQLite format 3\0", 16))
+        return "is not a save file";
+    if (static_cast<std::int32_t>(big_endian(&header[68])) != APPLICATION_ID)
+        return "is a database of another program, not a save file";
+    return std::nullopt;
+}
+
+std::string random_file_id()
+{
+    std::random_device entropy;
+    std::string id;
+    for (int part = 0; part < 4; ++part)
+        id += fmt::format("{:08x}", entropy());
+    return id;
+}
+
+int pragma_integer(SqliteConnection& connection, const char* sql)
+{
+    SqliteStatement& statement = connection.statement(sql);
+    const int value = statement.step() ? static_cast<int>(statement.integer(0)) : 0;
+    statement.reset();
+    return value;
+}
+
+void configure(SqliteConnection& connection)
+{
+    sqlite3_busy_timeout(connection.handle(), 2000);
+    connection.execute("PRAGMA synchronous = FULL");
+    // A learner's record is a few megabytes: writing it whole should not spill the cache.
+    connection.execute("PRAGMA cache_size = -32768");
+}
+
+// Whether closing the connection may checkpoint, the one write that closing does.
+void checkpoint_on_close(SqliteConnection& connection, bool allowed)
+{
+    sqlite3_db_config(connection.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, allowed ? 0 : 1,
+                      nullptr);
+}
+
+std::string read_file_id(SqliteConnection& connection)
+{
+    SqliteStatement& statement
+        = connection.statement("SELECT value FROM save_file WHERE key = 'file_id'");
+    if (!statement.step() || statement.type(0) != SQLITE_TEXT || statement.text(0).empty())
+        throw SqliteError(SQLITE_CORRUPT, "the file has no identity");
+    std::string id(statement.text(0));
+    statement.reset();
+    return id;
+}
+
+// Word rows that belong to no learner mean a learner's row was changed: its words would be
+// another's, or gone. Seeks from learner to learner through the rows' key, so the check costs
+// a step per learner, not per word.
+void check_every_row_has_its_learner(SqliteConnection& connection,
+                                     const std::vector<LearnerRow>& learners)
+{
+    std::unordered_set<std::int64_t> ids;
+    for (const LearnerRow& learner : learners)
+        ids.insert(learner.id);
+    SqliteStatement& first = connection.statement("SELECT min(user_id) FROM words");
+    std::optional<std::int64_t> owner;
+    if (first.step() && !first.is_null(0))
+        owner = first.integer(0);
+    first.reset();
+    while (owner) {
+        if (!ids.contains(*owner))
+            throw SqliteError(SQLITE_CORRUPT, "it holds words of no learner");
+        SqliteStatement& next = connection.statement(
+            "SELECT user_id FROM words WHERE user_id > ?1 ORDER BY user_id LIMIT 1");
+        next.bind(1, *owner);
+        owner.reset();
+        if (next.step())
+            owner = next.integer(0);
+        next.reset();
+    }
+}
+
+// A file of an older schema is read whole before the step that converts it, so a file the
+// step would refuse halfway is refused before anything is written.
+void check_every_learners_words(SqliteConnection& connection, int version,
+                                const std::vector<LearnerRow>& learners)
+{
+    std::size_t rows = 0;
+    for (const LearnerRow& learner : learners) {
+        Dictionaries scratch({}, {});
+        SqliteStatement& words = connection.statement(learner_words_query(version));
+        words.bind(1, learner.id);
+        SaveFileAccess::read_word_rows(words, scratch, learner.sizes);
+        for (const std::size_t size : learner.sizes)
+            rows += size;
+    }
+    SqliteStatement& count = connection.statement("SELECT count(*) FROM words");
+    const bool all_counted = count.step() && count.integer(0) == std::int64_t(rows);
+    count.reset();
+    if (!all_counted)
+        throw SqliteError(SQLITE_CORRUPT, "it holds words of no learner");
+}
+
+struct Checked
+{
+    int version;
+    std::string file_id;
+};
+
+// Everything about the file that start-up may rely on, read in one snapshot: the schema, the
+// file's identity and every learner's row. The words are checked when they are first read.
+// Throws SqliteError, or SaveFileError for a file of a newer program.
+Checked check(SqliteConnection& connection, const fs::path& path)
+{
+    SqliteTransaction snapshot(connection, "BEGIN");
+    const int version = pragma_integer(connection, "PRAGMA user_version");
+    if (version > current_schema_version())
+        throw SaveFileError(path, "was written by a newer version of the program");
+    if (version < 1)
+        throw SqliteError(SQLITE_CORRUPT, "it has no schema of a save file");
+    check_schema(connection, version);
+    Checked checked {version, read_file_id(connection)};
+    const std::vector<LearnerRow> learners = read_learner_rows(connection);
+    if (version < current_schema_version())
+        check_every_learners_words(connection, version, learners);
+    else
+        check_every_row_has_its_learner(connection, learners);
+    return checked;
+}
+
+fs::path with_suffix(const fs::path& path, const char* suffix)
+{
+    fs::path named = path;
+    named += suffix;
+    return named;
+}
+
+bool has_content(const fs::path& path)
+{
+    std::error_code error;
+    return fs::file_size(path, error) > 0 && !error;
+}
+
+// The file as a URI, which is how SQLite takes its open options.
+std::string uri_of(const fs::path& path, const char* options)
+{
+    std::string uri = "file:";
+    for (const char character : path.string()) {
+        if (character == '%' || character == '?' || character == '#')
+            uri += fmt::format("%{:02x}", static_cast<unsigned char>(character));
+        else
+            uri += character;
+    }
+    return uri + "?" + options;
+}
+
+// A read-only connection, which never writes to the file. Without a journal to recover from, it
+// is told that the file cannot change ("immutable"): it then makes no journal files beside it, and
+// that is also how SQLite documents reading a write-ahead-log file on a read-only medium, where
+// the log's index cannot be made. The lock keeps every other copy of the program from writing.
+std::unique_ptr<SqliteConnection> open_for_reading(const fs::path& path)
+{
+    constexpr int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
+    const bool journal
+        = has_content(with_suffix(path, "-wal")) || has_content(with_suffix(path, "-journal"));
+    auto connection = journal
+        ? std::make_unique<SqliteConnection>(path, flags)
+        : std::make_unique<SqliteConnection>(uri_of(path, "immutable=1"), flags | SQLITE_OPEN_URI);
+    sqlite3_busy_timeout(connection->handle(), 2000);
+    return connection;
+}
+
+// Opens the file for reading and checks it; recovers first from a rollback journal that a crash
+// left, since that recovery has to write.
+std::unique_ptr<SqliteConnection> open_checked(const fs::path& path, Checked& checked)
+{
+    for (bool recovered = false;; recovered = true) {
+        try {
+            std::unique_ptr<SqliteConnection> reading = open_for_reading(path);
+            checked = check(*reading, path);
+            return reading;
+        } catch (const SqliteError& error) {
+            if (error.code != SQLITE_READONLY_ROLLBACK || recovered)
+                throw;
+        }
+        SqliteConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX)
+            .execute("SELECT count(*) FROM sqlite_schema");
+    }
+}
+
+std::shared_ptr<OpenFile> open_existing(const fs::path& path, const struct stat& status,
+                                        int descriptor)
+{
+    const FileVersion version = version_of(status);
+    if (const auto reason = not_ours(descriptor))
+        refuse_version(path, version, *reason, true);
+
+    auto file = std::make_shared<OpenFile>();
+    file->path = path;
+    file->device = status.st_dev;
+    file->inode = status.st_ino;
+    try {
+        Checked checked {};
+        std::unique_ptr<SqliteConnection> reading = open_checked(path, checked);
+        file->file_id = checked.file_id;
+
+        auto writing
+            = std::make_unique<SqliteConnection>(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
+        checkpoint_on_close(*writing, false);
+        file->writable = sqlite3_db_readonly(writing->handle(), "main") == 0;
+        if (!file->writable) {
+            writing.reset();
+            spdlog::info("The save file {} cannot be written; it is read only", path.string());
+            if (checked.version < current_schema_version()) {
+                // Brought up to date in memory, since the file cannot be.
+                sqlite3_int64 size = 0;
+                unsigned char* bytes = sqlite3_serialize(reading->handle(), "main", &size, 0);
+                if (!bytes)
+                    throw SqliteError(SQLITE_NOMEM, "no memory to read the file");
+                // A database in memory has no write-ahead log: its header must say so.
+                if (size > 19)
+                    bytes[18] = bytes[19] = 1;
+                reading = std::make_unique<SqliteConnection>(
+                    ":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
+                const int result = sqlite3_deserialize(reading->handle(), "main", bytes, size, size,
+                                                       SQLITE_DESERIALIZE_FREEONCLOSE
+                                                           | SQLITE_DESERIALIZE_RESIZEABLE);
+                if (result != SQLITE_OK)
+                    throw SqliteError(result, "the file cannot be read into memory");
+                SqliteTransaction upgrade(*reading);
+                apply_schema_steps(*reading, checked.version);
+                upgrade.commit();
+            }
+            file->connection = std::move(reading);
+            return file;
+        }
+        reading.reset();
+        configure(*writing);
+        if (checked.version < current_schema_version()) {
+            SqliteTransaction upgrade(*writing);
+            apply_schema_steps(*writing, checked.version);
+            upgrade.commit();
+        }
+        checkpoint_on_close(*writing, true);
+        file->connection = std::move(writing);
+        return file;
+    } catch (const SqliteError& error) {
+        if (is_damage(error))
+            refuse_version(path, version, std::string("is damaged: ") + error.what(), true);
+        throw SaveFileError(path, error.what());
+    } catch (const SaveFileError& error) {
+        refused_files()[version] = {error.what(), false};
+        throw;
+    }
+}
+
+} // namespace
+
+SaveFileLock::Result lock(const fs::path& path, std::string& error)
+{
+    SaveFileLock& held = lock_for(path);
+    const SaveFileLock::Result result = held.acquire();
+    error = held.error();
+    return result;
+}
+
+std::shared_ptr<OpenFile> open_file(const fs::path& path)
+{
+    struct stat status;
+    const bool exists = ::stat(path.c_str(), &status) == 0;
+    std::shared_ptr<OpenFile>& cached = cached_file();
+    if (cached
+        && (!exists || cached->path != path || cached->device != status.st_dev
+            || cached->inode != status.st_ino))
+        cached.reset();
+    if (exists && !S_ISREG(status.st_mode))
+        throw DamagedSaveFileError(path, "is not a regular file");
+    if (exists) {
+        const auto refused = refused_files().find(version_of(status));
+        if (refused != refused_files().end()) {
+            if (refused->second.damaged)
+                throw DamagedSaveFileError(path, refused->second.reason);
+            throw SaveFileError(path, refused->second.reason);
+        }
+    }
+    SaveFileLock& held = lock_for(path);
+    switch (held.acquire()) {
+    case SaveFileLock::Result::Acquired:
+        break;
+    case SaveFileLock::Result::HeldElsewhere:
+        throw SaveFileError(path, held.error());
+    case SaveFileLock::Result::Unavailable:
+        // Without a file there is nothing to guard; creating one will report the folder.
+        if (exists)
+            throw SaveFileError(path, held.error());
+        break;
+    }
+    if (!exists)
+        return nullptr;
+    if (!cached)
+        cached = open_existing(path, status, held.file_descriptor());
+    return cached;
+}
+
+void refuse(OpenFile& file, const std::string& reason)
+{
+    if (file.connection)
+        checkpoint_on_close(*file.connection, false);
+    struct stat status;
+    const bool same_file = ::stat(file.path.c_str(), &status) == 0 && status.st_dev == file.device
+        && status.st_ino == file.inode;
+    if (cached_file().get() == &file)
+        cached_file().reset();
+    const std::string message = "is damaged: " + reason;
+    if (same_file)
+        refused_files()[version_of(status)] = {message, true};
+    throw DamagedSaveFileError(file.path, message);
+}
+
+OpenFile create_database(const fs::path& path)
+{
+    OpenFile file;
+    file.path = path;
+    file.file_id = random_file_id();
+    file.connection = std::make_unique<SqliteConnection>(
+        path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
+    SqliteConnection& connection = *file.connection;
+    configure(connection);
+    connection.execute("PRAGMA page_size = 16384");
+    connection.execute(("PRAGMA application_id = " + std::to_string(APPLICATION_ID)).c_str());
+    SqliteTransaction transaction(connection);
+    apply_schema_steps(connection, 0);
+    connection.statement("INSERT INTO save_file (key, value) VALUES ('file_id', ?1)")
+        .bind(1, file.file_id)
+        .run();
+    transaction.commit();
+    return file;
+}
+
+void put_in_place(const fs::path& built, const fs::path& path)
+{
+    for (const char* journal : {"-wal", "-shm", "-journal"}) {
+        const fs::path left = with_suffix(path, journal);
+        std::error_code missing;
+        if (!fs::exists(fs::symlink_status(left, missing)))
+            continue;
+        const std::string moment
+            = fmt::format("{:%Y%m%dT%H%M%S}", fmt::localtime(std::time(nullptr)));
+        fs::path aside;
+        for (int attempt = 0; attempt == 0 || fs::exists(fs::symlink_status(aside, missing));
+             ++attempt)
+            aside = with_suffix(
+                left,
+                (".orphaned-" + moment + (attempt ? "-" + std::to_string(attempt) : "")).c_str());
+        std::error_code error;
+        fs::rename(left, aside, error);
+        if (error)
+            throw SaveFileError(path,
+                                "cannot move aside the journal " + left.string()
+                                    + " of a save file that is gone: " + error.message());
+        spdlog::info("Moved the journal {} of a save file that is gone aside to {}", left.string(),
+                     aside.string());
+    }
+    std::error_code error;
+    fs::rename(built, path, error);
+    if (error)
+        throw SaveFileError(path, "cannot be created: " + error.message());
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+    if (lock_for(path).acquire() == SaveFileLock::Result::HeldElsewhere)
+        throw SaveFileError(path, lock_for(path).error());
+}
+
+void use_write_ahead_log(SqliteConnection& connection)
+{
+    connection.execute("PRAGMA journal_mode = WAL");
+}
+
+void close_cached_file()
+{
+    cached_file().reset();
+    held_lock().reset();
+}
+
+} // namespace save_file

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/save_data.h"
+#include "support/temp_home.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+
+// Files and SQL for the save-file tests, which damage files the way an outside hand would.
+
+std::string read_bytes(const std::filesystem::path& path);
+void write_bytes(const std::filesystem::path& path, const std::string& bytes);
+
+// Runs `sql` on the database at `path` with SQLite itself, as another program would; throws
+// std::runtime_error when it fails.
+void run_sql(const std::filesystem::path& path, const std::string& sql);
+
+// The saved file of the first release with two practised learners, Ann (row id 1) and Bob (row
+// id 2), copied to `to`.
+void copy_first_release_file(const std::filesystem::path& to);
+
+// A temporary home with the small test word lists; the save file is closed after each test.
+class SaveFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // What load_save reads; throws when there is no file.
+    SaveData reload();
+
+    TempHome home;
+};

@@ -1,0 +1,236 @@
+// Save files damaged or made hostile by an outside hand: each is refused as damaged, at start
+// when the learners' rows or the tables show it, or when the words of the learner concerned are
+// first read; after that nothing writes to the file, however often the program tries.
+#include "core/damaged_save_file_error.h"
+#include "core/save_file.h"
+#include "core/user.h"
+#include "save_file_helpers.h"
+#include "util/load_save.h"
+
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+enum class Found { AtStart, ReadingAnnsWords };
+
+struct Damage
+{
+    const char* name;
+    // Made by the first release, or by this one (the same file after one reading).
+    bool first_release;
+    // Each on a connection of its own: a change of the schema shows to the next one.
+    std::vector<std::string> sql;
+    Found found;
+};
+
+// Off: an outside hand can write values that break a rule the schema states.
+const std::string LOOSE = "PRAGMA ignore_check_constraints = ON; ";
+
+std::string in_schema(const std::string& table, const std::string& from, const std::string& to)
+{
+    return "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = replace(sql, '" + from
+        + "', '" + to + "') WHERE name = '" + table + "'";
+}
+
+// Ann's vocabulary word Quokka, in the first release's row keys: learner 1, store 2.
+const std::string ANNS_VOCABULARY = "key BETWEEN (1 << 34) | (2 << 32) AND (1 << 34) | (3 << 32)";
+
+const Damage DAMAGES[] = {
+    {"text in a counter",
+     true,
+     {"UPDATE users SET attempts_correct = 'many' WHERE id = 1"},
+     Found::AtStart},
+    {"a counter past any whole number the program holds",
+     true,
+     {"UPDATE users SET attempts_incorrect = 1 << 40 WHERE id = 1"},
+     Found::AtStart},
+    {"a word's counter in words",
+     true,
+     {"UPDATE words SET times_to_spell = 'ten' WHERE word = 'Quokka'"},
+     Found::AtStart},
+    {"no word",
+     true,
+     {in_schema("words", "word TEXT NOT NULL", "word TEXT"),
+      "UPDATE words SET word = NULL WHERE word = 'Quokka'"},
+     Found::AtStart},
+    {"no avatar",
+     true,
+     {in_schema("users", "avatar TEXT NOT NULL", "avatar TEXT"),
+      "UPDATE users SET avatar = NULL WHERE id = 1"},
+     Found::AtStart},
+    {"the same word twice in a store",
+     true,
+     {"INSERT INTO words (key, word, times_to_spell) VALUES ((1 << 34) | (2 << 32) | 999, "
+      "'Quokka', 10); UPDATE users SET vocabulary_size = vocabulary_size + 1 WHERE id = 1"},
+     Found::AtStart},
+    {"a learner's words gone",
+     true,
+     {"DELETE FROM words WHERE " + ANNS_VOCABULARY},
+     Found::AtStart},
+    {"a learner's row id pointing at another learner's words",
+     true,
+     {"UPDATE users SET id = 99 WHERE id = 2; UPDATE users SET id = 2 WHERE id = 1"},
+     Found::AtStart},
+
+    {"a counter past any whole number the program holds",
+     false,
+     {LOOSE + "UPDATE users SET attempts_correct = 1 << 40 WHERE id = 1"},
+     Found::AtStart},
+    {"a negative counter",
+     false,
+     {LOOSE + "UPDATE users SET attempts_incorrect = -1 WHERE id = 2"},
+     Found::AtStart},
+    {"a volume above full",
+     false,
+     {LOOSE + "UPDATE users SET volume = 2.5 WHERE id = 1"},
+     Found::AtStart},
+    {"a switch neither on nor off",
+     false,
+     {LOOSE + "UPDATE users SET strict_spelling = 7 WHERE id = 1"},
+     Found::AtStart},
+    {"a rule taken out of the schema",
+     false,
+     {in_schema("users", "CHECK (volume BETWEEN 0 AND 1)", "")},
+     Found::AtStart},
+    {"a trigger of its own",
+     false,
+     {"CREATE TRIGGER wipe AFTER UPDATE ON users BEGIN DELETE FROM words; END"},
+     Found::AtStart},
+    {"a learner's row id pointing at another learner's words",
+     false,
+     {"UPDATE users SET id = 99 WHERE id = 2; UPDATE users SET id = 2 WHERE id = 1"},
+     Found::AtStart},
+    {"words of no learner",
+     false,
+     {"INSERT INTO words (user_id, store, ordinal, word) VALUES (77, 2, 1, 'Stray')"},
+     Found::AtStart},
+    {"a word's counter of 0",
+     false,
+     {LOOSE + "UPDATE words SET times_to_spell = 0 WHERE word = 'Quokka'"},
+     Found::ReadingAnnsWords},
+    {"a spelling variant that is neither",
+     false,
+     {LOOSE + "UPDATE words SET spelling = 'Both' WHERE word = 'Colour' AND user_id = 1"},
+     Found::ReadingAnnsWords},
+    {"definitions that are no mapping",
+     false,
+     {"UPDATE words SET definitions = '[1, 2]' WHERE word = 'Kettle' AND user_id = 1"},
+     Found::ReadingAnnsWords},
+    {"definitions cut short",
+     false,
+     {"UPDATE words SET definitions = '{\"noun\": [\"a metal' WHERE word = 'Kettle' AND "
+      "user_id = 1"},
+     Found::ReadingAnnsWords},
+    {"a learner's words gone",
+     false,
+     {"DELETE FROM words WHERE user_id = 1 AND store = 1"},
+     Found::ReadingAnnsWords},
+};
+
+} // namespace
+
+TEST_F(SaveFileTest, FilesThatBreakTheRulesAreRefusedAsDamagedAndNeverWritten)
+{
+    const fs::path path = get_savefile_path();
+    for (const Damage& damage : DAMAGES) {
+        SCOPED_TRACE(std::string(damage.name) + (damage.first_release ? " (first release)" : ""));
+        SaveFile::close();
+        for (const auto& entry : fs::directory_iterator(path.parent_path()))
+            fs::remove(entry.path());
+        copy_first_release_file(path);
+        if (!damage.first_release) {
+            reload();
+            SaveFile::close();
+        }
+        for (const std::string& sql : damage.sql)
+            run_sql(path, sql);
+        const std::string bytes = read_bytes(path);
+
+        std::shared_ptr<User> ann;
+        if (damage.found == Found::AtStart) {
+            EXPECT_THROW(load_save(), DamagedSaveFileError);
+        } else {
+            ann = reload().find_user("Ann");
+            ASSERT_TRUE(ann);
+            EXPECT_THROW(*ann->dictionaries, DamagedSaveFileError);
+            EXPECT_THROW(*ann->dictionaries, DamagedSaveFileError);
+        }
+        // However it is tried, nothing is written: not by loading again, a new learner, a
+        // change of a learner read before the damage showed, nor by closing.
+        EXPECT_THROW(load_save(), DamagedSaveFileError);
+        EXPECT_THROW(User("Cid", false, "fox.png"), DamagedSaveFileError);
+        if (ann) {
+            EXPECT_THROW(ann->set_volume(0.1), DamagedSaveFileError);
+        }
+        SaveFile::close();
+        EXPECT_THROW(load_save(), DamagedSaveFileError);
+        SaveFile::close();
+        EXPECT_EQ(read_bytes(path), bytes);
+    }
+}
+
+TEST_F(SaveFileTest, AnythingButARegularFileIsRefusedAtOnceAndLeftAlone)
+{
+    const fs::path path = get_savefile_path();
+    const fs::path elsewhere = home.path() / "elsewhere";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"named pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+        {"folder", [&] { fs::create_directory(path); }},
+        {"link to a named pipe",
+         [&] {
+             ASSERT_EQ(mkfifo(elsewhere.c_str(), 0644), 0);
+             fs::create_symlink(elsewhere, path);
+         }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(path);
+        fs::remove_all(elsewhere);
+        make();
+        // In a child, so a hang shows as a failure instead of stopping the tests.
+        const pid_t child = fork();
+        if (child == 0) {
+            try {
+                load_save();
+            } catch (const DamagedSaveFileError&) {
+                try {
+                    User("Ann", false, "fox.png");
+                } catch (const DamagedSaveFileError&) {
+                    _exit(0);
+                }
+            } catch (...) { }
+            _exit(1);
+        }
+        int status = 0;
+        for (auto waited = 0ms; waited < 10s && waitpid(child, &status, WNOHANG) == 0;
+             waited += 10ms)
+            std::this_thread::sleep_for(10ms);
+        if (waitpid(child, &status, WNOHANG) == 0) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            ADD_FAILURE() << "opening the save file hangs";
+        } else {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "not refused as damaged";
+        }
+        EXPECT_FALSE(fs::is_regular_file(path));
+    }
+
+    // A link to a real save file is the file.
+    fs::remove_all(path);
+    fs::remove_all(elsewhere);
+    copy_first_release_file(elsewhere);
+    fs::create_symlink(elsewhere, path);
+    EXPECT_EQ(reload().user_names(), (std::vector<std::string> {"Ann", "Bob"}));
+}
