@@ -152,7 +152,9 @@ BENCHMARK(BM_save_after_answer)
 // is the same whatever the size, and so should its cost be.
 void BM_save_cpu_by_vocabulary(benchmark::State& state)
 {
-    use_data_folder("vocabulary-" + std::to_string(state.range(0)));
+    // A file of its own each time the benchmark runs.
+    const fs::path path = use_data_folder("vocabulary-" + std::to_string(state.range(0)));
+    fs::remove_all(path.parent_path());
     User user("Vocabulary", false, "fox.png");
     Dictionaries& stores = *user.dictionaries;
     for (std::int64_t word = 0; word < state.range(0); ++word)
@@ -288,7 +290,8 @@ void BM_create_learner(benchmark::State& state)
     Household& family = household();
     family.grow_to(50);
     std::vector<double> samples;
-    int created = 0;
+    // Names stay new however often the benchmark runs.
+    static int created = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         auto newcomer

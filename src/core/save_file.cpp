@@ -12,6 +12,7 @@
 #include "core/sqlite_transaction.h"
 #include "core/user.h"
 
+#include <algorithm>
 #include <array>
 #include <sqlite3.h>
 
@@ -77,6 +78,46 @@ void check_writable(const OpenFile& file)
 
 } // namespace
 
+// The rows of a store that is in the file as it was last saved: the words set or erased since,
+// and the words whose entries changed. Looks at those only, however large the store.
+void SaveFileAccess::write_changed_rows(SqliteConnection& connection, std::int64_t user_id,
+                                        int store, const WordStore& words)
+{
+    save_file::RowWriter writer(connection, user_id, store);
+    for (const std::int64_t ordinal : words.touched_ordinals) {
+        if (!words.find_ordinal(ordinal))
+            writer.erase(ordinal);
+    }
+    for (const std::int64_t ordinal : words.touched_ordinals) {
+        if (const WordStore::Item* item = words.find_ordinal(ordinal))
+            writer.write(*item);
+    }
+    for (WordEntry* entry : WordEntry::changed_entries()) {
+        for (const WordEntry::Holder& holder : entry->holders()) {
+            if (holder.store == words.identity && !words.touched_ordinals.contains(holder.ordinal))
+                writer.write(*words.find_ordinal(holder.ordinal));
+        }
+    }
+    writer.flush();
+}
+
+// A changed entry whose holders are all stores just saved is in the file now.
+void SaveFileAccess::forget_changes_saved(const std::array<std::uint64_t, 4>& saved_stores)
+{
+    std::vector<WordEntry*> saved_entries;
+    for (WordEntry* entry : WordEntry::changed_entries()) {
+        const bool all_saved = std::all_of(
+            entry->holders().begin(), entry->holders().end(), [&](const WordEntry::Holder& holder) {
+                return std::find(saved_stores.begin(), saved_stores.end(), holder.store)
+                    != saved_stores.end();
+            });
+        if (all_saved)
+            saved_entries.push_back(entry);
+    }
+    for (WordEntry* entry : saved_entries)
+        WordEntry::forget_change(*entry);
+}
+
 void SaveFileAccess::write_user(OpenFile& file, User& user)
 {
     SqliteConnection& connection = *file.connection;
@@ -132,23 +173,12 @@ void SaveFileAccess::write_user(OpenFile& file, User& user)
         for (int store = 0; store < 4; ++store) {
             const WordStore& words = *stores[store];
             identities[store] = words.identity;
-            const bool written_before = same_record && words.saved_revision != 0
+            const bool written_before = same_record && words.saved
                 && user.stored->store_identities[store] == words.identity;
-            if (!written_before) {
+            if (written_before)
+                write_changed_rows(connection, row->id, store, words);
+            else
                 save_file::write_whole_store(connection, row->id, store, words);
-                continue;
-            }
-            save_file::RowWriter writer(connection, row->id, store);
-            for (const std::int64_t ordinal : words.touched_ordinals) {
-                if (!words.find_ordinal(ordinal))
-                    writer.erase(ordinal);
-            }
-            for (const WordStore::Item& item : words) {
-                if (item.entry->revision() >= words.saved_revision
-                    || words.touched_ordinals.contains(item.ordinal))
-                    writer.write(item);
-            }
-            writer.flush();
         }
     } else {
         identities = user.stored->store_identities;
@@ -156,13 +186,13 @@ void SaveFileAccess::write_user(OpenFile& file, User& user)
     set_last_user(connection, user.name);
     transaction.commit();
 
-    // Only a committed save moves the marks: after a failed one the next save writes it all.
-    const std::uint64_t next_revision = WordEntry::latest_revision() + 1;
+    // Only a committed save forgets what changed: after a failed one the next save writes it.
     if (user.dictionaries.loaded()) {
         for (WordStore* words : save_file::stores_of(*user.dictionaries)) {
             words->touched_ordinals.clear();
-            words->saved_revision = next_revision;
+            words->saved = true;
         }
+        forget_changes_saved(identities);
     }
     user.stored = User::StoredState {file.file_id, row->id, row->generation + 1, identities};
 }
@@ -188,12 +218,11 @@ Dictionaries SaveFileAccess::read_stores(const fs::path& path, User& user)
             save_file::learner_words_query(save_file::current_schema_version()));
         rows.bind(1, user.stored->row_id);
         read_word_rows(rows, dictionaries, learner->sizes);
-        save_file::share_equal_entries(dictionaries);
+        share_equal_entries(dictionaries);
 
-        const std::uint64_t next_revision = WordEntry::latest_revision() + 1;
         const auto stores = save_file::stores_of(dictionaries);
         for (int store = 0; store < 4; ++store) {
-            stores[store]->saved_revision = next_revision;
+            stores[store]->saved = true;
             // A record changed since it was read is written whole at the next save.
             user.stored->store_identities[store]
                 = learner->generation == user.stored->generation ? stores[store]->identity : 0;

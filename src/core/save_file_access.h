@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/dictionaries.h"
+#include "core/sqlite_connection.h"
 #include "core/sqlite_statement.h"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 
 class User;
@@ -28,4 +30,11 @@ struct SaveFileAccess
     // in a store, or stores of other sizes than the row gives.
     static void read_word_rows(SqliteStatement& rows, Dictionaries& dictionaries,
                                const std::array<std::size_t, 4>& sizes);
+    static void write_changed_rows(SqliteConnection& connection, std::int64_t user_id, int store,
+                                   const WordStore& words);
+    static void forget_changes_saved(const std::array<std::uint64_t, 4>& saved_stores);
+
+    // A word moved between stores kept one entry when it was saved; rows are stored per store,
+    // so join an entry again with an equal one of the same word in an earlier store.
+    static void share_equal_entries(Dictionaries& dictionaries);
 };

@@ -467,14 +467,11 @@ void put_in_place(const fs::path& built, const fs::path& path)
         std::error_code missing;
         if (!fs::exists(fs::symlink_status(left, missing)))
             continue;
-        const std::string moment
-            = fmt::format("{:%Y%m%dT%H%M%S}", fmt::localtime(std::time(nullptr)));
-        fs::path aside;
-        for (int attempt = 0; attempt == 0 || fs::exists(fs::symlink_status(aside, missing));
-             ++attempt)
-            aside = with_suffix(
-                left,
-                (".orphaned-" + moment + (attempt ? "-" + std::to_string(attempt) : "")).c_str());
+        const std::string stem = fmt::format("{}.orphaned-{:%Y%m%dT%H%M%S}", left.string(),
+                                             fmt::localtime(std::time(nullptr)));
+        fs::path aside = stem;
+        for (int attempt = 1; fs::exists(fs::symlink_status(aside, missing)); ++attempt)
+            aside = fmt::format("{}-{}", stem, attempt);
         std::error_code error;
         fs::rename(left, aside, error);
         if (error)

@@ -77,22 +77,6 @@ std::array<WordStore*, 4> stores_of(Dictionaries& dictionaries)
             &dictionaries.vocabulary, &dictionaries.learned_words};
 }
 
-void share_equal_entries(Dictionaries& dictionaries)
-{
-    const auto stores = stores_of(dictionaries);
-    for (std::size_t later = 2; later < stores.size(); ++later) {
-        for (const WordStore::Item& item : *stores[later]) {
-            for (std::size_t earlier = 0; earlier < later; ++earlier) {
-                auto entry = stores[earlier]->find(item.word);
-                if (entry && *entry == *item.entry) {
-                    const_cast<WordStore::Item&>(item).entry = std::move(entry);
-                    break;
-                }
-            }
-        }
-    }
-}
-
 RowWriter::RowWriter(SqliteConnection& connection, std::int64_t user_id, int store)
     : connection(connection)
     , user_id(user_id)
@@ -137,8 +121,10 @@ std::string RowWriter::insert_sql(std::size_t rows)
                       "times_to_spell, spelling) VALUES (?, ?, ?, ?, ?, ?, ?, ?)";
     for (std::size_t row = 1; row < rows; ++row)
         sql += ", (?, ?, ?, ?, ?, ?, ?, ?)";
+    // An ordinal keeps its word while the word is in the store, so the word (and the index of
+    // the words) is left as it is.
     return sql
-        + " ON CONFLICT (user_id, store, ordinal) DO UPDATE SET word = excluded.word, "
+        + " ON CONFLICT (user_id, store, ordinal) DO UPDATE SET "
           "definitions = excluded.definitions, ame = excluded.ame, "
           "times_to_spell = excluded.times_to_spell, spelling = excluded.spelling";
 }
@@ -219,5 +205,21 @@ void SaveFileAccess::read_word_rows(SqliteStatement& rows, Dictionaries& diction
         if (stores[store]->size() != sizes[store])
             throw SqliteError(SQLITE_CORRUPT,
                               "a learner's stores do not hold the words its row counts");
+    }
+}
+
+void SaveFileAccess::share_equal_entries(Dictionaries& dictionaries)
+{
+    const auto stores = save_file::stores_of(dictionaries);
+    for (std::size_t later = 2; later < stores.size(); ++later) {
+        for (const WordStore::Item& item : *stores[later]) {
+            for (std::size_t earlier = 0; earlier < later; ++earlier) {
+                auto entry = stores[earlier]->find(item.word);
+                if (entry && *entry == *item.entry) {
+                    stores[later]->replace_entry(item, std::move(entry));
+                    break;
+                }
+            }
+        }
     }
 }

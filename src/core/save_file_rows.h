@@ -17,10 +17,6 @@ namespace save_file {
 // The stores in field order, the order of their numbers in the rows.
 std::array<WordStore*, 4> stores_of(Dictionaries& dictionaries);
 
-// A word moved between stores kept one entry when it was saved; rows are stored per store, so
-// join an entry again with an equal one of the same word in an earlier store.
-void share_equal_entries(Dictionaries& dictionaries);
-
 // Writes word rows, many to a statement: a learner's first save writes some twenty thousand.
 class RowWriter
 {

@@ -1,20 +1,22 @@
 #include "core/word_entry.h"
 
+#include <algorithm>
+
 namespace {
 // Single-threaded like the rest of the engine: entries change on the event thread only.
-std::uint64_t revision_counter = 0;
+std::unordered_set<WordEntry*>& changed_list()
+{
+    static std::unordered_set<WordEntry*> changed;
+    return changed;
+}
 } // namespace
 
-WordEntry::WordEntry()
-    : revision_value(++revision_counter)
-{ }
-
+// A copy holds the values only: no store holds it yet.
 WordEntry::WordEntry(const WordEntry& other)
     : definitions_value(other.definitions_value)
     , ame_value(other.ame_value)
     , times_to_spell_value(other.times_to_spell_value)
     , spelling_value(other.spelling_value)
-    , revision_value(++revision_counter)
 { }
 
 WordEntry& WordEntry::operator=(const WordEntry& other)
@@ -25,6 +27,12 @@ WordEntry& WordEntry::operator=(const WordEntry& other)
     spelling_value = other.spelling_value;
     touch();
     return *this;
+}
+
+WordEntry::~WordEntry()
+{
+    if (changed)
+        changed_list().erase(this);
 }
 
 const WordEntry::Definitions* WordEntry::definitions() const
@@ -93,12 +101,37 @@ bool WordEntry::operator==(const WordEntry& other) const
         && spelling_value == other.spelling_value;
 }
 
-std::uint64_t WordEntry::latest_revision()
+const std::unordered_set<WordEntry*>& WordEntry::changed_entries()
 {
-    return revision_counter;
+    return changed_list();
 }
 
+void WordEntry::forget_change(WordEntry& entry)
+{
+    if (entry.changed)
+        changed_list().erase(&entry);
+    entry.changed = false;
+}
+
+// An entry no store holds is written whole by the store that takes it.
 void WordEntry::touch()
 {
-    revision_value = ++revision_counter;
+    if (!held_by.empty() && !changed) {
+        changed_list().insert(this);
+        changed = true;
+    }
+}
+
+void WordEntry::add_holder(Holder holder)
+{
+    held_by.push_back(holder);
+}
+
+void WordEntry::remove_holder(Holder holder)
+{
+    const auto found = std::find(held_by.begin(), held_by.end(), holder);
+    if (found != held_by.end()) {
+        *found = held_by.back();
+        held_by.pop_back();
+    }
 }

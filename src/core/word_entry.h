@@ -3,24 +3,27 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 // What is known about one word. Every key is optional, and "definitions" also tells a missing
 // key (words added by hand) from a null value (random nouns, list words with no known meaning).
 //
-// Every setter stamps the entry with a fresh revision from one process-wide counter, so a save
-// finds the entries changed since the last save by comparing numbers, not contents. Change an
-// entry only through its setters; a copy is a new entry with a fresh revision.
+// An entry knows the stores that hold it, and where; every setter of an entry that a store holds
+// puts it on one process-wide list of changed entries, so a save finds what changed without
+// looking at the words that did not. Change an entry only through its setters; a copy is a new
+// entry that no store holds yet.
 class WordEntry
 {
 public:
     // Part of speech -> its definition texts, both in the order they were given.
     using Definitions = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
-    WordEntry();
+    WordEntry() = default;
     WordEntry(const WordEntry& other);
     WordEntry& operator=(const WordEntry& other);
+    ~WordEntry();
 
     // "definitions": present (null or a mapping) or absent.
     bool has_definitions() const { return definitions_value.has_value(); }
@@ -49,19 +52,36 @@ public:
     void set_spelling(std::string variant);
     void remove_spelling();
 
-    // Compares the keys and values only, never the revision.
+    // Compares the keys and values only.
     bool operator==(const WordEntry& other) const;
 
-    std::uint64_t revision() const { return revision_value; }
-    // The revision the next change will exceed: a save records it as its high-water mark.
-    static std::uint64_t latest_revision();
+    // A place that holds the entry: a store's identity and the ordinal of its word there.
+    struct Holder
+    {
+        std::uint64_t store;
+        std::int64_t ordinal;
+
+        bool operator==(const Holder&) const = default;
+    };
+    const std::vector<Holder>& holders() const { return held_by; }
+
+    // The entries that stores hold and that changed since they were last forgotten, in no
+    // particular order.
+    static const std::unordered_set<WordEntry*>& changed_entries();
+    // Takes the entry off that list, once every store that holds it has saved it.
+    static void forget_change(WordEntry& entry);
 
 private:
+    friend class WordStore;
+
     void touch();
+    void add_holder(Holder holder);
+    void remove_holder(Holder holder);
 
     std::optional<std::optional<Definitions>> definitions_value;
     std::optional<std::string> ame_value;
     std::optional<int> times_to_spell_value;
     std::optional<std::string> spelling_value;
-    std::uint64_t revision_value;
+    std::vector<Holder> held_by;
+    bool changed = false;
 };

@@ -26,6 +26,7 @@ WordStore& WordStore::operator=(const WordStore& other)
     return *this;
 }
 
+// The entries know the store by its identity, which moves with the items.
 WordStore::WordStore(WordStore&& other) noexcept
     : items(std::move(other.items))
     , index_of(std::move(other.index_of))
@@ -33,8 +34,8 @@ WordStore::WordStore(WordStore&& other) noexcept
     , live_count(other.live_count)
     , next_ordinal(other.next_ordinal)
     , identity(other.identity)
+    , saved(other.saved)
     , touched_ordinals(std::move(other.touched_ordinals))
-    , saved_revision(other.saved_revision)
 {
     other.items.clear();
     other.index_of.clear();
@@ -55,10 +56,18 @@ WordStore& WordStore::operator=(WordStore&& other) noexcept
         std::swap(live_count, moved.live_count);
         std::swap(next_ordinal, moved.next_ordinal);
         std::swap(identity, moved.identity);
+        std::swap(saved, moved.saved);
         std::swap(touched_ordinals, moved.touched_ordinals);
-        std::swap(saved_revision, moved.saved_revision);
     }
     return *this;
+}
+
+WordStore::~WordStore()
+{
+    for (const Item& item : items) {
+        if (item.entry)
+            item.entry->remove_holder({identity, item.ordinal});
+    }
 }
 
 bool WordStore::contains(std::string_view word) const
@@ -84,8 +93,8 @@ void WordStore::set(const std::string& word, std::shared_ptr<WordEntry> entry)
 {
     const auto found = index_of.find(word);
     if (found != index_of.end()) {
-        Item& item = items[found->second];
-        item.entry = std::move(entry);
+        const Item& item = items[found->second];
+        replace_entry(item, std::move(entry));
         touch(item.ordinal);
         return;
     }
@@ -100,6 +109,7 @@ bool WordStore::erase(std::string_view word)
         return false;
     Item& item = items[found->second];
     touch(item.ordinal);
+    item.entry->remove_holder({identity, item.ordinal});
     item.entry.reset();
     ++gaps;
     --live_count;
@@ -151,30 +161,40 @@ void WordStore::compact() const
 
 void WordStore::append(std::string word, std::shared_ptr<WordEntry> entry, std::int64_t ordinal)
 {
+    entry->add_holder({identity, ordinal});
     items.push_back({std::move(word), std::move(entry), ordinal});
     index_of.emplace(items.back().word, items.size() - 1);
     ++live_count;
     next_ordinal = std::max(next_ordinal, ordinal + 1);
 }
 
+void WordStore::replace_entry(const Item& item, std::shared_ptr<WordEntry> entry)
+{
+    Item& held = const_cast<Item&>(item);
+    held.entry->remove_holder({identity, held.ordinal});
+    entry->add_holder({identity, held.ordinal});
+    held.entry = std::move(entry);
+}
+
 // A store never written is written whole, so only a written one records what changed.
 void WordStore::touch(std::int64_t ordinal)
 {
-    if (saved_revision != 0)
+    if (saved)
         touched_ordinals.insert(ordinal);
 }
 
+// Gaps keep their ordinals, so the items stay in ordinal order without closing them: a save
+// looks up what changed without reordering the whole store.
 const WordStore::Item* WordStore::find_ordinal(std::int64_t ordinal) const
 {
-    compact();
     const auto found = std::lower_bound(
         items.begin(), items.end(), ordinal,
         [](const Item& item, std::int64_t wanted) { return item.ordinal < wanted; });
-    return found != items.end() && found->ordinal == ordinal ? &*found : nullptr;
+    return found != items.end() && found->ordinal == ordinal && found->entry ? &*found : nullptr;
 }
 
 void WordStore::forget_saved_state()
 {
     touched_ordinals.clear();
-    saved_revision = 0;
+    saved = false;
 }

@@ -33,6 +33,7 @@ public:
     WordStore& operator=(const WordStore& other);
     WordStore(WordStore&& other) noexcept;
     WordStore& operator=(WordStore&& other) noexcept;
+    ~WordStore();
 
     std::size_t size() const { return live_count; }
     bool empty() const { return live_count == 0; }
@@ -71,7 +72,10 @@ private:
 
     void compact() const;
     void append(std::string word, std::shared_ptr<WordEntry> entry, std::int64_t ordinal);
+    // Puts `entry` in the item's place, telling both entries.
+    void replace_entry(const Item& item, std::shared_ptr<WordEntry> entry);
     void touch(std::int64_t ordinal);
+    // The live item of that ordinal, or nullptr; never reorders the items.
     const Item* find_ordinal(std::int64_t ordinal) const;
     void forget_saved_state();
 
@@ -82,9 +86,9 @@ private:
     std::int64_t next_ordinal = 1;
 
     // What the save file needs to write only what changed: a unique identity (new for every
-    // copy), the ordinals set or erased since the last save, and the first entry revision that
-    // save did not see (0: never written).
+    // copy), by which entries know the store that holds them; whether the store is in the file
+    // as it was last written or read; and the ordinals set or erased since.
     std::uint64_t identity;
+    bool saved = false;
     std::unordered_set<std::int64_t> touched_ordinals;
-    std::uint64_t saved_revision = 0;
 };

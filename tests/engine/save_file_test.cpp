@@ -108,6 +108,7 @@ TEST_F(SaveFileTest, EverySaveKeepsTheWholeRecordWhateverChanged)
     User ann("Ann", false, "fox.png");
     Session session;
     Dictionaries& stores = *ann.dictionaries;
+    const WordRecord kept = stores.high_priority_words.data.record("Apple");
     const std::pair<const char*, std::function<void()>> steps[] = {
         {"practised list word",
          [&] {
@@ -152,6 +153,26 @@ TEST_F(SaveFileTest, EverySaveKeepsTheWholeRecordWhateverChanged)
              stores.low_priority_words.data.find("Organise")->remove_ame();
              ann.toggle_strict_spelling(true);
          }},
+        {"a record kept from before the last save",
+         [&] {
+             kept.entry->set_spelling("BrE");
+             ann.set_volume(0.4);
+         }},
+        {"through iteration and by place",
+         [&] {
+             for (const WordStore::Item& item : stores.vocabulary)
+                 item.entry->set_times_to_spell(7);
+             stores.high_priority_words.data.at(0).entry->set_ame("Colur");
+             ann.set_volume(0.3);
+         }},
+        {"an entry the store let go of",
+         [&] {
+             const WordRecord theatre = stores.vocabulary.record("Theatre");
+             stores.vocabulary.erase("Theatre");
+             ann.save_progress();
+             theatre.entry->set_times_to_spell(2);
+             ann.set_volume(0.2);
+         }},
         {"word list replaced",
          [&] {
              WordList fresh {2, {}};
@@ -169,8 +190,7 @@ TEST_F(SaveFileTest, EverySaveKeepsTheWholeRecordWhateverChanged)
         expect_same_record(ann, *data.find_user("Ann"));
         expect_same_record(other, *data.find_user("Other"));
     }
-    EXPECT_EQ(words_of(stores.vocabulary),
-              (std::vector<std::string> {"Kettle", "Theatre", "Quokka"}));
+    EXPECT_EQ(words_of(stores.vocabulary), (std::vector<std::string> {"Kettle", "Quokka"}));
 }
 
 TEST_F(SaveFileTest, ALearnerReadBackSharesEntriesAndLoadsItsStoresOnFirstUse)
@@ -460,6 +480,7 @@ TEST_F(SaveFileTest, ASaveThatCannotBeWrittenReportsItAndChangesNothing)
         FileSizeLimit full_disk(1024);
         EXPECT_THROW(User("Bob", false, "fox.png"), SaveFileError);
         ann.dictionaries->add_word_to_vocab_manually("Apple", {});
+        ann.dictionaries->high_priority_words.data.find("Colour")->set_spelling("AmE");
         EXPECT_THROW(ann.set_volume(0.1), SaveFileError);
     }
     SaveData data = reload();

@@ -63,26 +63,6 @@ TEST(WordEntry, TellsAnAbsentKeyFromANullValue)
     EXPECT_FALSE(entry.definitions_are_null());
 }
 
-TEST(WordEntry, EveryChangeAndEveryCopyTakesANewerRevision)
-{
-    WordEntry entry;
-    std::uint64_t last = entry.revision();
-    const std::function<void()> changes[] = {
-        [&] { entry.set_times_to_spell(3); },  [&] { entry.set_spelling("AmE"); },
-        [&] { entry.set_ame("Color"); },       [&] { entry.remove_ame(); },
-        [&] { entry.set_null_definitions(); }, [&] { entry.remove_spelling(); },
-    };
-    for (const auto& change : changes) {
-        change();
-        EXPECT_GT(entry.revision(), last);
-        last = entry.revision();
-    }
-    const WordEntry copy = entry;
-    EXPECT_GT(copy.revision(), entry.revision());
-    EXPECT_EQ(copy, entry);
-    EXPECT_LE(entry.revision(), WordEntry::latest_revision());
-}
-
 TEST(WordStore, KeepsInsertionOrderReplacesInPlaceAndReAddsAtTheEnd)
 {
     WordStore store;
@@ -110,11 +90,13 @@ TEST(WordStore, KeepsInsertionOrderReplacesInPlaceAndReAddsAtTheEnd)
 
 TEST(WordStore, ManyRemovalsKeepLookupsAndOrderConsistent)
 {
+    // Built by appending: GCC 12 warns wrongly about "W" + std::to_string(number) when optimising.
+    const auto word = [](int number) { return std::string("W").append(std::to_string(number)); };
     WordStore store;
     for (int number = 0; number < 1000; ++number)
-        store.set("W" + std::to_string(number), counted(number + 1));
+        store.set(word(number), counted(number + 1));
     for (int number = 0; number < 1000; number += 3)
-        store.erase("W" + std::to_string(number));
+        store.erase(word(number));
     store.set("W0", counted(1));
     ASSERT_EQ(store.size(), 667U);
     EXPECT_EQ(store.at(0).word, "W1");
