@@ -12,6 +12,7 @@
 #include "core/user.h"
 #include "full_size_resources.h"
 #include "manual_clock.h"
+#include "stopwatch.h"
 
 #include <QApplication>
 #include <QTest>
@@ -24,35 +25,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-double median(std::vector<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples.empty() ? 0 : samples[samples.size() / 2];
-}
-
 class SilentSpeaker : public Speaker
 {
 public:
     void say(const std::string&, double) override { }
-};
-
-// Times one step by hand, so work done between steps (typing, the clock) is not counted.
-class Stopwatch
-{
-public:
-    void start() { began = std::chrono::steady_clock::now(); }
-    void stop(benchmark::State& state)
-    {
-        const double seconds
-            = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-        state.SetIterationTime(seconds);
-        samples.push_back(seconds * 1e3);
-    }
-    void report(benchmark::State& state) const { state.counters["median_ms"] = median(samples); }
-
-private:
-    std::chrono::steady_clock::time_point began;
-    std::vector<double> samples;
 };
 
 // The window, its clock and the learners: the one who practises and 49 others in the file.

@@ -278,3 +278,31 @@ TEST_F(ChangeUserTest, ARenameToAnotherLearnersNameIsRefusedAndCancelChangesNoth
     EXPECT_EQ(main->current_user->avatar, "panda.png");
     EXPECT_EQ(saved_names(), (std::vector<std::string> {"Bob", "Ann"}));
 }
+
+TEST_F(ChangeUserTest, ARenameOrASwitchOnAFullDiskIsToldAndNothingSavedIsLost)
+{
+    MainPage* main = start_with({"Bob", "Ann"});
+    ASSERT_NE(main, nullptr);
+    click(main->welcome_block->cta_button);
+    PracticePage* practice = top_page<PracticePage>();
+    answer(*practice, true);
+    {
+        FileSizeLimit full_disk(0);
+        rename(*practice, "Anna");
+        EXPECT_EQ(dialogs->shown.size(), 1U) << "one box for the run of failed saves";
+        EXPECT_NE(top_page<ProfilePage>(), nullptr) << "the action went on to its end";
+        EXPECT_EQ(main->current_user->name, "Ann") << "the rename did not happen";
+        expect_identity(*main);
+        practice = switch_to(*main, "Bob");
+        ASSERT_NE(practice, nullptr);
+        EXPECT_EQ(practice->current_user->name, "Bob");
+    }
+    EXPECT_EQ(saved_names(), (std::vector<std::string> {"Bob", "Ann"}));
+    EXPECT_EQ(load_save()->find_user("Ann")->attempts_correct, 1) << "nothing saved was lost";
+    answer(*practice, true);
+    SaveFile::close();
+    EXPECT_EQ(load_save()->last_user, "Bob") << "the next save writes the switch";
+    practice = switch_to(*main, "Ann");
+    ASSERT_NE(practice, nullptr);
+    EXPECT_EQ(practice->current_user->attempts_correct, 1);
+}

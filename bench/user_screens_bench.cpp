@@ -1,0 +1,240 @@
+// Figures of the user screens with the full-size word lists:
+// - start-up: from starting the program's process to its first page shown and the event loop
+//   idle, offscreen, with 1 and with 50 learners in the save file, and the ratio of the two;
+// - a change of user through the change-user page, 50 learners in the file: from "Change user"
+//   on the main page to the chosen learner's practice page shown and the loop idle;
+// - registering a learner: from "Create user" to the new learner's practice page shown and the
+//   loop idle.
+#include "core/gui/blocks/content_block.h"
+#include "core/gui/blocks/registration_edit_block.h"
+#include "core/gui/blocks/welcome_block.h"
+#include "core/gui/elements/button.h"
+#include "core/gui/elements/cta_button.h"
+#include "core/gui/elements/entry_field.h"
+#include "core/gui/main_loop.h"
+#include "core/gui/page_stack.h"
+#include "core/gui/qt_message_log.h"
+#include "core/gui/quillby.h"
+#include "core/gui/quillby_application.h"
+#include "core/gui/views/change_user_view.h"
+#include "core/gui/views/main_view.h"
+#include "core/gui/views/practice_view.h"
+#include "core/gui/views/user_registration_view.h"
+#include "core/save_file.h"
+#include "core/user.h"
+#include "full_size_resources.h"
+#include "stopwatch.h"
+#include "util/required_resources.h"
+#include "util/startup.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The program itself, as main runs it, until its first page is shown and its event loop is
+// about to wait for input; then it writes one byte to `report` and closes its window.
+int run_start_up_child(int argc, char** argv, int report)
+{
+    return run_program([&] {
+        install_qt_message_log();
+        check_required_resources();
+        QuillbyApplication application(argc, argv);
+        bool reported = false;
+        QObject::connect(QAbstractEventDispatcher::instance(),
+                         &QAbstractEventDispatcher::aboutToBlock, &application, [&] {
+                             if (reported)
+                                 return;
+                             reported = true;
+                             (void)!write(report, "1", 1);
+                             QTimer::singleShot(0, [] { QApplication::closeAllWindows(); });
+                         });
+        run_window(application);
+        application.rethrow_escaped_error();
+    });
+}
+
+std::string own_executable()
+{
+    return fs::read_symlink("/proc/self/exe").string();
+}
+
+// Saves go to a folder of each figure's own, which holds `learners` learners the first time the
+// figure is taken; the benchmark library runs a figure more than once.
+void use_data_folder(const std::string& name, int learners)
+{
+    SaveFile::close();
+    const fs::path folder = fs::path(std::getenv("HOME")) / name;
+    const bool made = fs::exists(folder);
+    setenv("XDG_DATA_HOME", folder.c_str(), 1);
+    if (made)
+        return;
+    for (int index = 1; index <= learners; ++index)
+        User("Learner " + std::to_string(index), false, "fox.png");
+    SaveFile::close();
+}
+
+// Lets the event loop run until it has nothing left to do.
+void run_until_idle()
+{
+    QEventLoop loop;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The start-up figure with one learner, for the ratio.
+double one_learner_start_up_ms = 0;
+
+void BM_start_up_to_first_page_idle(benchmark::State& state)
+{
+    const int learners = static_cast<int>(state.range(0));
+    use_data_folder("start_up_" + std::to_string(learners), learners);
+    const std::string program = own_executable();
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    Stopwatch watch;
+    for (auto _ : state) {
+        int report[2];
+        if (pipe(report) != 0)
+            state.SkipWithError("no pipe");
+        const std::string descriptor = std::to_string(report[1]);
+        char* arguments[] = {const_cast<char*>(program.c_str()),
+                             const_cast<char*>("--start-up-child"),
+                             const_cast<char*>(descriptor.c_str()), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, report[0]);
+        // The console lines go nowhere, so a terminal's speed is not what is measured.
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        pid_t child = 0;
+        watch.start();
+        const int spawned
+            = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ);
+        close(report[1]);
+        char byte = 0;
+        const bool idle = spawned == 0 && read(report[0], &byte, 1) == 1;
+        watch.stop(state);
+        close(report[0]);
+        posix_spawn_file_actions_destroy(&actions);
+        int status = 0;
+        if (spawned == 0)
+            waitpid(child, &status, 0);
+        if (!idle || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the program did not come up and end normally");
+            break;
+        }
+    }
+    watch.report(state);
+    if (learners == 1)
+        one_learner_start_up_ms = watch.median_ms();
+    else if (one_learner_start_up_ms > 0)
+        state.counters["ratio_to_1_learner"] = watch.median_ms() / one_learner_start_up_ms;
+}
+BENCHMARK(BM_start_up_to_first_page_idle)
+    ->Arg(1)
+    ->Arg(50)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A returning start's window, shown, on the real seams.
+std::unique_ptr<QuillbyApp> started_window()
+{
+    auto window = std::make_unique<QuillbyApp>();
+    window->show();
+    run_until_idle();
+    return window;
+}
+
+MainPage* main_page_on_top(QuillbyApp& window)
+{
+    return qobject_cast<MainPage*>(window.pages().top());
+}
+
+void BM_change_of_user(benchmark::State& state)
+{
+    use_data_folder("change_of_user", 50);
+    const auto window = started_window();
+    MainPage* main = main_page_on_top(*window);
+    if (!main) {
+        state.SkipWithError("no main page at start");
+        return;
+    }
+    Stopwatch watch;
+    int turn = 0;
+    for (auto _ : state) {
+        watch.start();
+        main->change_user_btn->click();
+        auto* change = qobject_cast<ChangeUserPage*>(window->pages().top());
+        change->content_block->dropdown->setCurrentIndex(turn++ % 50);
+        change->content_block->continue_learning_btn->click();
+        run_until_idle();
+        watch.stop(state);
+        window->pages().raise(main);
+        run_until_idle();
+    }
+    watch.report(state);
+}
+BENCHMARK(BM_change_of_user)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_create_user_to_practice_page(benchmark::State& state)
+{
+    use_data_folder("registration", 1);
+    const auto window = started_window();
+    MainPage* main = main_page_on_top(*window);
+    Stopwatch watch;
+    // Names stay new across the runs of this figure.
+    static int registered = 0;
+    for (auto _ : state) {
+        main->change_user_btn->click();
+        auto* change = qobject_cast<ChangeUserPage*>(window->pages().top());
+        change->content_block->create_new_user_btn->click();
+        auto* registration = qobject_cast<UserRegistrationPage*>(window->pages().top());
+        registration->registration_block->username_field->setText(
+            QString("New learner %1").arg(++registered));
+        run_until_idle();
+        watch.start();
+        registration->save_btn->click();
+        run_until_idle();
+        watch.stop(state);
+        // The next registration starts from the new learner's main page.
+        auto* practice = qobject_cast<PracticePage*>(window->pages().top());
+        main = practice ? qobject_cast<MainPage*>(practice->previous_page.data()) : nullptr;
+        if (!main) {
+            state.SkipWithError("the practice page of the new learner is not on top");
+            break;
+        }
+        window->pages().raise(main);
+        run_until_idle();
+    }
+    watch.report(state);
+}
+BENCHMARK(BM_create_user_to_practice_page)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::string(argv[1]) == "--start-up-child") {
+        int child_argc = 1;
+        return run_start_up_child(child_argc, argv, std::atoi(argv[2]));
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    return run_benchmarks_with_full_size_resources(argc, argv);
+}
