@@ -41,7 +41,10 @@ struct OutlivingDialogs : Dialogs
     void inform(const QString&, const QString&) override { }
     void show_error(const QString& text) override { errors.push_back(text); }
     bool ask_yes_no(const QString&, const QString&) override { return false; }
-    Answer ask_yes_no_cancel(const QString&, const QString&) override { return Answer::Cancel; }
+    Answer ask_yes_no_cancel(const QString&, const QString&, QuestionLook) override
+    {
+        return Answer::Cancel;
+    }
     std::vector<QString>& errors;
 };
 

@@ -16,9 +16,10 @@ bool ScriptedDialogs::ask_yes_no(const QString& title, const QString& text)
     return next_answer(Answer::No) == Answer::Yes;
 }
 
-Dialogs::Answer ScriptedDialogs::ask_yes_no_cancel(const QString& title, const QString& text)
+Dialogs::Answer ScriptedDialogs::ask_yes_no_cancel(const QString& title, const QString& text,
+                                                   QuestionLook look)
 {
-    shown.push_back({"yes_no_cancel", title, text});
+    shown.push_back({"yes_no_cancel", title, text, look});
     return next_answer(Answer::Cancel);
 }
 

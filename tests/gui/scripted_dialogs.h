@@ -16,13 +16,15 @@ public:
         std::string kind; // "inform", "error", "yes_no" or "yes_no_cancel"
         QString title;
         QString text;
+        // Questions with Yes, No and Cancel only.
+        QuestionLook look {};
         bool operator==(const Shown&) const = default;
     };
 
     void inform(const QString& title, const QString& text) override;
     void show_error(const QString& text) override;
     bool ask_yes_no(const QString& title, const QString& text) override;
-    Answer ask_yes_no_cancel(const QString& title, const QString& text) override;
+    Answer ask_yes_no_cancel(const QString& title, const QString& text, QuestionLook look) override;
 
     std::vector<Shown> shown;
     std::deque<Answer> answers;

@@ -11,7 +11,9 @@
 #include <QFontInfo>
 #include <QFrame>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
@@ -172,4 +174,29 @@ TEST(MessageBoxDialogs, ShowMarkupAsPlainText)
     EXPECT_TRUE(dialogs.ask_yes_no("Update Available", "<b>2.0</b>"));
     EXPECT_EQ(seen_text, "<b>2.0</b>");
     EXPECT_EQ(seen_format, Qt::PlainText);
+}
+
+TEST(MessageBoxDialogs, AWarningQuestionAnswersYesToEnter)
+{
+    QWidget parent;
+    MessageBoxDialogs dialogs(&parent);
+    QMessageBox::Icon seen_icon = QMessageBox::NoIcon;
+    bool yes_is_default = false;
+    QTimer::singleShot(0, [&] {
+        QMessageBox* box = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && qobject_cast<QMessageBox*>(widget))
+                box = qobject_cast<QMessageBox*>(widget);
+        }
+        ASSERT_NE(box, nullptr);
+        seen_icon = box->icon();
+        yes_is_default = box->defaultButton() == box->button(QMessageBox::Yes);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialogs.ask_yes_no_cancel(
+                  {}, "Add it?",
+                  {.icon = Dialogs::Icon::Warning, .default_answer = Dialogs::Answer::Yes}),
+              Dialogs::Answer::Yes);
+    EXPECT_EQ(seen_icon, QMessageBox::Warning);
+    EXPECT_TRUE(yes_is_default);
 }
