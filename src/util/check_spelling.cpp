@@ -5,8 +5,10 @@
 #include "util/spelling_dictionary_error.h"
 
 #include <fstream>
+#include <future>
 #include <hunspell/hunspell.hxx>
 #include <memory>
+#include <mutex>
 #include <spdlog/spdlog.h>
 #include <unicode/uchar.h>
 
@@ -14,11 +16,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Checks run on the event thread and a preload on a worker, so the dictionaries are only touched
+// under the lock.
 struct SpellingState
 {
+    std::mutex lock;
     std::vector<fs::path> folders;
     std::unique_ptr<Hunspell> british;
     std::unique_ptr<Hunspell> american;
+    // Last, so that at exit a running preload ends before the dictionaries go.
+    std::future<void> preload;
 };
 
 SpellingState& state()
@@ -32,9 +39,27 @@ bool readable(const fs::path& path)
     return std::ifstream(path).good();
 }
 
-std::unique_ptr<Hunspell> load(const std::string& language)
+// Under the lock.
+std::vector<fs::path> searched_folders()
 {
-    const std::vector<fs::path> folders = spelling_dictionary_folders();
+    if (!state().folders.empty())
+        return state().folders;
+    return {fs::path(get_path("assets", "hunspell")), "/usr/share/hunspell", "/usr/share/myspell"};
+}
+
+void wait_for_preload()
+{
+    std::future<void> running;
+    {
+        const std::scoped_lock held(state().lock);
+        running = std::move(state().preload);
+    }
+    if (running.valid())
+        running.wait();
+}
+
+std::unique_ptr<Hunspell> load(const std::string& language, const std::vector<fs::path>& folders)
+{
     for (const fs::path& folder : folders) {
         const fs::path affixes = folder / (language + ".aff");
         const fs::path words = folder / (language + ".dic");
@@ -50,10 +75,12 @@ std::unique_ptr<Hunspell> load(const std::string& language)
                                   + ".aff and " + language + ".dic) is in none of: " + searched);
 }
 
-Hunspell& loaded(std::unique_ptr<Hunspell>& dictionary, const std::string& language)
+// Under the lock.
+Hunspell& loaded(std::unique_ptr<Hunspell>& dictionary, const std::string& language,
+                 const std::vector<fs::path>& folders)
 {
     if (!dictionary)
-        dictionary = load(language);
+        dictionary = load(language, folders);
     return *dictionary;
 }
 
@@ -67,21 +94,48 @@ bool knows(Hunspell& dictionary, const std::string& word, const std::string& cap
 
 std::vector<fs::path> spelling_dictionary_folders()
 {
-    if (!state().folders.empty())
-        return state().folders;
-    return {fs::path(get_path("assets", "hunspell")), "/usr/share/hunspell", "/usr/share/myspell"};
+    const std::scoped_lock held(state().lock);
+    return searched_folders();
 }
 
 void set_spelling_dictionary_folders(std::vector<fs::path> folders)
 {
-    state() = SpellingState {std::move(folders), nullptr, nullptr};
+    SpellingState& spelling = state();
+    wait_for_preload();
+    const std::scoped_lock held(spelling.lock);
+    spelling.folders = std::move(folders);
+    spelling.british.reset();
+    spelling.american.reset();
+}
+
+void preload_spelling_dictionaries()
+{
+    SpellingState& spelling = state();
+    const std::scoped_lock held(spelling.lock);
+    const bool loading = spelling.preload.valid()
+        && spelling.preload.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    if (loading || (spelling.british && spelling.american))
+        return;
+    // The folders are found here: the resource base belongs to the calling thread.
+    spelling.preload = std::async(std::launch::async, [&spelling, folders = searched_folders()] {
+        const std::scoped_lock loading_lock(spelling.lock);
+        try {
+            loaded(spelling.british, "en_GB", folders);
+            loaded(spelling.american, "en_US", folders);
+        } catch (const std::exception& error) {
+            spdlog::error("Could not load the spelling dictionaries ahead: {}", error.what());
+        }
+    });
 }
 
 std::optional<std::string> check_spelling(std::string_view user_word)
 {
     SpellingState& spelling = state();
-    Hunspell& british = loaded(spelling.british, "en_GB");
-    Hunspell& american = loaded(spelling.american, "en_US");
+    wait_for_preload();
+    const std::scoped_lock held(spelling.lock);
+    const std::vector<fs::path> folders = searched_folders();
+    Hunspell& british = loaded(spelling.british, "en_GB", folders);
+    Hunspell& american = loaded(spelling.american, "en_US", folders);
     const std::string word(user_word);
     const std::string capitals = map_code_points(word, [](UChar32 c) { return u_toupper(c); });
     if (knows(british, word, capitals) || knows(american, word, capitals))

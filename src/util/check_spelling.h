@@ -11,6 +11,12 @@
 // SpellingDictionaryError when the dictionaries cannot be found or read.
 std::optional<std::string> check_spelling(std::string_view user_word);
 
+// Starts loading both dictionaries on a worker thread (about 70 ms each), so that the first check
+// is as quick as the later ones and the event thread never waits for a load. A check made while
+// the load runs waits for it. Does nothing once they are loaded or loading; a load that fails is
+// logged and left to the next check, which reports it.
+void preload_spelling_dictionaries();
+
 // The folders searched for "en_GB" and "en_US" (.aff and .dic), first match wins. By default
 // assets/hunspell under the resource base, then the system's dictionary folders.
 std::vector<std::filesystem::path> spelling_dictionary_folders();

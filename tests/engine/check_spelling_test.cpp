@@ -83,3 +83,34 @@ TEST_F(CheckSpellingTest, MissingDictionariesAreAnErrorEveryTime)
         }
     }
 }
+
+TEST_F(CheckSpellingTest, APreloadLoadsBothDictionariesOnceForTheChecksAfterIt)
+{
+    locations::set_resource_base(QUILLBY_FIXTURES_DIR "/hunspell");
+    set_spelling_dictionary_folders({});
+    LogCapture log;
+    preload_spelling_dictionaries();
+    preload_spelling_dictionaries(); // while loading, or loaded: nothing more
+    expect_answers({{"zorblatt", "zorblat"}, {"GLORP", std::nullopt}});
+    preload_spelling_dictionaries();
+    expect_answers({{"flimbitt", "flimbit"}});
+    const auto messages = log.messages();
+    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                            [](const std::string& line) {
+                                return line.starts_with("Loaded spelling dictionary");
+                            }),
+              2);
+}
+
+TEST_F(CheckSpellingTest, APreloadThatFailsIsLoggedAndTheCheckReportsIt)
+{
+    TempHome empty;
+    set_spelling_dictionary_folders({empty.path()});
+    LogCapture log;
+    preload_spelling_dictionaries();
+    EXPECT_THROW(check_spelling("colour"), SpellingDictionaryError);
+    const auto messages = log.messages();
+    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](const std::string& line) {
+        return line.starts_with("Could not load the spelling dictionaries ahead: The en_GB");
+    }));
+}
