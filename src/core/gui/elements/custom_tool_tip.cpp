@@ -32,6 +32,15 @@ bool CustomToolTip::is_shown() const
     return window && window->isVisible();
 }
 
+void CustomToolTip::set_text(const QString& text)
+{
+    tip_text = text;
+    if (window)
+        window->setText(text);
+    if (text.isEmpty())
+        hide_tip();
+}
+
 bool CustomToolTip::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != widget)
@@ -69,7 +78,7 @@ void CustomToolTip::pointer_moved(QPoint global_position)
 
 void CustomToolTip::show_if_rested(unsigned long long move)
 {
-    if (move != moves || !pointer_inside || !widget->isVisible())
+    if (move != moves || !pointer_inside || !widget->isVisible() || tip_text.isEmpty())
         return;
     if (!window) {
         window = new QLabel(nullptr, Qt::ToolTip);

@@ -11,7 +11,8 @@ class Scheduler;
 
 // A tip that shows once the pointer has rested on the widget for 0.7 s: plain text in #dce4ee on
 // #2b2b2b inside a 1-pixel #dce4ee border, broken into lines at its own line breaks. It goes when
-// the pointer leaves or presses. Assistive technology reads the text as the widget's description.
+// the pointer leaves or presses. Assistive technology reads the text given at construction as the
+// widget's description.
 class CustomToolTip : public QObject
 {
     Q_OBJECT
@@ -24,6 +25,8 @@ public:
 
     bool is_shown() const;
     QString text() const { return tip_text; }
+    // From the next showing on; an empty text shows no tip.
+    void set_text(const QString& text);
     // The window the tip shows in, once it has shown.
     QLabel* tip() const { return window; }
 

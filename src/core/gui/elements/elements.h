@@ -21,3 +21,4 @@
 #include "core/gui/elements/strict_spelling_switch.h"
 #include "core/gui/elements/switch.h"
 #include "core/gui/elements/thick_line.h"
+#include "core/gui/elements/tick_box.h"
