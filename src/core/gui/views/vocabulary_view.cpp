@@ -1,0 +1,61 @@
+#include "core/gui/views/vocabulary_view.h"
+
+#include "core/gui/blocks/vocabulary/about_block.h"
+#include "core/gui/blocks/vocabulary/add_words_block.h"
+#include "core/gui/blocks/vocabulary/vocabulary_block.h"
+#include "core/gui/elements/avatars.h"
+#include "core/gui/elements/cta_button.h"
+#include "core/gui/elements/grid_placement.h"
+#include "core/gui/elements/picture_label.h"
+#include "core/gui/page_stack.h"
+#include "core/gui/qt_text.h"
+#include "core/gui/quillby.h"
+#include "core/strings.h"
+#include "util/check_spelling.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QPushButton>
+
+VocabularyPage::VocabularyPage(PageStack& parent, QuillbyApp& controller,
+                               std::shared_ptr<User> user, QPointer<BaseView> previous,
+                               QPointer<QuillbyBlock> quillby_block)
+    : BaseView(parent, controller)
+    , current_user(std::move(user))
+    , previous_page(std::move(previous))
+{
+    setObjectName("vocabulary_page");
+    setAccessibleName("Vocabulary page");
+    // The first word check then finds the dictionaries loaded.
+    preload_spelling_dictionaries();
+
+    title = new PictureLabel(this, qt_text(strings::VOCABULARY), 10);
+    title->setObjectName("title");
+    title->setFont(controller.title_font);
+    title->set_colours("#FFFFFF", "#333333");
+    title->set_picture(resolve_avatar(*current_user, 60, controller.random()));
+
+    vocabulary_block = new VocabularyBlock(this, controller, current_user);
+    add_words_block
+        = new AddWordsBlock(this, controller, current_user, *vocabulary_block, quillby_block);
+    about_block = new AboutBlock(this, controller, current_user, quillby_block);
+    back_btn = new CTAButton(this, qt_text(strings::BACK_BUTTON_TEXT), 160, 35, [this] {
+        if (previous_page)
+            this->controller.pages().raise(previous_page);
+    });
+    back_btn->setObjectName("back_btn");
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(4, 1);
+    place(*grid, title, {0, 0, 1, 4}, Qt::AlignCenter, {0, 20, 0, 15});
+    place(*grid, vocabulary_block, {1, 1, 3, 1}, Qt::AlignTop, {10, 0, 10, 0});
+    place(*grid, add_words_block, {1, 2}, Qt::AlignTop);
+    place(*grid, about_block, {2, 2}, Qt::AlignTop);
+    place(*grid, back_btn, {3, 2}, Qt::AlignRight | Qt::AlignVCenter);
+    place(*grid, report_bug_btn(), {5, 0, 1, 4}, Qt::AlignCenter, {0, 0, 0, 5});
+    setFocusProxy(vocabulary_block->sorting);
+}

@@ -1,0 +1,90 @@
+#include "vocabulary_fixture.h"
+
+#include "core/gui/blocks/practice/quillby_block.h"
+#include "core/gui/blocks/vocabulary/vocabulary_block.h"
+#include "core/gui/elements/entry_field.h"
+#include "core/gui/elements/tick_box.h"
+#include "core/gui/views/practice_view.h"
+#include "core/gui/views/vocabulary_view.h"
+#include "core/user.h"
+#include "core/word_entry.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+void VocabularyFixture::open(const Words& words)
+{
+    if (!learner)
+        learner = make_learner();
+    for (const auto& [word, times] : words) {
+        auto entry = std::make_shared<WordEntry>();
+        entry->set_times_to_spell(times);
+        learner->dictionaries->vocabulary.set(word, entry);
+    }
+    learner->save_progress();
+    practice = open_practice_page(learner);
+    page = new VocabularyPage(window->pages(), *window, learner, practice.data(),
+                              practice->quillby_block);
+    settle();
+}
+
+VocabularyFixture::Words VocabularyFixture::numbered_words(int count)
+{
+    Words words;
+    for (int number = 1; number <= count; ++number)
+        words.emplace_back(QString("Word %1").arg(number, 2, 10, QChar('0')).toStdString(), 10);
+    return words;
+}
+
+VocabularyBlock& VocabularyFixture::table() const
+{
+    return *page->vocabulary_block;
+}
+
+QStringList VocabularyFixture::shown_words() const
+{
+    QStringList words;
+    for (int row = 0; row < VocabularyBlock::page_size; ++row) {
+        auto* tick = table().findChild<TickBox*>(QString("row_tick_%1").arg(row));
+        if (tick->isVisibleTo(&table()))
+            words << tick->label();
+    }
+    return words;
+}
+
+QStringList VocabularyFixture::shown_counters() const
+{
+    QStringList counters;
+    for (int row = 0; row < VocabularyBlock::page_size; ++row) {
+        auto* counter = table().findChild<QLabel*>(QString("row_counter_%1").arg(row));
+        if (counter->isVisibleTo(&table()))
+            counters << counter->text();
+    }
+    return counters;
+}
+
+QString VocabularyFixture::page_label() const
+{
+    return table().page_label->text();
+}
+
+void VocabularyFixture::search(const QString& text)
+{
+    QTest::keyClicks(table().search_field, text);
+    clock->advance(500ms);
+}
+
+void VocabularyFixture::choose_order(int option)
+{
+    table().sorting->setCurrentIndex(option);
+    emit table().sorting->activated(option);
+}
+
+void VocabularyFixture::tick_row(int row)
+{
+    auto* tick = table().findChild<TickBox*>(QString("row_tick_%1").arg(row));
+    QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(9, tick->height() / 2));
+}

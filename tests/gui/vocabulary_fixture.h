@@ -1,0 +1,43 @@
+#pragma once
+
+#include "gui_fixture.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class BaseView;
+class PracticePage;
+class User;
+class VocabularyBlock;
+class VocabularyPage;
+
+// A learner with a vocabulary, the practice page, and the vocabulary page opened from it on top.
+class VocabularyFixture : public GuiFixture
+{
+protected:
+    using Words = std::vector<std::pair<std::string, int>>;
+
+    // The words with their counters, in this order, as the learner's vocabulary.
+    void open(const Words& words = {});
+    // `count` words "Word 01", "Word 02", ... each with counter 10.
+    static Words numbered_words(int count);
+
+    VocabularyBlock& table() const;
+    // The words of the rows shown, top to bottom.
+    QStringList shown_words() const;
+    QStringList shown_counters() const;
+    QString page_label() const;
+    // Types into the search field and lets its refreshes run.
+    void search(const QString& text);
+    void choose_order(int option);
+    void tick_row(int row);
+
+    // Made by open() unless a test made it first.
+    std::shared_ptr<User> learner;
+    QPointer<PracticePage> practice;
+    QPointer<VocabularyPage> page;
+};
