@@ -2,11 +2,11 @@
 // full-size word lists: one search refresh (the filter and the redraw of 14 rows), a change of
 // sort order, a page change, and deleting the 14 words of a page with the save that follows.
 // Each step is timed until the page has been laid out and painted again.
-#include "core/gui/blocks/practice/quillby_block.h"
 #include "core/gui/blocks/vocabulary/vocabulary_block.h"
 #include "core/gui/elements/entry_field.h"
 #include "core/gui/elements/tick_box.h"
 #include "core/gui/quillby.h"
+#include "core/gui/views/profile_view.h"
 #include "core/gui/views/vocabulary_view.h"
 #include "core/user.h"
 #include "full_size_resources.h"
@@ -59,7 +59,7 @@ struct OpenPage
         seams.scheduler = std::make_unique<ManualClock>();
         window = std::make_unique<QuillbyApp>(std::move(seams));
         window->show();
-        page = new VocabularyPage(window->pages(), *window, std::move(learner), nullptr, nullptr);
+        page = new VocabularyPage(window->pages(), *window, std::move(learner), nullptr);
         settle();
     }
 

@@ -1,4 +1,5 @@
 #include "core/gui/blocks/practice/quillby_block.h"
+#include "core/gui/blocks/profile/statistics_block.h"
 #include "core/gui/blocks/vocabulary/about_block.h"
 #include "core/gui/blocks/vocabulary/add_words_block.h"
 #include "core/gui/blocks/vocabulary/double_spelling_dialog.h"
@@ -8,8 +9,10 @@
 #include "core/gui/elements/picture_label.h"
 #include "core/gui/elements/switch.h"
 #include "core/gui/views/practice_view.h"
+#include "core/gui/views/profile_view.h"
 #include "core/gui/views/vocabulary_view.h"
 #include "core/save_file.h"
+#include "core/session.h"
 #include "core/user.h"
 #include "support/file_size_limit.h"
 #include "support/temp_home.h"
@@ -152,6 +155,31 @@ TEST_F(AddWordsTest, ALearnedWordAddedAgainComesBackWithTen)
     add("mango");
     EXPECT_EQ(times_to_spell("Mango"), 10);
     EXPECT_FALSE(learner->dictionaries->learned_words.contains("Mango"));
+}
+
+TEST_F(AddWordsTest, EveryStoredWordIsANewWordOfTheSessionAndTheProfileFiguresFollowEveryEdit)
+{
+    learner = make_learner();
+    auto learned = std::make_shared<WordEntry>();
+    learned->set_times_to_spell(1);
+    learner->dictionaries->learned_words.set("Mango", learned);
+    open({{"Kiwi", 5}});
+    const StatisticsBlock& overall = *profile->overall_statistics_block;
+    const StatisticsBlock& run = *profile->session_statistics_block;
+    add("pear");
+    add("mango");
+    EXPECT_EQ(session->new_words, 2) << "a word back from the learned words counts too";
+    EXPECT_EQ(overall.to_learn->text(), "3");
+    EXPECT_EQ(overall.learned_words->text(), "0");
+    EXPECT_EQ(run.to_learn->text(), "2");
+
+    tick_row(0);
+    dialogs->answers.push_back(Dialogs::Answer::Yes);
+    QTest::mouseClick(table().delete_btn, Qt::LeftButton);
+    EXPECT_EQ(overall.to_learn->text(), "2");
+    EXPECT_EQ(overall.learned_words->text(), "1");
+    EXPECT_EQ(session->new_words, 2);
+    EXPECT_EQ(run.to_learn->text(), "2");
 }
 
 TEST_F(AddWordsTest, EachSuccessMessageShowsForItsOwn3000Milliseconds)

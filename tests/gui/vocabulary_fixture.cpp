@@ -2,10 +2,15 @@
 
 #include "core/gui/blocks/practice/quillby_block.h"
 #include "core/gui/blocks/vocabulary/vocabulary_block.h"
+#include "core/gui/elements/cta_button.h"
 #include "core/gui/elements/entry_field.h"
 #include "core/gui/elements/tick_box.h"
+#include "core/gui/page_stack.h"
+#include "core/gui/views/page_builder.h"
 #include "core/gui/views/practice_view.h"
+#include "core/gui/views/profile_view.h"
 #include "core/gui/views/vocabulary_view.h"
+#include "core/session.h"
 #include "core/user.h"
 #include "core/word_entry.h"
 
@@ -25,9 +30,14 @@ void VocabularyFixture::open(const Words& words)
         learner->dictionaries->vocabulary.set(word, entry);
     }
     learner->save_progress();
-    practice = open_practice_page(learner);
-    page = new VocabularyPage(window->pages(), *window, learner, practice.data(),
-                              practice->quillby_block);
+    session = std::make_shared<Session>();
+    practice = open_practice_page(learner, session);
+    profile = qobject_cast<ProfilePage*>(
+        build_profile_page(*window, learner, nullptr, practice.data(), session));
+    settle();
+    QTest::mouseClick(profile->show_vocab_btn, Qt::LeftButton);
+    page = qobject_cast<VocabularyPage*>(window->pages().top());
+    ASSERT_NE(page, nullptr);
     settle();
 }
 

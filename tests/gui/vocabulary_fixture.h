@@ -9,13 +9,15 @@
 #include <utility>
 #include <vector>
 
-class BaseView;
 class PracticePage;
+class ProfilePage;
+class Session;
 class User;
 class VocabularyBlock;
 class VocabularyPage;
 
-// A learner with a vocabulary, the practice page, and the vocabulary page opened from it on top.
+// A learner with a vocabulary, a practice page, its profile page, and on top the vocabulary page
+// opened there with "Show or edit my Vocabulary".
 class VocabularyFixture : public GuiFixture
 {
 protected:
@@ -38,6 +40,8 @@ protected:
 
     // Made by open() unless a test made it first.
     std::shared_ptr<User> learner;
+    std::shared_ptr<Session> session;
     QPointer<PracticePage> practice;
+    QPointer<ProfilePage> profile;
     QPointer<VocabularyPage> page;
 };

@@ -5,6 +5,7 @@
 #include "core/gui/elements/tick_box.h"
 #include "core/gui/page_stack.h"
 #include "core/gui/views/practice_view.h"
+#include "core/gui/views/profile_view.h"
 #include "core/gui/views/vocabulary_view.h"
 #include "core/save_file.h"
 #include "core/user.h"
@@ -387,11 +388,22 @@ TEST_F(VocabularyTableTest, TheTableIsUsedFromTheKeyboardAndEveryControlHasAName
     }
 }
 
-TEST_F(VocabularyTableTest, BackRaisesThePageThatOpenedIt)
+TEST_F(VocabularyTableTest, EachPressOnTheProfileBuildsAFreshPageAndBackRaisesTheProfile)
 {
-    open(numbered_words(2));
+    open(numbered_words(20));
     EXPECT_TRUE(window->pages().is_top(page));
     EXPECT_EQ(page->findChild<QWidget*>("close_button"), nullptr);
+    EXPECT_EQ(page->title->text(), "Vocabulary");
+    search("word 1");
+    choose_order(ZA);
     QTest::mouseClick(page->back_btn, Qt::LeftButton);
-    EXPECT_TRUE(window->pages().is_top(practice.data()));
+    EXPECT_TRUE(window->pages().is_top(profile.data()));
+
+    QTest::mouseClick(profile->show_vocab_btn, Qt::LeftButton);
+    auto* again = qobject_cast<VocabularyPage*>(window->pages().top());
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, page.data()) << "a new page on every press";
+    EXPECT_EQ(again->vocabulary_block->search_field->text(), "");
+    EXPECT_EQ(again->vocabulary_block->sorting->currentText(), "");
+    EXPECT_EQ(again->vocabulary_block->page_label->text(), "Page: 1/2");
 }

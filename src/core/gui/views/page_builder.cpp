@@ -7,6 +7,7 @@
 #include "core/gui/views/practice_view.h"
 #include "core/gui/views/profile_view.h"
 #include "core/gui/views/user_registration_view.h"
+#include "core/gui/views/vocabulary_view.h"
 #include "core/gui/views/welcome_view.h"
 
 PracticePage* build_practice_page(QuillbyApp& controller, std::shared_ptr<User> current_user,
@@ -55,4 +56,11 @@ BaseView* build_edit_profile_page(QuillbyApp& controller, ProfilePage* previous_
 {
     return new EditProfilePage(controller.pages(), controller, previous_page,
                                std::move(current_user));
+}
+
+BaseView* build_vocabulary_page(QuillbyApp& controller, ProfilePage* previous_page,
+                                std::shared_ptr<User> current_user)
+{
+    return new VocabularyPage(controller.pages(), controller, std::move(current_user),
+                              previous_page);
 }

@@ -41,3 +41,7 @@ BaseView* build_profile_page(QuillbyApp& controller, std::shared_ptr<User> curre
 
 BaseView* build_edit_profile_page(QuillbyApp& controller, ProfilePage* previous_page,
                                   std::shared_ptr<User> current_user);
+
+// previous_page: the profile page that Back raises and whose figures follow the vocabulary.
+BaseView* build_vocabulary_page(QuillbyApp& controller, ProfilePage* previous_page,
+                                std::shared_ptr<User> current_user);

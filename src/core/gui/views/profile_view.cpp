@@ -43,9 +43,10 @@ ProfilePage::ProfilePage(PageStack& parent, QuillbyApp& controller,
     overall_statistics_block = new StatisticsBlock(this, controller, this->current_user);
     session_statistics_block = new StatisticsBlock(this, controller, nullptr, this->session);
 
-    // Leads to the vocabulary page, which is not built yet.
-    show_vocab_btn = new CTAButton(this, qt_text(strings::SHOW_VOCAB), 200, 35, {},
-                                   CTAButton::State::Disabled);
+    // A new vocabulary page on every press, so each opening starts afresh.
+    show_vocab_btn = new CTAButton(this, qt_text(strings::SHOW_VOCAB), 200, 35, [this] {
+        build_vocabulary_page(this->controller, this, this->current_user);
+    });
     show_vocab_btn->setObjectName("show_vocab_btn");
     back_to_main_btn = new Button(this, qt_text(strings::BACK_TO_MAIN_BTN_TEXT),
                                   [this] { this->controller.pages().raise(this->main_page); });

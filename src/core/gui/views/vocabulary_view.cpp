@@ -1,5 +1,7 @@
 #include "core/gui/views/vocabulary_view.h"
 
+#include "core/gui/blocks/practice/quillby_block.h"
+#include "core/gui/blocks/profile/statistics_block.h"
 #include "core/gui/blocks/vocabulary/about_block.h"
 #include "core/gui/blocks/vocabulary/add_words_block.h"
 #include "core/gui/blocks/vocabulary/vocabulary_block.h"
@@ -10,6 +12,8 @@
 #include "core/gui/page_stack.h"
 #include "core/gui/qt_text.h"
 #include "core/gui/quillby.h"
+#include "core/gui/views/practice_view.h"
+#include "core/gui/views/profile_view.h"
 #include "core/strings.h"
 #include "util/check_spelling.h"
 
@@ -18,8 +22,7 @@
 #include <QPushButton>
 
 VocabularyPage::VocabularyPage(PageStack& parent, QuillbyApp& controller,
-                               std::shared_ptr<User> user, QPointer<BaseView> previous,
-                               QPointer<QuillbyBlock> quillby_block)
+                               std::shared_ptr<User> user, QPointer<ProfilePage> previous)
     : BaseView(parent, controller)
     , current_user(std::move(user))
     , previous_page(std::move(previous))
@@ -35,10 +38,21 @@ VocabularyPage::VocabularyPage(PageStack& parent, QuillbyApp& controller,
     title->set_colours("#FFFFFF", "#333333");
     title->set_picture(resolve_avatar(*current_user, 60, controller.random()));
 
+    ProfileLinks links;
+    if (previous_page) {
+        links = {nullptr, previous_page->session, previous_page->overall_statistics_block,
+                 previous_page->session_statistics_block};
+        if (previous_page->previous_page)
+            links.quillby_block = previous_page->previous_page->quillby_block;
+    }
     vocabulary_block = new VocabularyBlock(this, controller, current_user);
-    add_words_block
-        = new AddWordsBlock(this, controller, current_user, *vocabulary_block, quillby_block);
-    about_block = new AboutBlock(this, controller, current_user, quillby_block);
+    // A deletion changes the learner's vocabulary and learned figures, not the session's.
+    vocabulary_block->deletion_listeners.push_back([figures = links.overall_statistics_block] {
+        if (figures)
+            figures->update_vocabulary_figures();
+    });
+    add_words_block = new AddWordsBlock(this, controller, current_user, *vocabulary_block, links);
+    about_block = new AboutBlock(this, controller, current_user, links);
     back_btn = new CTAButton(this, qt_text(strings::BACK_BUTTON_TEXT), 160, 35, [this] {
         if (previous_page)
             this->controller.pages().raise(previous_page);

@@ -16,10 +16,10 @@
 #include <QGridLayout>
 
 AboutBlock::AboutBlock(QWidget* parent, QuillbyApp& controller, std::shared_ptr<User> user,
-                       QPointer<QuillbyBlock> quillby_block)
+                       ProfileLinks links)
     : BaseFrame(parent, controller, config::WINDOW_WIDTH - 350, config::WINDOW_HEIGHT - 450)
     , current_user(std::move(user))
-    , quillby_block(std::move(quillby_block))
+    , links(std::move(links))
 {
     keep_size();
     auto* grid = new QGridLayout(this);
@@ -60,8 +60,8 @@ void AboutBlock::on_vocab_switch(bool state)
 {
     current_user->toggle_only_from_vocabulary(state);
     // The next word played is drawn under the new setting.
-    if (quillby_block && quillby_block->word_dict)
-        quillby_block->drop_word();
+    if (links.quillby_block && links.quillby_block->word_dict)
+        links.quillby_block->drop_word();
 }
 
 GreyLine* AboutBlock::create_vertical_line()

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "core/gui/blocks/vocabulary/profile_links.h"
 #include "core/gui/elements/base_frame.h"
 
-#include <QPointer>
 #include <memory>
 
 class GreyLine;
 class HintLabel;
 class PictureLabel;
-class QuillbyBlock;
 class Switch;
 class User;
 
@@ -20,12 +19,12 @@ class AboutBlock : public BaseFrame
     Q_OBJECT
 
 public:
-    // quillby_block: the practice page's trainer, whose word a change of the switch drops.
+    // A change of the switch drops the word of the linked practice page.
     AboutBlock(QWidget* parent, QuillbyApp& controller, std::shared_ptr<User> current_user,
-               QPointer<QuillbyBlock> quillby_block);
+               ProfileLinks links);
 
     std::shared_ptr<User> current_user;
-    QPointer<QuillbyBlock> quillby_block;
+    ProfileLinks links;
     PictureLabel* text;
     GreyLine* line;
     Switch* only_vocab_switch;

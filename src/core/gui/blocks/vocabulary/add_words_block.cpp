@@ -4,6 +4,7 @@
 #include "core/constants.h"
 #include "core/gui/announce.h"
 #include "core/gui/blocks/practice/quillby_block.h"
+#include "core/gui/blocks/profile/statistics_block.h"
 #include "core/gui/blocks/vocabulary/double_spelling_dialog.h"
 #include "core/gui/blocks/vocabulary/vocabulary_block.h"
 #include "core/gui/elements/cta_button.h"
@@ -15,6 +16,7 @@
 #include "core/gui/guarded.h"
 #include "core/gui/qt_text.h"
 #include "core/gui/quillby.h"
+#include "core/session.h"
 #include "core/strings.h"
 #include "core/title_case.h"
 #include "core/user.h"
@@ -45,12 +47,11 @@ PictureLabel* wrapped_label(QWidget* parent, std::string_view text, const QFont&
 } // namespace
 
 AddWordsBlock::AddWordsBlock(QWidget* parent, QuillbyApp& controller, std::shared_ptr<User> user,
-                             VocabularyBlock& vocabulary_block,
-                             QPointer<QuillbyBlock> quillby_block)
+                             VocabularyBlock& vocabulary_block, ProfileLinks links)
     : BaseFrame(parent, controller, config::WINDOW_WIDTH - 350, config::WINDOW_HEIGHT - 350)
     , current_user(std::move(user))
     , vocabulary_block(vocabulary_block)
-    , quillby_block(std::move(quillby_block))
+    , links(std::move(links))
 {
     keep_size();
     grid = new QGridLayout(this);
@@ -187,12 +188,26 @@ void AddWordsBlock::after_word_stored()
     current_user->save_progress();
     vocabulary_block.display_vocabulary_subset(false);
     update_practice_page();
+    update_user_stats();
 }
 
 void AddWordsBlock::update_practice_page()
 {
-    if (quillby_block)
-        quillby_block->turn_on_play_btn();
+    if (links.quillby_block)
+        links.quillby_block->turn_on_play_btn();
+}
+
+void AddWordsBlock::update_user_stats()
+{
+    // Every stored word counts, also one that came back from another store; the counter is
+    // raised directly, without the session's log line.
+    if (links.session)
+        ++links.session->new_words;
+    for (StatisticsBlock* figures :
+         {links.overall_statistics_block.data(), links.session_statistics_block.data()}) {
+        if (figures)
+            figures->update_vocabulary_figures();
+    }
 }
 
 void AddWordsBlock::add_word_double_spelling()

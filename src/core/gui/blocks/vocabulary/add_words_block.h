@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/gui/blocks/vocabulary/profile_links.h"
 #include "core/gui/elements/base_frame.h"
 
 #include <QPointer>
@@ -10,7 +11,6 @@ class CTAButton;
 class DoubleSpellingDialog;
 class EntryField;
 class QGridLayout;
-class QuillbyBlock;
 class User;
 class VocabularyBlock;
 
@@ -26,13 +26,13 @@ class AddWordsBlock : public BaseFrame
 public:
     static constexpr int SUCCESS_MESSAGE_MS = 3000;
 
-    // quillby_block: the practice page's trainer, made to play again after every stored word.
+    // After every stored word the table is refreshed and the linked pages follow.
     AddWordsBlock(QWidget* parent, QuillbyApp& controller, std::shared_ptr<User> current_user,
-                  VocabularyBlock& vocabulary_block, QPointer<QuillbyBlock> quillby_block);
+                  VocabularyBlock& vocabulary_block, ProfileLinks links);
 
     std::shared_ptr<User> current_user;
     VocabularyBlock& vocabulary_block;
-    QPointer<QuillbyBlock> quillby_block;
+    ProfileLinks links;
     QPointer<DoubleSpellingDialog> dialog;
 
     EntryField* entry_field;
@@ -52,6 +52,8 @@ public:
     void add_word_with_double_spelling(const QString& word, const QString& alternative);
     // The practice page plays again if it stopped for an empty vocabulary.
     void update_practice_page();
+    // One more new word of the session, and the profile's vocabulary figures as they stand.
+    void update_user_stats();
 
 private:
     void add_entered_word();
