@@ -172,14 +172,24 @@ QWidget* AddWordsBlock::show_success_message(const QString& word)
 
 void AddWordsBlock::place_success_message(const QString& word)
 {
-    QWidget* message = show_success_message(word);
-    grid->addWidget(message, 0, 0, 2, 2, Qt::AlignCenter);
-    message->raise();
-    message->show();
+    // The message stands on a cover of the block's colour over the title and the hint, which
+    // are taller together than the message.
+    auto* cover = new QWidget(this);
+    cover->setAutoFillBackground(true);
+    QPalette colours = cover->palette();
+    colours.setColor(QPalette::Window, QColor("#2b2b2b"));
+    cover->setPalette(colours);
+    auto* layout = new QHBoxLayout(cover);
+    layout->setContentsMargins(0, 4, 0, 0);
+    layout->addWidget(show_success_message(word), 0, Qt::AlignCenter);
+    // Inside the block's border.
+    place(*grid, cover, {0, 0, 2, 2}, {}, {2, 2, 2, 0});
+    cover->raise();
+    cover->show();
     // Scheduled as it is placed, so nothing that follows (a failed save) can keep it for good.
-    controller.scheduler().after(std::chrono::milliseconds(SUCCESS_MESSAGE_MS), message, [message] {
-        message->hide();
-        message->deleteLater();
+    controller.scheduler().after(std::chrono::milliseconds(SUCCESS_MESSAGE_MS), cover, [cover] {
+        cover->hide();
+        cover->deleteLater();
     });
 }
 
