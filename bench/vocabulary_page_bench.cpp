@@ -1,7 +1,8 @@
 // Figures of the vocabulary page with 5,000 and 20,000 words in the learner's vocabulary and the
 // full-size word lists: one search refresh (the filter and the redraw of 14 rows), a change of
 // sort order, a page change, and deleting the 14 words of a page with the save that follows.
-// Each step is timed until the page has been laid out and painted again.
+// Each step is timed until the page has been laid out and painted again. And the spelling check
+// of the first word added, with and without the dictionaries loaded ahead.
 #include "core/gui/blocks/vocabulary/vocabulary_block.h"
 #include "core/gui/elements/entry_field.h"
 #include "core/gui/elements/tick_box.h"
@@ -13,12 +14,15 @@
 #include "manual_clock.h"
 #include "scripted_dialogs.h"
 #include "stopwatch.h"
+#include "util/check_spelling.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <benchmark/benchmark.h>
 #include <map>
+#include <optional>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -182,6 +186,41 @@ void BM_delete_page_of_words(benchmark::State& state)
     label_sizes(state, *learner);
 }
 
+// The first check after the dictionaries were forgotten: loaded by the check itself (0), or
+// ahead by a page built a second earlier, as long as a learner takes to type a word (1).
+void BM_first_spelling_check(benchmark::State& state)
+{
+    const bool ahead = state.range(0) == 1;
+    const auto learner = learner_of(5000);
+    Stopwatch watch;
+    for (auto _ : state) {
+        set_spelling_dictionary_folders({});
+        std::optional<OpenPage> open;
+        if (ahead) {
+            open.emplace(learner);
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
+        watch.start();
+        benchmark::DoNotOptimize(check_spelling("Recieve"));
+        watch.stop(state);
+    }
+    watch.report(state);
+    state.SetLabel(ahead ? "loaded ahead" : "loaded by the check");
+}
+
+// A check with the dictionaries loaded, for comparison.
+void BM_later_spelling_check(benchmark::State& state)
+{
+    check_spelling("Recieve");
+    Stopwatch watch;
+    for (auto _ : state) {
+        watch.start();
+        benchmark::DoNotOptimize(check_spelling("Recieve"));
+        watch.stop(state);
+    }
+    watch.report(state);
+}
+
 BENCHMARK(BM_search_refresh)->Arg(5000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_sort_change)->Arg(5000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_page_change)->Arg(5000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -190,6 +229,13 @@ BENCHMARK(BM_delete_page_of_words)
     ->Arg(20000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_first_spelling_check)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_later_spelling_check)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
