@@ -274,6 +274,7 @@ TEST_F(AddWordsTest, TheDoubleSpellingDialogAddsBothSpellingsWithoutAQuestion)
     const QPoint block = adding().mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(dialog->pos(), block + QPoint(90, 25));
     EXPECT_EQ(QApplication::focusWidget(), dialog->british_entry);
+    expect_named_controls(*dialog);
 
     QTest::mouseClick(adding().double_spelling, Qt::LeftButton);
     EXPECT_EQ(adding().dialog, dialog);

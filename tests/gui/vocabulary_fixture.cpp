@@ -14,6 +14,7 @@
 #include "core/user.h"
 #include "core/word_entry.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
@@ -91,6 +92,18 @@ void VocabularyFixture::choose_order(int option)
 {
     table().sorting->setCurrentIndex(option);
     emit table().sorting->activated(option);
+}
+
+void VocabularyFixture::expect_named_controls(const QWidget& root)
+{
+    for (QWidget* control : root.findChildren<QWidget*>()) {
+        // The sort menu's list lies in a popup window of its own.
+        if (control->focusPolicy() == Qt::NoFocus || control->window() != root.window())
+            continue;
+        const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
+            << control->metaObject()->className() << " " << control->objectName().toStdString();
+    }
 }
 
 void VocabularyFixture::tick_row(int row)

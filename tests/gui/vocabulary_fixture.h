@@ -37,6 +37,8 @@ protected:
     void search(const QString& text);
     void choose_order(int option);
     void tick_row(int row);
+    // Every control in the window of `root` under it has an accessible name.
+    static void expect_named_controls(const QWidget& root);
 
     // Made by open() unless a test made it first.
     std::shared_ptr<User> learner;

@@ -13,7 +13,6 @@
 #include "util/load_save.h"
 #include "vocabulary_fixture.h"
 
-#include <QAccessible>
 #include <QComboBox>
 #include <QTest>
 
@@ -378,14 +377,7 @@ TEST_F(VocabularyTableTest, TheTableIsUsedFromTheKeyboardAndEveryControlHasAName
     table().sorting->setFocus();
     QTest::keyClick(table().sorting, Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), table().search_field);
-    for (QWidget* control : table().findChildren<QWidget*>()) {
-        // The sort menu's list lies in its own popup window.
-        if (control->focusPolicy() == Qt::NoFocus || control->window() != window.get())
-            continue;
-        const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
-        EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
-            << control->objectName().toStdString();
-    }
+    expect_named_controls(*page);
 }
 
 TEST_F(VocabularyTableTest, EachPressOnTheProfileBuildsAFreshPageAndBackRaisesTheProfile)
