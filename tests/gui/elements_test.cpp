@@ -162,6 +162,18 @@ TEST_F(ElementsTest, AHintLabelWithItsIconHasPadding6AndWithoutItKeepsTheCallers
     EXPECT_GT(long_hint->sizeHint().height(), 2 * long_hint->fontMetrics().height());
 }
 
+TEST_F(ElementsTest, AWrappedHintSqueezedByItsCellTakesTheHeightOfTheLinesItThenNeeds)
+{
+    auto* hint = new HintLabel(page, "Click the button to see the word's definition", 220);
+    const QSize hint_size = hint->sizeHint();
+    ASSERT_EQ(hint_size.height(), hint->heightForWidth(hint_size.width())) << "one line at ease";
+    const int squeezed = hint_size.width() - 2;
+    EXPECT_GE(hint->heightForWidth(squeezed), 2 * hint->fontMetrics().lineSpacing())
+        << "two lines when its cell is narrower than it asks";
+    EXPECT_EQ(hint->heightForWidth(3 * hint_size.width()), hint_size.height())
+        << "a wider cell does not make its lines longer than its wrap length";
+}
+
 TEST_F(ElementsTest, LinesAlwaysShowFull)
 {
     const struct

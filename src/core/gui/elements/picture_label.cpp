@@ -63,14 +63,19 @@ void PictureLabel::update_margins()
     update();
 }
 
+int PictureLabel::wrapped_width() const
+{
+    const QMargins margins = contentsMargins();
+    const int natural = fontMetrics().horizontalAdvance(text());
+    return std::min(natural, wrap_length) + margins.left() + margins.right() + 1;
+}
+
 QSize PictureLabel::sizeHint() const
 {
     if (wrap_length <= 0)
         return QLabel::sizeHint();
-    const QMargins margins = contentsMargins();
-    const int natural = fontMetrics().horizontalAdvance(text());
-    const int width = std::min(natural, wrap_length) + margins.left() + margins.right() + 1;
-    return {width, std::max(heightForWidth(width), minimumHeight())};
+    const int width = wrapped_width();
+    return {width, std::max(QLabel::heightForWidth(width), minimumHeight())};
 }
 
 QSize PictureLabel::minimumSizeHint() const
@@ -80,7 +85,16 @@ QSize PictureLabel::minimumSizeHint() const
 
 bool PictureLabel::hasHeightForWidth() const
 {
-    return wrap_length <= 0 && QLabel::hasHeightForWidth();
+    return wrap_length > 0 || QLabel::hasHeightForWidth();
+}
+
+int PictureLabel::heightForWidth(int width) const
+{
+    if (wrap_length <= 0)
+        return QLabel::heightForWidth(width);
+    // A label aligned in its cell is only as wide as its hint, however wide the cell.
+    const int shown_width = std::min(width, wrapped_width());
+    return std::max(QLabel::heightForWidth(shown_width), minimumHeight());
 }
 
 void PictureLabel::paintEvent(QPaintEvent* event)

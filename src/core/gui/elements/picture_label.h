@@ -23,14 +23,19 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    // A wrapped label asks for the lines it takes at its own width, whatever width its cell has.
+    // A wrapped label asks for the lines it takes at the width it is given, which is its hint's
+    // width or less when its cell is narrower; a squeezed label wraps once more instead of
+    // cutting its text off.
     bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void update_margins();
+    // The width a wrapped label asks for: its text up to the wrap length, and the margins.
+    int wrapped_width() const;
 
     QPixmap shown_picture;
     int padding;
