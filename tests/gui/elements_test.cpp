@@ -10,6 +10,7 @@
 #include <QEnterEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <fstream>
 
@@ -172,6 +173,34 @@ TEST_F(ElementsTest, AWrappedHintSqueezedByItsCellTakesTheHeightOfTheLinesItThen
         << "two lines when its cell is narrower than it asks";
     EXPECT_EQ(hint->heightForWidth(3 * hint_size.width()), hint_size.height())
         << "a wider cell does not make its lines longer than its wrap length";
+}
+
+TEST_F(ElementsTest, CharactersAskedForInEmojiPresentationAreDrawnInColourAndTheRestStaysText)
+{
+    const struct
+    {
+        QString text;
+        bool drawn_in_colour;
+    } table[] = {
+        // Liberation Sans has plain ☺ and ♥, which Qt prefers to the emoji font's.
+        {QString::fromUtf8("Welcome back! ☺️"), true},
+        {QString::fromUtf8("Donate ♥️"), true},
+        {QString::fromUtf8("<b>Ann</b> & ☺"), false},
+    };
+    for (const auto& row : table) {
+        QLabel label(colour_emoji_rich_text(row.text));
+        label.setTextFormat(Qt::RichText);
+        label.setFont(arial_font(30, {.bold = true}));
+        label.setStyleSheet("color: white; background: #2b2b2b");
+        EXPECT_EQ(QTextDocumentFragment::fromHtml(label.text()).toPlainText(), row.text)
+            << "shown as the text it is";
+        const QImage picture = label.grab().toImage();
+        bool in_colour = false;
+        for (int y = 0; y < picture.height() && !in_colour; ++y)
+            for (int x = 0; x < picture.width() && !in_colour; ++x)
+                in_colour = picture.pixelColor(x, y).hsvSaturation() > 100;
+        EXPECT_EQ(in_colour, row.drawn_in_colour) << row.text.toStdString();
+    }
 }
 
 TEST_F(ElementsTest, LinesAlwaysShowFull)

@@ -9,6 +9,7 @@
 #include "util/word_list_error.h"
 
 #include <QLabel>
+#include <QTextDocumentFragment>
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -82,7 +83,8 @@ TEST_F(FirstPageTest, AReturningStartShowsTheMainPageOfTheLastUserWithItsOwnProf
     EXPECT_EQ(creating, 1);
 
     const WelcomeBlock& block = *main->welcome_block;
-    const QString title = block.title->text();
+    const QString title = block.title_text;
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(block.title->text()).toPlainText(), title);
     EXPECT_TRUE(title.startsWith("Welcome back! ")) << title.toStdString();
     EXPECT_TRUE(std::any_of(strings::GREETING_EMOJI.begin(), strings::GREETING_EMOJI.end(),
                             [&](std::string_view emoji) { return title.endsWith(qt_text(emoji)); }))

@@ -64,9 +64,10 @@ WelcomeBlock::WelcomeBlock(QWidget* parent, QuillbyApp& controller,
 void WelcomeBlock::build_returning_form()
 {
     title_text = returning_title(controller.random());
-    title = new QLabel(title_text, this);
+    // Escaped rich text, so that an emoji such as "☺️" is drawn in colour.
+    title = new QLabel(colour_emoji_rich_text(title_text), this);
     title->setObjectName("title");
-    title->setTextFormat(Qt::PlainText);
+    title->setTextFormat(Qt::RichText);
     title->setFont(controller.title_font);
     cta_button = make_button(strings::CONTINUE_LEARNING);
 
