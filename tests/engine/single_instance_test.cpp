@@ -30,9 +30,9 @@ protected:
         }
     }
 
-    pid_t start()
+    pid_t start(const char* platform = "offscreen")
     {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("QT_QPA_PLATFORM", platform, 1);
         char program[] = QUILLBY_EXECUTABLE;
         char* arguments[] = {program, nullptr};
         pid_t copy = 0;
@@ -135,4 +135,17 @@ TEST_F(Copies, ACopyWithAnotherStateFolderIsRefusedByTheSaveFilesLock)
     EXPECT_EQ(log_count(": [DEBUG] Initializing top level window\n", "other-state"), 0U)
         << "refused before the window is built";
     EXPECT_EQ(exit_status(first, 0s), std::nullopt) << "the first copy keeps running";
+}
+
+TEST_F(Copies, WithoutADisplayTheStartEndsWithStatusOneAndALogLineNotACoreDump)
+{
+    setenv("DISPLAY", ":65000", 1);
+    unsetenv("WAYLAND_DISPLAY");
+    EXPECT_EQ(exit_status(start("xcb")), 1) << "status 1, not the signal of an abort";
+    EXPECT_EQ(log_count("could not connect to display"), 1U);
+    EXPECT_EQ(log_count(": [CRITICAL] "), 1U) << "Qt's reason";
+
+    const pid_t next = start();
+    EXPECT_TRUE(wait_for_started(1));
+    EXPECT_EQ(exit_status(next, 1s), std::nullopt) << "the next start runs";
 }

@@ -1,6 +1,7 @@
 #include "core/gui/qt_message_log.h"
 
 #include <QString>
+#include <cstdlib>
 #include <spdlog/spdlog.h>
 #include <string_view>
 
@@ -36,6 +37,11 @@ void log_qt_message(QtMsgType type, const QMessageLogContext& context, const QSt
     if (from_image_loader(context) && level < spdlog::level::warn)
         return;
     spdlog::log(level, "{}", message.toStdString());
-    if (type == QtFatalMsg)
+    if (type == QtFatalMsg) {
+        // Qt would abort() and dump core, for instance when there is no display to open. Like
+        // every other error that stops the program, this one ends it with status 1; the kernel
+        // releases the locks, and every save was a whole transaction.
         spdlog::default_logger()->flush();
+        std::_Exit(EXIT_FAILURE);
+    }
 }
