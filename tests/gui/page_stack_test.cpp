@@ -59,7 +59,8 @@ TEST_F(PageStackTest, OnlyTheTopPageTakesFocusClicksAndKeys)
     EXPECT_EQ(stack.top(), above);
     EXPECT_TRUE(above->isEnabled());
     EXPECT_FALSE(below->isEnabled());
-    EXPECT_TRUE(below->isVisible()) << "a covered page stays alive and painted underneath";
+    EXPECT_FALSE(below->isVisible()) << "a screen reader does not present a covered page";
+    EXPECT_TRUE(above->isVisible());
     EXPECT_TRUE(above->isAncestorOf(QApplication::focusWidget())
                 || QApplication::focusWidget() == above);
 
@@ -86,6 +87,7 @@ TEST_F(PageStackTest, RaisingBringsAPageBackWithItsFocusAndItsOwnDisabledWidgets
     auto* first = new TestPage(*window, "first");
     settle();
     first->field->setFocus();
+    first->disabled_button->hide();
     auto* second = new TestPage(*window, "second");
     settle();
     second->button->setFocus();
@@ -99,7 +101,10 @@ TEST_F(PageStackTest, RaisingBringsAPageBackWithItsFocusAndItsOwnDisabledWidgets
     EXPECT_FALSE(second->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), first->field) << "the focus is back where it was";
     EXPECT_TRUE(first->button->isEnabled());
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(second->isVisible());
     EXPECT_FALSE(first->disabled_button->isEnabled()) << "its owner's state survives";
+    EXPECT_TRUE(first->disabled_button->isHidden()) << "and what its owner hid stays hidden";
 
     stack.raise(first);
     EXPECT_EQ(top_changes.count(), 3) << "raising the top page changes nothing";

@@ -106,12 +106,14 @@ TEST(Window, PageContainerGivesItsOneCellOf800By600ToEveryPage)
     container.add(second);
     QApplication::processEvents();
     EXPECT_EQ(container.size(), QSize(800, 600));
-    EXPECT_EQ(first->geometry(), container.rect());
     EXPECT_EQ(second->geometry(), container.rect());
 
     window.app.resize(1000, 700);
     QApplication::processEvents();
     EXPECT_EQ(second->geometry(), container.rect()) << "pages grow with the window";
+    container.raise(first);
+    QApplication::processEvents();
+    EXPECT_EQ(first->geometry(), container.rect()) << "a covered page takes the cell when raised";
 }
 
 TEST(Window, AboutShowsTheSameBoxEachTime)

@@ -74,11 +74,17 @@ void PageStack::put_on_top(QWidget* page)
 
     page->raise();
     page->setEnabled(true);
-    focus_top();
+    page->show();
+    // Covered pages keep all their state, but a screen reader must not present them as on screen
+    // (the top page covers them whole, so hiding them changes nothing one sees), and nothing may
+    // reach them.
     for (const Page& below : pages) {
-        if (below.widget && below.widget != page)
+        if (below.widget && below.widget != page) {
             below.widget->setEnabled(false);
+            below.widget->hide();
+        }
     }
+    focus_top();
     if (changed)
         emit top_changed(page);
 }

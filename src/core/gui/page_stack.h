@@ -5,9 +5,10 @@
 #include <vector>
 
 // The container of every page. All pages lie in its one cell; a page added lies on top, and
-// raise brings one to the top. Pages underneath stay alive and painted, but they are disabled,
-// so they take no focus, click or key: only the top page is enabled, and it gets the keyboard
-// focus back where it last was. A widget's own disabled state survives being covered.
+// raise brings one to the top. Pages underneath stay alive with their state, but they are
+// disabled and hidden, so they take no focus, click or key and a screen reader does not present
+// them: only the top page is enabled and shown, and it gets the keyboard focus back where it
+// last was. A widget's own disabled or hidden state survives being covered.
 class PageStack : public QFrame
 {
     Q_OBJECT
