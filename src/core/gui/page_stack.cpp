@@ -67,14 +67,18 @@ void PageStack::put_on_top(QWidget* page)
         pages.back().focus = covered->focusWidget();
     const auto found = std::find_if(pages.begin(), pages.end(),
                                     [page](const Page& entry) { return entry.identity == page; });
-    Page entry = found == pages.end() ? Page {page, page, nullptr} : *found;
-    if (found != pages.end())
+    const bool added = found == pages.end();
+    Page entry = added ? Page {page, page, nullptr} : *found;
+    if (!added)
         pages.erase(found);
     pages.push_back(entry);
 
     page->raise();
     page->setEnabled(true);
-    page->show();
+    // A page being built is shown by the layout together with its widgets, and its focus is set
+    // after that; a page raised again was hidden while it was covered.
+    if (!added)
+        page->show();
     // Covered pages keep all their state, but a screen reader must not present them as on screen
     // (the top page covers them whole, so hiding them changes nothing one sees), and nothing may
     // reach them.
