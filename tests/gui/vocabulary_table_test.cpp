@@ -377,6 +377,12 @@ TEST_F(VocabularyTableTest, TheTableIsUsedFromTheKeyboardAndEveryControlHasAName
     table().sorting->setFocus();
     QTest::keyClick(table().sorting, Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), table().search_field);
+    bool tab_reaches_search = false;
+    for (int press = 0; press < 40 && !tab_reaches_search; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        tab_reaches_search = QApplication::focusWidget() == table().search_field;
+    }
+    EXPECT_TRUE(tab_reaches_search) << "Tab comes round to the search field too";
     expect_named_controls(*page);
 }
 

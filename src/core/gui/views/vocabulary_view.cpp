@@ -71,5 +71,4 @@ VocabularyPage::VocabularyPage(PageStack& parent, QuillbyApp& controller,
     place(*grid, about_block, {2, 2}, Qt::AlignTop);
     place(*grid, back_btn, {3, 2}, Qt::AlignRight | Qt::AlignVCenter);
     place(*grid, report_bug_btn(), {5, 0, 1, 4}, Qt::AlignCenter, {0, 0, 0, 5});
-    setFocusProxy(vocabulary_block->sorting);
 }
