@@ -30,6 +30,7 @@ ChangeUserPage::ChangeUserPage(PageStack& parent, QuillbyApp& controller,
     , previous_page(std::move(previous_page))
 {
     setObjectName("change_user_page");
+    setAccessibleName("Change user page");
     practice_page = build_practice_page(controller, this->current_user, this->previous_page.data(),
                                         this->previous_page->session);
     content_block = new ContentBlock(

@@ -27,6 +27,7 @@ EditProfilePage::EditProfilePage(PageStack& parent, QuillbyApp& controller,
     , current_user(std::move(current_user))
 {
     setObjectName("edit_profile_page");
+    setAccessibleName("Edit profile page");
     save_btn = new CTAButton(this, qt_text(strings::SAVE), 160, 35, [this] { save_changes(); });
     save_btn->setObjectName("save_btn");
     profile_edit_block = new RegistrationEditBlock(this, controller, *save_btn, this->current_user);

@@ -24,6 +24,7 @@ MainPage::MainPage(PageStack& parent, QuillbyApp& controller, std::shared_ptr<Us
     , session(std::move(session))
 {
     setObjectName("main_page");
+    setAccessibleName("Main page");
     if (!this->session) {
         spdlog::info("Creating session from Main Page for user: {}", this->current_user->name);
         this->session = std::make_shared<Session>();

@@ -27,6 +27,7 @@ ProfilePage::ProfilePage(PageStack& parent, QuillbyApp& controller,
     , session(std::move(session))
 {
     setObjectName("profile_page");
+    setAccessibleName("Profile page");
     title_text = new QLabel(qt_text(strings::PROFILE_PAGE_TITLE), this);
     title_text->setObjectName("title_text");
     title_text->setFont(controller.title_font);

@@ -31,6 +31,7 @@ UserRegistrationPage::UserRegistrationPage(PageStack& parent, QuillbyApp& contro
     , saved_data(std::move(saved_data))
 {
     setObjectName("user_registration_page");
+    setAccessibleName("Registration page");
     save_btn = new CTAButton(
         this, qt_text(strings::CREATE_USER), 160, 35, [this] { create_user(); },
         CTAButton::State::Disabled);

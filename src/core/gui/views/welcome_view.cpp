@@ -12,6 +12,7 @@ WelcomePage::WelcomePage(PageStack& parent, QuillbyApp& controller)
     : BaseView(parent, controller)
 {
     setObjectName("welcome_page");
+    setAccessibleName("Welcome page");
     welcome_block = new WelcomeBlock(this, controller);
     welcome_block->next_page = build_registration_page(controller, this, nullptr);
 
