@@ -1,5 +1,6 @@
 #include "core/gui/page_stack.h"
 
+#include "core/gui/elements/grid_placement.h"
 #include "core/gui/guarded.h"
 
 #include <QGridLayout>
@@ -11,11 +12,7 @@ PageStack::PageStack(QWidget* parent)
     : QFrame(parent)
 {
     setObjectName("page_container");
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    grid->setRowStretch(0, 1);
-    grid->setColumnStretch(0, 1);
+    tight_grid(this, {.rows = {0}, .columns = {0}});
 }
 
 PageStack::~PageStack()

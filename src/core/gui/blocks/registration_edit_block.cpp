@@ -107,9 +107,7 @@ void RegistrationEditBlock::select_avatar(const std::string& image_name)
 
 void RegistrationEditBlock::display_widgets()
 {
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
+    auto* grid = tight_grid(this);
     place(*grid, title, {0, 0}, Qt::AlignCenter, {0, 10, 0, 0});
     place(*grid, username_field_title, {1, 0}, Qt::AlignLeft, {40, 0, 0, 0});
     place(*grid, username_field, {2, 0}, Qt::AlignCenter, {0, 0, 0, 15});

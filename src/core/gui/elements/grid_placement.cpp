@@ -20,14 +20,24 @@ void place(QGridLayout& grid, QWidget* widget, GridCell cell, Qt::Alignment alig
     grid.addLayout(padded, cell.row, cell.column, cell.row_span, cell.column_span);
 }
 
+QGridLayout* tight_grid(QWidget* owner, const GridStretch& stretch)
+{
+    auto* grid = owner ? new QGridLayout(owner) : new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    for (const int row : stretch.rows)
+        grid->setRowStretch(row, 1);
+    for (const int column : stretch.columns)
+        grid->setColumnStretch(column, 1);
+    return grid;
+}
+
 QGridLayout* vertically_centred_grid(QWidget* block)
 {
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto* grid = new QGridLayout;
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
+    QGridLayout* grid = tight_grid(nullptr);
     column->addStretch(1);
     column->addLayout(grid);
     column->addStretch(1);

@@ -43,14 +43,7 @@ ChangeUserPage::ChangeUserPage(PageStack& parent, QuillbyApp& controller,
                           [this] { this->controller.pages().raise(this->previous_page); });
     back_btn->setObjectName("back_btn");
 
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(3, 1);
-    grid->setRowStretch(0, 1);
-    grid->setRowStretch(2, 1);
-    grid->setRowStretch(5, 1);
+    auto* grid = tight_grid(this, {.rows = {0, 2, 5}, .columns = {0, 3}});
     place(*grid, content_block, {1, 1, 1, 2}, {}, {0, 0, 0, 55});
     place(*grid, horizontal_line(), {3, 1, 1, 2}, Qt::AlignCenter, {0, 30, 0, 30});
     place(*grid, back_btn, {4, 1}, Qt::AlignLeft);

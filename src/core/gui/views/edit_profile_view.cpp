@@ -35,11 +35,7 @@ EditProfilePage::EditProfilePage(PageStack& parent, QuillbyApp& controller,
                             [this] { this->controller.pages().raise(this->previous_page); });
     cancel_btn->setObjectName("cancel_btn");
 
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(2, 1);
+    auto* grid = tight_grid(this, {.columns = {0, 2}});
     place(*grid, profile_edit_block, {0, 0, 1, 3}, Qt::AlignHCenter | Qt::AlignTop, {0, 40, 0, 30});
     place(*grid, cancel_btn, {1, 0}, Qt::AlignCenter, {0, 20, 0, 0});
     place(*grid, save_btn, {1, 2}, Qt::AlignCenter, {0, 20, 0, 0});

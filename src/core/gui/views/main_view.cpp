@@ -60,14 +60,7 @@ void MainPage::open_profile_page()
 
 void MainPage::configure_rows_and_columns()
 {
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(3, 1);
-    grid->setRowStretch(0, 1);
-    grid->setRowStretch(2, 1);
-    grid->setRowStretch(6, 1);
+    tight_grid(this, {.rows = {0, 2, 6}, .columns = {0, 3}});
 }
 
 void MainPage::display_widgets_on_page()

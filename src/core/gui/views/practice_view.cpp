@@ -51,11 +51,7 @@ PracticePage::PracticePage(PageStack& parent, QuillbyApp& controller,
 
     // The trainer and definition blocks stand side by side and the history below them: the
     // blocks' widths cannot meet the spans of one grid within 800 pixels otherwise.
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(5, 1);
+    auto* grid = tight_grid(this, {.columns = {0, 5}});
     grid->setColumnMinimumWidth(1, 225);
     grid->setColumnMinimumWidth(2, 145);
     grid->setColumnMinimumWidth(3, 380);

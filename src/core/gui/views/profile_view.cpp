@@ -58,14 +58,7 @@ ProfilePage::ProfilePage(PageStack& parent, QuillbyApp& controller,
     back_to_learning->setIcon(QIcon(learn_button_image()));
     back_to_learning->setIconSize(QSize(20, 20));
 
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(5, 1);
-    grid->setRowStretch(0, 1);
-    grid->setRowStretch(4, 1);
-    grid->setRowStretch(7, 1);
+    auto* grid = tight_grid(this, {.rows = {0, 4, 7}, .columns = {0, 5}});
     place(*grid, title_text, {0, 0, 1, 6}, Qt::AlignCenter, {0, 10, 0, 10});
     place(*grid, user_block, {2, 1, 2, 1}, Qt::AlignTop);
     place(*grid, overall_statistics_block, {2, 2, 1, 3}, {}, {10, 0, 10, 0});

@@ -43,13 +43,7 @@ UserRegistrationPage::UserRegistrationPage(PageStack& parent, QuillbyApp& contro
                           [this] { this->controller.pages().raise(this->previous_page); });
     back_btn->setObjectName("back_btn");
 
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(2, 1);
-    grid->setRowStretch(1, 1);
-    grid->setRowStretch(4, 1);
+    auto* grid = tight_grid(this, {.rows = {1, 4}, .columns = {0, 2}});
     place(*grid, registration_block, {0, 0, 1, 3}, Qt::AlignHCenter | Qt::AlignTop, {0, 15, 0, 0});
     place(*grid, back_btn, {2, 0}, Qt::AlignCenter, {0, 20, 0, 0});
     place(*grid, save_btn, {2, 2}, Qt::AlignCenter, {0, 20, 0, 0});

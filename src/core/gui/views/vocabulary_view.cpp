@@ -59,12 +59,7 @@ VocabularyPage::VocabularyPage(PageStack& parent, QuillbyApp& controller,
     });
     back_btn->setObjectName("back_btn");
 
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(3, 1);
-    grid->setRowStretch(4, 1);
+    auto* grid = tight_grid(this, {.rows = {4}, .columns = {0, 3}});
     place(*grid, title, {0, 0, 1, 4}, Qt::AlignCenter, {0, 20, 0, 15});
     place(*grid, vocabulary_block, {1, 1, 3, 1}, Qt::AlignTop, {10, 0, 10, 0});
     place(*grid, add_words_block, {1, 2}, Qt::AlignTop);

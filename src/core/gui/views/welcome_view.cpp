@@ -16,13 +16,7 @@ WelcomePage::WelcomePage(PageStack& parent, QuillbyApp& controller)
     welcome_block = new WelcomeBlock(this, controller);
     welcome_block->next_page = build_registration_page(controller, this, nullptr);
 
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(3, 1);
-    grid->setRowStretch(0, 1);
-    grid->setRowStretch(4, 1);
+    auto* grid = tight_grid(this, {.rows = {0, 4}, .columns = {0, 3}});
     place(*grid, welcome_block, {1, 1, 1, 2}, Qt::AlignCenter, {0, 50, 0, 50});
     place(*grid, horizontal_line(), {2, 0, 1, 4}, Qt::AlignCenter, {0, 30, 0, 30});
     place(*grid, close_button(), {3, 2}, Qt::AlignRight);

@@ -44,15 +44,13 @@ DefinitionBlock::DefinitionBlock(QWidget* parent, QuillbyApp& controller)
     setObjectName("definition_block");
     setAccessibleName("Definition");
     definition_field = create_definition_field();
-    grid = new QGridLayout(this);
+    grid = tight_grid(this);
     keep_size();
     show_definition_btn->setObjectName("show_definition_btn");
     definition_hint->setObjectName("definition_hint");
     definition_header->setObjectName("definition_header");
     definition_header->setFont(default_font(DEFAULT_FONT_PIXELS, {.bold = true}));
 
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
     grid->setColumnMinimumWidth(0, 92);
     grid->setColumnMinimumWidth(1, 92);
     grid->setColumnMinimumWidth(2, 30);

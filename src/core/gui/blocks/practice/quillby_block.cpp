@@ -47,7 +47,7 @@ QuillbyBlock::QuillbyBlock(QWidget* parent, QuillbyApp& controller,
     : BaseFrame(parent, controller, config::WINDOW_WIDTH - 430)
     , current_user(std::move(current_user))
     , session(std::move(session))
-    , grid(new QGridLayout(this))
+    , grid(tight_grid(this))
 {
     setObjectName("quillby_block");
     setAccessibleName("Practice");
@@ -69,8 +69,6 @@ QuillbyBlock::QuillbyBlock(QWidget* parent, QuillbyApp& controller,
         CTAButton::State::Disabled);
     spellcheck_btn->setObjectName("spellcheck_btn");
 
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
     grid->setRowStretch(4, 1);
     grid->setRowStretch(6, 1);
     // Wide enough for every verdict, so one appearing moves nothing else.

@@ -63,9 +63,7 @@ SessionHistoryBlock::SessionHistoryBlock(QWidget* parent, QuillbyApp& controller
     filler_image->setPixmap(cat_image());
     filler_image->setAccessibleName("A cat");
 
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
+    auto* grid = tight_grid(this);
     grid->setColumnMinimumWidth(0, 100);
     grid->setColumnMinimumWidth(1, 300);
     grid->setColumnMinimumWidth(2, 100);

@@ -64,9 +64,7 @@ UserBlock::UserBlock(QWidget* parent, QuillbyApp& controller, std::shared_ptr<Us
     strict_spelling_hint = new HintLabel(this, qt_text(strings::STRICT_SPELLING_HINT), 200, false);
     strict_spelling_hint->setObjectName("strict_spelling_hint");
 
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
+    auto* grid = tight_grid(this);
     place(*grid, avatar, {0, 0}, Qt::AlignCenter, {0, 10, 0, 0});
     place(*grid, username, {1, 0}, Qt::AlignCenter, {0, 0, 0, 5});
     place(*grid, edit_btn, {2, 0}, Qt::AlignCenter);

@@ -22,13 +22,7 @@ AboutBlock::AboutBlock(QWidget* parent, QuillbyApp& controller, std::shared_ptr<
     , links(std::move(links))
 {
     keep_size();
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(2, 1);
-    grid->setRowStretch(0, 1);
-    grid->setRowStretch(1, 1);
+    auto* grid = tight_grid(this, {.rows = {0, 1}, .columns = {0, 2}});
 
     text = new PictureLabel(this, qt_text(strings::VOCAB_TUTORIAL_TEXT));
     text->setFont(arial_font(12));

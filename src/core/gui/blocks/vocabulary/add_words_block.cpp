@@ -54,11 +54,7 @@ AddWordsBlock::AddWordsBlock(QWidget* parent, QuillbyApp& controller, std::share
     , links(std::move(links))
 {
     keep_size();
-    grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
+    grid = tight_grid(this, {.columns = {0, 1}});
 
     auto* title = new PictureLabel(this, qt_text(strings::ADD_WORDS_HEADER));
     title->setFont(arial_font(config::HEADER_FONT_SIZE, {.bold = true}));

@@ -35,9 +35,7 @@ DoubleSpellingDialog::DoubleSpellingDialog(QWidget* owner, Add add)
     setWindowIcon(QIcon(QString::fromStdString(get_path("assets", "favicon.ico"))));
 #endif
 
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
+    auto* grid = tight_grid(this);
     const auto labelled_entry
         = [this, grid](std::string_view label, int row, const char* name, QMargins padding) {
               auto* caption = new QLabel(qt_text(label), this);

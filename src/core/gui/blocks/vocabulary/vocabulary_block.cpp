@@ -79,11 +79,7 @@ VocabularyBlock::VocabularyBlock(QWidget* parent, QuillbyApp& controller,
 
 void VocabularyBlock::build_layout()
 {
-    grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(2, 1);
+    grid = tight_grid(this, {.columns = {0, 2}});
 
     // Created in the order Tab visits them.
     search_field = new EntryField(this, {}, qt_text(strings::SEARCH_PLACEHOLDER), 170, true, 50);
