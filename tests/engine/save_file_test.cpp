@@ -74,17 +74,23 @@ TEST_F(SaveFileTest, LearnersAreSavedAtOnceInFirstStoredOrder)
     EXPECT_EQ(data.find_user("Ann")->volume, 0.25);
 }
 
-// Made by the first release: two learners who practised, marked strict spellings and added words
-// by hand, and beside it what that release read back from it.
-TEST_F(SaveFileTest, AFileOfTheFirstReleaseReadsBackAsThatReleaseReadIt)
+// Files made by earlier releases, each with two learners who practised, marked strict spellings
+// and added words by hand (schema 1: the first release; schema 2: its successor, which wrote the
+// same learners anew), and beside each what that release read back from it.
+TEST_F(SaveFileTest, FilesOfEarlierReleasesReadBackAsThoseReleasesReadThem)
 {
     const fs::path fixtures = QUILLBY_FIXTURES_DIR "/save_files";
-    const nlohmann::ordered_json expected
-        = nlohmann::ordered_json::parse(std::ifstream(fixtures / "schema_1_two_learners.json"));
-    fs::copy_file(fixtures / "schema_1_two_learners.savefile", get_savefile_path());
-    EXPECT_EQ(dump_save_data(reload()), expected);
-    SaveFile::close();
-    EXPECT_EQ(dump_save_data(reload()), expected);
+    for (const char* release : {"schema_1_two_learners", "schema_2_two_learners"}) {
+        SCOPED_TRACE(release);
+        SaveFile::close();
+        fs::remove(get_savefile_path());
+        const nlohmann::ordered_json expected = nlohmann::ordered_json::parse(
+            std::ifstream(fixtures / (std::string(release) + ".json")));
+        fs::copy_file(fixtures / (std::string(release) + ".savefile"), get_savefile_path());
+        EXPECT_EQ(dump_save_data(reload()), expected);
+        SaveFile::close();
+        EXPECT_EQ(dump_save_data(reload()), expected);
+    }
 }
 
 TEST_F(SaveFileTest, TheLogShowsSizesNotWords)
