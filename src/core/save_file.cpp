@@ -1,9 +1,11 @@
 #include "core/save_file.h"
 
+#include "core/constants.h"
 #include "core/damaged_save_file_error.h"
 #include "core/save_file_access.h"
 #include "core/save_file_error.h"
 #include "core/save_file_learners.h"
+#include "core/save_file_lists.h"
 #include "core/save_file_opening.h"
 #include "core/save_file_rows.h"
 #include "core/save_file_schema.h"
@@ -48,6 +50,9 @@ void set_last_user(SqliteConnection& connection, std::string_view name)
         .run();
 }
 
+constexpr std::array<std::string_view, 2> LIST_NAMES
+    = {constants::HIGH_PRIORITY_WORDS, constants::LOW_PRIORITY_WORDS};
+
 constexpr const char* NEXT_POSITION = "(SELECT coalesce(max(position), 0) + 1 FROM users)";
 
 LazyDictionaries::Summary summary_of(const save_file::LearnerRow& row)
@@ -80,13 +85,20 @@ void check_writable(const OpenFile& file)
 
 // The rows of a store that is in the file as it was last saved: the words set or erased since,
 // and the words whose entries changed. Looks at those only, however large the store.
-void SaveFileAccess::write_changed_rows(SqliteConnection& connection, std::int64_t user_id,
-                                        int store, const WordStore& words)
+std::int64_t SaveFileAccess::write_changed_rows(SqliteConnection& connection, std::int64_t user_id,
+                                                int store, const WordStore& words)
 {
-    save_file::RowWriter writer(connection, user_id, store);
+    save_file::RowWriter writer(connection, user_id, store,
+                                store < 2 ? save_file::RowWriter::Rows::Some
+                                          : save_file::RowWriter::Rows::NotCounted);
+    const std::int64_t listed = words.list ? std::int64_t(words.list->size()) : 0;
     for (const std::int64_t ordinal : words.touched_ordinals) {
         if (!words.find_ordinal(ordinal))
             writer.erase(ordinal);
+        // A shipped word is either gone, or there with an entry of the store's own.
+        if (ordinal <= listed)
+            writer.set_removed(ordinal,
+                               words.places[std::size_t(ordinal - 1)] == WordStore::Place::Removed);
     }
     for (const std::int64_t ordinal : words.touched_ordinals) {
         if (const WordStore::Item* item = words.find_ordinal(ordinal))
@@ -99,6 +111,7 @@ void SaveFileAccess::write_changed_rows(SqliteConnection& connection, std::int64
         }
     }
     writer.flush();
+    return writer.rows_added();
 }
 
 // A changed entry whose holders are all stores just saved is in the file now.
@@ -116,6 +129,19 @@ void SaveFileAccess::forget_changes_saved(const std::array<std::uint64_t, 4>& sa
     }
     for (WordEntry* entry : saved_entries)
         WordEntry::forget_change(*entry);
+}
+
+// Which shipped list the store starts from, adding that list to the file when it lacks it.
+void SaveFileAccess::set_list(SqliteConnection& connection, std::int64_t user_id, int store,
+                              const WordStore& words)
+{
+    SqliteStatement& update = connection.statement(
+        store == 0 ? "UPDATE users SET high_priority_list = ?2 WHERE id = ?1"
+                   : "UPDATE users SET low_priority_list = ?2 WHERE id = ?1");
+    update.bind(1, user_id);
+    if (words.list)
+        update.bind(2, save_file::list_in_file(connection, LIST_NAMES[store], *words.list));
+    update.run();
 }
 
 void SaveFileAccess::write_user(OpenFile& file, User& user)
@@ -138,8 +164,9 @@ void SaveFileAccess::write_user(OpenFile& file, User& user)
                                    "strict_spelling, attempts_correct, attempts_incorrect, volume, "
                                    "only_from_vocabulary, high_priority_version, "
                                    "low_priority_version, high_priority_size, low_priority_size, "
-                                   "vocabulary_size, learned_words_size) VALUES (?1, ")
-                       + NEXT_POSITION + ", 0, '', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)")
+                                   "vocabulary_size, learned_words_size, high_priority_rows, "
+                                   "low_priority_rows) VALUES (?1, ")
+                       + NEXT_POSITION + ", 0, '', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)")
             .bind(1, user.name)
             .run();
         row = UserRow {sqlite3_last_insert_rowid(connection.handle()), 0};
@@ -168,6 +195,7 @@ void SaveFileAccess::write_user(OpenFile& file, User& user)
         .run();
 
     std::array<std::uint64_t, 4> identities {};
+    bool lists_replaced = false;
     if (user.dictionaries.loaded()) {
         const auto stores = save_file::stores_of(*user.dictionaries);
         for (int store = 0; store < 4; ++store) {
@@ -175,14 +203,22 @@ void SaveFileAccess::write_user(OpenFile& file, User& user)
             identities[store] = words.identity;
             const bool written_before = same_record && words.saved
                 && user.stored->store_identities[store] == words.identity;
-            if (written_before)
-                write_changed_rows(connection, row->id, store, words);
-            else
-                save_file::write_whole_store(connection, row->id, store, words);
+            const std::int64_t rows_added = written_before
+                ? write_changed_rows(connection, row->id, store, words)
+                : write_whole_store(connection, row->id, store, words);
+            if (store < 2 && rows_added != 0)
+                save_file::add_list_rows(connection, row->id, store, rows_added);
+            if (store < 2 && !written_before) {
+                set_list(connection, row->id, store, words);
+                lists_replaced = true;
+            }
         }
     } else {
         identities = user.stored->store_identities;
     }
+    // Only a list replaced can leave a list in the file that no learner starts from.
+    if (lists_replaced)
+        save_file::forget_unused_lists(connection);
     set_last_user(connection, user.name);
     transaction.commit();
 
@@ -212,12 +248,21 @@ Dictionaries SaveFileAccess::read_stores(const fs::path& path, User& user)
             = save_file::read_learner_row(connection, user.stored->row_id);
         if (!learner)
             throw SaveFileError(path, "no longer holds the learner " + user.name);
-        Dictionaries dictionaries(WordList {learner->high_priority_version, {}},
-                                  WordList {learner->low_priority_version, {}});
+        const auto list_store = [&](std::size_t slot) {
+            return learner->lists[slot] ? WordStore(save_file::read_list(
+                       connection, file->lists, *learner->lists[slot], LIST_NAMES[slot]))
+                                        : WordStore();
+        };
+        Dictionaries dictionaries(WordList {learner->high_priority_version, list_store(0)},
+                                  WordList {learner->low_priority_version, list_store(1)});
         SqliteStatement& rows = connection.statement(
             save_file::learner_words_query(save_file::current_schema_version()));
         rows.bind(1, user.stored->row_id);
-        read_word_rows(rows, dictionaries, learner->sizes);
+        SqliteStatement& removals
+            = connection.statement("SELECT store, ordinal FROM removed_words WHERE user_id = ?1 "
+                                   "ORDER BY store, ordinal");
+        removals.bind(1, user.stored->row_id);
+        read_word_rows(rows, &removals, dictionaries, learner->sizes, learner->list_rows);
         share_equal_entries(dictionaries);
 
         const auto stores = save_file::stores_of(dictionaries);
@@ -242,7 +287,8 @@ std::optional<SaveData> SaveFile::load(const fs::path& path)
         SqliteConnection& connection = *file->connection;
         SqliteTransaction snapshot(connection, "BEGIN");
         SaveData data;
-        for (const save_file::LearnerRow& row : save_file::read_learner_rows(connection)) {
+        for (const save_file::LearnerRow& row :
+             save_file::read_learner_rows(connection, save_file::current_schema_version())) {
             const LazyDictionaries::Summary summary = summary_of(row);
             // The stores' loader needs the learner's address, so it is set once the learner exists.
             std::shared_ptr<User> user(

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
 class User;
 
@@ -25,16 +26,29 @@ struct SaveFileAccess
     static Dictionaries read_stores(const std::filesystem::path& path, User& user);
 
     // Reads one learner's rows, selected as save_file::learner_words_query gives them, into
-    // `dictionaries`, which must be empty. `sizes` are the store sizes the learner's row gives.
-    // Throws SqliteError (SQLITE_CORRUPT) for a row that breaks the record's rules, a word twice
-    // in a store, or stores of other sizes than the row gives.
-    static void read_word_rows(SqliteStatement& rows, Dictionaries& dictionaries,
-                               const std::array<std::size_t, 4>& sizes);
-    static void write_changed_rows(SqliteConnection& connection, std::int64_t user_id, int store,
-                                   const WordStore& words);
+    // `dictionaries`, whose stores hold nothing of their own yet (the lists may start from shipped
+    // lists). `removals`, when given, selects (store, ordinal) of the shipped words the lists no
+    // longer have. `sizes` are the store sizes the learner's row gives, `list_rows` the rows it
+    // counts for each list. Throws SqliteError (SQLITE_CORRUPT) for a row that breaks the
+    // record's rules, a word twice in a store, or stores or lists of other sizes than the row
+    // gives.
+    static void read_word_rows(SqliteStatement& rows, SqliteStatement* removals,
+                               Dictionaries& dictionaries, const std::array<std::size_t, 4>& sizes,
+                               const std::array<std::size_t, 2>& list_rows);
+    // Replaces every row of the store with `words`: for a list that starts from a shipped list
+    // (which the file must hold), what differs from it. Both writers return the rows added to
+    // the store less the rows taken away.
+    static std::int64_t write_whole_store(SqliteConnection& connection, std::int64_t user_id,
+                                          int store, const WordStore& words);
+    static std::int64_t write_changed_rows(SqliteConnection& connection, std::int64_t user_id,
+                                           int store, const WordStore& words);
     static void forget_changes_saved(const std::array<std::uint64_t, 4>& saved_stores);
+    static void set_list(SqliteConnection& connection, std::int64_t user_id, int store,
+                         const WordStore& words);
 
     // A word moved between stores kept one entry when it was saved; rows are stored per store,
     // so join an entry again with an equal one of the same word in an earlier store.
     static void share_equal_entries(Dictionaries& dictionaries);
+    static std::shared_ptr<WordEntry> equal_entry(const WordStore& store,
+                                                  const WordStore::Item& item);
 };

@@ -1,5 +1,6 @@
 #include "core/save_file_learners.h"
 
+#include "core/save_file_schema.h"
 #include "core/sqlite_error.h"
 
 #include <cmath>
@@ -9,11 +10,18 @@
 namespace save_file {
 namespace {
 
-constexpr const char* LEARNER_COLUMNS
-    = "SELECT id, name, generation, avatar, strict_spelling, attempts_correct, "
-      "attempts_incorrect, volume, only_from_vocabulary, high_priority_version, "
-      "low_priority_version, high_priority_size, low_priority_size, vocabulary_size, "
-      "learned_words_size FROM users ";
+// Files before schema 3 have no lists to start from.
+std::string learner_columns(int version)
+{
+    return std::string("SELECT id, name, generation, avatar, strict_spelling, attempts_correct, "
+                       "attempts_incorrect, volume, only_from_vocabulary, high_priority_version, "
+                       "low_priority_version, high_priority_size, low_priority_size, "
+                       "vocabulary_size, learned_words_size, ")
+        + (version >= 3 ? "high_priority_list, low_priority_list, high_priority_rows, "
+                          "low_priority_rows"
+                        : "NULL, NULL, 0, 0")
+        + " FROM users ";
+}
 
 [[noreturn]] void broken(const std::string& what)
 {
@@ -67,15 +75,21 @@ LearnerRow learner_of(const SqliteStatement& row)
     for (int store = 0; store < 4; ++store)
         learner.sizes[static_cast<std::size_t>(store)]
             = static_cast<std::size_t>(counter(row, 11 + store, "store size"));
+    for (int list = 0; list < 2; ++list) {
+        if (!row.is_null(15 + list))
+            learner.lists[static_cast<std::size_t>(list)]
+                = whole_number(row, 15 + list, any_min, any_max, "list");
+        learner.list_rows[static_cast<std::size_t>(list)]
+            = static_cast<std::size_t>(counter(row, 17 + list, "count of list rows"));
+    }
     return learner;
 }
 
 } // namespace
 
-std::vector<LearnerRow> read_learner_rows(SqliteConnection& connection)
+std::vector<LearnerRow> read_learner_rows(SqliteConnection& connection, int version)
 {
-    SqliteStatement& rows
-        = connection.statement(std::string(LEARNER_COLUMNS) + "ORDER BY position");
+    SqliteStatement& rows = connection.statement(learner_columns(version) + "ORDER BY position");
     std::vector<LearnerRow> learners;
     while (rows.step())
         learners.push_back(learner_of(rows));
@@ -85,7 +99,8 @@ std::vector<LearnerRow> read_learner_rows(SqliteConnection& connection)
 
 std::optional<LearnerRow> read_learner_row(SqliteConnection& connection, std::int64_t id)
 {
-    SqliteStatement& row = connection.statement(std::string(LEARNER_COLUMNS) + "WHERE id = ?1");
+    SqliteStatement& row
+        = connection.statement(learner_columns(current_schema_version()) + "WHERE id = ?1");
     row.bind(1, id);
     std::optional<LearnerRow> learner;
     if (row.step())

@@ -27,13 +27,19 @@ struct LearnerRow
     int low_priority_version = 0;
     // Words in each store, in field order.
     std::array<std::size_t, 4> sizes {};
+    // The row ids of the lists the learner's two lists start from, where they do, and how many
+    // word rows each list has.
+    std::array<std::optional<std::int64_t>, 2> lists {};
+    std::array<std::size_t, 2> list_rows {};
 };
 
-// Every learner in file order. Throws SqliteError (SQLITE_CORRUPT) for a row that breaks the
-// record's rules: a value of the wrong type, missing or out of range is never read as another.
-std::vector<LearnerRow> read_learner_rows(SqliteConnection& connection);
+// Every learner in file order, in a file of schema `version`. Throws SqliteError
+// (SQLITE_CORRUPT) for a row that breaks the record's rules: a value of the wrong type, missing
+// or out of range is never read as another.
+std::vector<LearnerRow> read_learner_rows(SqliteConnection& connection, int version);
 
-// The same for the learner with row id `id`; nothing when there is none.
+// The same for the learner with row id `id` in a file of the current schema; nothing when there
+// is none.
 std::optional<LearnerRow> read_learner_row(SqliteConnection& connection, std::int64_t id);
 
 } // namespace save_file

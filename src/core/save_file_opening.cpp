@@ -1,5 +1,6 @@
 #include "core/save_file_opening.h"
 
+#include "core/constants.h"
 #include "core/damaged_save_file_error.h"
 #include "core/dictionaries.h"
 #include "core/save_file_access.h"
@@ -158,6 +159,33 @@ void configure(SqliteConnection& connection)
     connection.execute("PRAGMA cache_size = -32768");
 }
 
+// The step to shared word lists frees most of a file's pages, and deleted learners free theirs;
+// SQLite keeps free pages in the file for good, so a file mostly free is rewritten smaller. In
+// one transaction, so a kill or a full disk leaves the file as it was, which still reads.
+void give_back_free_pages(SqliteConnection& connection, const fs::path& path)
+{
+    const auto pragma = [&connection](const char* sql) {
+        SqliteStatement& statement = connection.statement(sql);
+        const std::int64_t value = statement.step() ? statement.integer(0) : 0;
+        statement.reset();
+        return value;
+    };
+    const std::int64_t pages = pragma("PRAGMA page_count");
+    const std::int64_t free_pages = pragma("PRAGMA freelist_count");
+    if (free_pages * 2 < pages)
+        return;
+    try {
+        connection.execute("VACUUM");
+        // The log holds the whole rewritten file; emptied, the folder is as small as the file.
+        connection.execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const SqliteError& error) {
+        if (is_damage(error))
+            throw;
+        spdlog::warn("The save file {} keeps {} free pages: {}", path.string(), free_pages,
+                     error.what());
+    }
+}
+
 // Whether closing the connection may checkpoint, the one write that closing does.
 void checkpoint_on_close(SqliteConnection& connection, bool allowed)
 {
@@ -176,30 +204,45 @@ std::string read_file_id(SqliteConnection& connection)
     return id;
 }
 
-// Word rows that belong to no learner mean a learner's row was changed: its words would be
-// another's, or gone. Seeks from learner to learner through the rows' key, so the check costs
-// a step per learner, not per word.
+// Rows that belong to no learner mean a learner's row was changed: its words would be another's,
+// or gone. Seeks from learner to learner through the rows' key, so the check costs a step per
+// learner, not per word. A learner's lists must be lists of the file, in their places.
 void check_every_row_has_its_learner(SqliteConnection& connection,
                                      const std::vector<LearnerRow>& learners)
 {
     std::unordered_set<std::int64_t> ids;
     for (const LearnerRow& learner : learners)
         ids.insert(learner.id);
-    SqliteStatement& first = connection.statement("SELECT min(user_id) FROM words");
-    std::optional<std::int64_t> owner;
-    if (first.step() && !first.is_null(0))
-        owner = first.integer(0);
-    first.reset();
-    while (owner) {
-        if (!ids.contains(*owner))
-            throw SqliteError(SQLITE_CORRUPT, "it holds words of no learner");
-        SqliteStatement& next = connection.statement(
-            "SELECT user_id FROM words WHERE user_id > ?1 ORDER BY user_id LIMIT 1");
-        next.bind(1, *owner);
-        owner.reset();
-        if (next.step())
-            owner = next.integer(0);
-        next.reset();
+    for (const std::string table : {"words", "removed_words"}) {
+        SqliteStatement& first = connection.statement("SELECT min(user_id) FROM " + table);
+        bool more = first.step() && !first.is_null(0);
+        std::int64_t owner = more ? first.integer(0) : 0;
+        first.reset();
+        while (more) {
+            if (!ids.contains(owner))
+                throw SqliteError(SQLITE_CORRUPT, "it holds words of no learner");
+            SqliteStatement& next = connection.statement(
+                "SELECT user_id FROM " + table + " WHERE user_id > ?1 ORDER BY user_id LIMIT 1");
+            next.bind(1, owner);
+            more = next.step();
+            if (more)
+                owner = next.integer(0);
+            next.reset();
+        }
+    }
+    SqliteStatement& list = connection.statement("SELECT name FROM word_lists WHERE id = ?1");
+    for (const LearnerRow& learner : learners) {
+        for (std::size_t slot = 0; slot < learner.lists.size(); ++slot) {
+            if (!learner.lists[slot])
+                continue;
+            list.bind(1, *learner.lists[slot]);
+            const bool in_place = list.step()
+                && list.text(0)
+                    == (slot == 0 ? constants::HIGH_PRIORITY_WORDS : constants::LOW_PRIORITY_WORDS);
+            list.reset();
+            if (!in_place)
+                throw SqliteError(SQLITE_CORRUPT, "a learner starts from a list it has not");
+        }
     }
 }
 
@@ -213,7 +256,7 @@ void check_every_learners_words(SqliteConnection& connection, int version,
         Dictionaries scratch({}, {});
         SqliteStatement& words = connection.statement(learner_words_query(version));
         words.bind(1, learner.id);
-        SaveFileAccess::read_word_rows(words, scratch, learner.sizes);
+        SaveFileAccess::read_word_rows(words, nullptr, scratch, learner.sizes, learner.list_rows);
         for (const std::size_t size : learner.sizes)
             rows += size;
     }
@@ -243,7 +286,7 @@ Checked check(SqliteConnection& connection, const fs::path& path)
         throw SqliteError(SQLITE_CORRUPT, "it has no schema of a save file");
     check_schema(connection, version);
     Checked checked {version, read_file_id(connection)};
-    const std::vector<LearnerRow> learners = read_learner_rows(connection);
+    const std::vector<LearnerRow> learners = read_learner_rows(connection, version);
     if (version < current_schema_version())
         check_every_learners_words(connection, version, learners);
     else
@@ -364,6 +407,7 @@ std::shared_ptr<OpenFile> open_existing(const fs::path& path, const struct stat&
             apply_schema_steps(*writing, checked.version);
             upgrade.commit();
         }
+        give_back_free_pages(*writing, path);
         checkpoint_on_close(*writing, true);
         file->connection = std::move(writing);
         return file;
@@ -442,6 +486,11 @@ void refuse(OpenFile& file, const std::string& reason)
 
 OpenFile create_database(const fs::path& path)
 {
+    return create_database(path, current_schema_version());
+}
+
+OpenFile create_database(const fs::path& path, int schema_version)
+{
     OpenFile file;
     file.path = path;
     file.file_id = random_file_id();
@@ -452,7 +501,7 @@ OpenFile create_database(const fs::path& path)
     connection.execute("PRAGMA page_size = 16384");
     connection.execute(("PRAGMA application_id = " + std::to_string(APPLICATION_ID)).c_str());
     SqliteTransaction transaction(connection);
-    apply_schema_steps(connection, 0);
+    make_schema(connection, schema_version);
     connection.statement("INSERT INTO save_file (key, value) VALUES ('file_id', ?1)")
         .bind(1, file.file_id)
         .run();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/save_file_lists.h"
 #include "core/save_file_lock.h"
 #include "core/sqlite_connection.h"
 
@@ -22,6 +23,8 @@ struct OpenFile
     std::unique_ptr<SqliteConnection> connection;
     // False on a read-only medium: the learners load and every save is refused.
     bool writable = true;
+    // The shipped lists read from the file so far.
+    ListsRead lists;
 };
 
 // Locks the save file at `path` for this process until close_cached_file (see SaveFileLock).
@@ -37,9 +40,10 @@ std::shared_ptr<OpenFile> open_file(const std::filesystem::path& path);
 // writes to it again, not even the checkpoint of closing. Throws DamagedSaveFileError.
 [[noreturn]] void refuse(OpenFile& file, const std::string& reason);
 
-// Creates a database of the current schema with a new identity at `path`, which must not exist.
-// Throws SqliteError.
+// Creates a database of the current schema (or an older one, as earlier releases made it) with
+// a new identity at `path`, which must not exist. Throws SqliteError.
 OpenFile create_database(const std::filesystem::path& path);
+OpenFile create_database(const std::filesystem::path& path, int schema_version);
 
 // Moves the new file `built` to `path`, where there is no file, and locks it. Journals that a
 // removed save file left at `path` are moved aside first (SQLite would apply them to the new

@@ -4,6 +4,7 @@
 #include "core/save_file_access.h"
 #include "core/sqlite_error.h"
 
+#include <algorithm>
 #include <limits>
 #include <simdjson.h>
 #include <sqlite3.h>
@@ -77,10 +78,11 @@ std::array<WordStore*, 4> stores_of(Dictionaries& dictionaries)
             &dictionaries.vocabulary, &dictionaries.learned_words};
 }
 
-RowWriter::RowWriter(SqliteConnection& connection, std::int64_t user_id, int store)
+RowWriter::RowWriter(SqliteConnection& connection, std::int64_t user_id, int store, Rows rows)
     : connection(connection)
     , user_id(user_id)
     , store(store)
+    , rows(rows)
 { }
 
 void RowWriter::erase(std::int64_t ordinal)
@@ -91,10 +93,38 @@ void RowWriter::erase(std::int64_t ordinal)
         .bind(2, std::int64_t(store))
         .bind(3, ordinal)
         .run();
+    added -= sqlite3_changes(connection.handle());
+}
+
+void RowWriter::set_removed(std::int64_t ordinal, bool removed)
+{
+    flush();
+    connection
+        .statement(removed ? "INSERT OR IGNORE INTO removed_words (user_id, store, ordinal) "
+                             "VALUES (?1, ?2, ?3)"
+                           : "DELETE FROM removed_words WHERE user_id = ?1 AND store = ?2 AND "
+                             "ordinal = ?3")
+        .bind(1, user_id)
+        .bind(2, std::int64_t(store))
+        .bind(3, ordinal)
+        .run();
 }
 
 void RowWriter::write(const WordStore::Item& item)
 {
+    if (rows == Rows::Some) {
+        // Rows still pending may be the one looked for.
+        flush();
+        SqliteStatement& present = connection.statement(
+            "SELECT 1 FROM words WHERE user_id = ?1 AND store = ?2 AND ordinal = ?3");
+        present.bind(1, user_id).bind(2, std::int64_t(store)).bind(3, item.ordinal);
+        const bool replaces = present.step();
+        present.reset();
+        if (!replaces)
+            ++added;
+    } else if (rows == Rows::None) {
+        ++added;
+    }
     pending[pending_count++] = &item;
     if (pending_count == BATCH)
         flush();
@@ -158,28 +188,73 @@ void RowWriter::bind(SqliteStatement& insert, int offset, std::size_t row,
         insert.bind(offset + 8, *entry.spelling());
 }
 
-void write_whole_store(SqliteConnection& connection, std::int64_t user_id, int store,
-                       const WordStore& words)
-{
-    connection.statement("DELETE FROM words WHERE user_id = ?1 AND store = ?2")
-        .bind(1, user_id)
-        .bind(2, std::int64_t(store))
-        .run();
-    RowWriter writer(connection, user_id, store);
-    for (const WordStore::Item& item : words)
-        writer.write(item);
-    writer.flush();
-}
-
 } // namespace save_file
 
-void SaveFileAccess::read_word_rows(SqliteStatement& rows, Dictionaries& dictionaries,
-                                    const std::array<std::size_t, 4>& sizes)
+std::int64_t SaveFileAccess::write_whole_store(SqliteConnection& connection, std::int64_t user_id,
+                                               int store, const WordStore& words)
 {
+    std::int64_t erased_rows = 0;
+    for (const char* table : {"words", "removed_words"}) {
+        if (store >= 2 && std::string_view(table) == "removed_words")
+            continue;
+        connection
+            .statement(std::string("DELETE FROM ") + table + " WHERE user_id = ?1 AND store = ?2")
+            .bind(1, user_id)
+            .bind(2, std::int64_t(store))
+            .run();
+        if (std::string_view(table) == "words")
+            erased_rows = sqlite3_changes(connection.handle());
+    }
+    save_file::RowWriter writer(connection, user_id, store, save_file::RowWriter::Rows::None);
+    if (words.list) {
+        for (const std::size_t position : words.removed)
+            writer.set_removed(std::int64_t(position) + 1, true);
+        // A copy of the list's entry that nothing has written into is the list's entry.
+        for (const auto& [position, item] : words.own_items) {
+            if (!(*item.entry == words.list->entry(position)))
+                writer.write(item);
+        }
+    }
+    for (const WordStore::Item& item : words.items) {
+        if (item.entry)
+            writer.write(item);
+    }
+    writer.flush();
+    return writer.rows_added() - erased_rows;
+}
+
+void SaveFileAccess::read_word_rows(SqliteStatement& rows, SqliteStatement* removals,
+                                    Dictionaries& dictionaries,
+                                    const std::array<std::size_t, 4>& sizes,
+                                    const std::array<std::size_t, 2>& list_rows)
+{
+    std::array<std::size_t, 2> rows_of_lists {};
     const auto stores = save_file::stores_of(dictionaries);
-    // The sizes only make room; they are checked below, once the rows have been counted.
-    for (std::size_t store = 0; store < stores.size(); ++store)
-        stores[store]->reserve(sizes[store]);
+    if (removals) {
+        std::int64_t last_store = 0;
+        std::int64_t last_ordinal = 0;
+        while (removals->step()) {
+            const std::int64_t store = save_file::whole_number(*removals, 0, 0, 1, "store");
+            const std::int64_t ordinal = save_file::whole_number(
+                *removals, 1, 1, std::numeric_limits<std::int64_t>::max(), "ordinal");
+            if (store < last_store || (store == last_store && ordinal <= last_ordinal))
+                save_file::broken("order");
+            last_store = store;
+            last_ordinal = ordinal;
+            WordStore& words = *stores[static_cast<std::size_t>(store)];
+            if (!words.list || ordinal > std::int64_t(words.list->size()))
+                save_file::broken("removal");
+            words.remove_listed(static_cast<std::size_t>(ordinal - 1));
+        }
+        removals->reset();
+    }
+    // The sizes only make room; they are checked below, once the rows have been counted. A list's
+    // words are its list's, so it needs room only for its rows.
+    for (std::size_t store = 0; store < stores.size(); ++store) {
+        const std::size_t added
+            = store < 2 && stores[store]->list ? list_rows[store] : sizes[store];
+        stores[store]->reserve(std::min(added, std::size_t(1) << 20));
+    }
     simdjson::dom::parser parser;
     std::int64_t last_store = 0;
     std::int64_t last_ordinal = 0;
@@ -195,14 +270,27 @@ void SaveFileAccess::read_word_rows(SqliteStatement& rows, Dictionaries& diction
         if (!word)
             save_file::broken("word");
         WordStore& words = *stores[static_cast<std::size_t>(store)];
+        std::shared_ptr<WordEntry> entry = save_file::entry_of(rows, parser);
+        if (store < 2)
+            ++rows_of_lists[static_cast<std::size_t>(store)];
+        if (words.list && ordinal <= std::int64_t(words.list->size())) {
+            // An entry of its own in the place of a shipped word, which must be that word.
+            const auto position = static_cast<std::size_t>(ordinal - 1);
+            if (words.list->word(position) != *word
+                || words.places[position] != WordStore::Place::Listed)
+                save_file::broken("place");
+            words.put_own(position, std::move(entry));
+            continue;
+        }
         if (words.contains(*word))
             throw SqliteError(SQLITE_CORRUPT,
                               "a store holds the word " + std::string(*word) + " twice");
-        words.append(std::string(*word), save_file::entry_of(rows, parser), ordinal);
+        words.append(std::string(*word), std::move(entry), ordinal);
     }
     rows.reset();
     for (std::size_t store = 0; store < stores.size(); ++store) {
-        if (stores[store]->size() != sizes[store])
+        if (stores[store]->size() != sizes[store]
+            || (store < 2 && stores[store]->list && rows_of_lists[store] != list_rows[store]))
             throw SqliteError(SQLITE_CORRUPT,
                               "a learner's stores do not hold the words its row counts");
     }
@@ -214,12 +302,37 @@ void SaveFileAccess::share_equal_entries(Dictionaries& dictionaries)
     for (std::size_t later = 2; later < stores.size(); ++later) {
         for (const WordStore::Item& item : *stores[later]) {
             for (std::size_t earlier = 0; earlier < later; ++earlier) {
-                auto entry = stores[earlier]->find(item.word);
-                if (entry && *entry == *item.entry) {
+                std::shared_ptr<WordEntry> entry = equal_entry(*stores[earlier], item);
+                if (entry) {
                     stores[later]->replace_entry(item, std::move(entry));
                     break;
                 }
             }
         }
     }
+}
+
+// The store's own entry of the item's word when it equals the item's, taking a copy of a shipped
+// entry only when it does; nullptr otherwise.
+std::shared_ptr<WordEntry> SaveFileAccess::equal_entry(const WordStore& store,
+                                                       const WordStore::Item& item)
+{
+    if (store.list) {
+        if (const auto position = store.list->position_of(item.word)) {
+            switch (store.places[*position]) {
+            case WordStore::Place::Listed:
+                if (!(store.list->entry(*position) == *item.entry))
+                    return nullptr;
+                break;
+            case WordStore::Place::Own:
+                break;
+            case WordStore::Place::Removed:
+                return nullptr;
+            }
+        }
+    }
+    if (!store.contains(item.word))
+        return nullptr;
+    std::shared_ptr<WordEntry> entry = store.find(item.word);
+    return *entry == *item.entry ? entry : nullptr;
 }

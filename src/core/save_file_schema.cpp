@@ -1,5 +1,6 @@
 #include "core/save_file_schema.h"
 
+#include "core/save_file_lists.h"
 #include "core/sqlite_error.h"
 
 #include <array>
@@ -13,10 +14,92 @@
 namespace save_file {
 namespace {
 
-// Step n brings a file from schema version n to n + 1. A step never changes once released: the
-// check of an older file compares it with what the steps up to its version make.
-constexpr std::array<const char*, 2> SCHEMA_STEPS = {
-    R"(CREATE TABLE save_file (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
+// The tables as each step makes them. A step never changes once released: the check of an older
+// file compares it with what the steps up to its version make, and a new file is made of the
+// tables of the current schema at once.
+constexpr const char* SAVE_FILE_TABLE_2 = R"(CREATE TABLE save_file (
+           key TEXT PRIMARY KEY,
+           value TEXT NOT NULL) STRICT, WITHOUT ROWID)";
+constexpr const char* USERS_TABLE_2 = R"(CREATE TABLE users (
+           id INTEGER PRIMARY KEY,
+           name TEXT NOT NULL UNIQUE,
+           position INTEGER NOT NULL,
+           generation INTEGER NOT NULL,
+           avatar TEXT NOT NULL,
+           strict_spelling INTEGER NOT NULL CHECK (strict_spelling IN (0, 1)),
+           attempts_correct INTEGER NOT NULL CHECK (attempts_correct BETWEEN 0 AND 2147483647),
+           attempts_incorrect INTEGER NOT NULL
+               CHECK (attempts_incorrect BETWEEN 0 AND 2147483647),
+           volume REAL NOT NULL CHECK (volume BETWEEN 0 AND 1),
+           only_from_vocabulary INTEGER NOT NULL CHECK (only_from_vocabulary IN (0, 1)),
+           high_priority_version INTEGER NOT NULL
+               CHECK (high_priority_version BETWEEN 0 AND 2147483647),
+           low_priority_version INTEGER NOT NULL
+               CHECK (low_priority_version BETWEEN 0 AND 2147483647),
+           high_priority_size INTEGER NOT NULL CHECK (high_priority_size BETWEEN 0 AND 2147483647),
+           low_priority_size INTEGER NOT NULL CHECK (low_priority_size BETWEEN 0 AND 2147483647),
+           vocabulary_size INTEGER NOT NULL CHECK (vocabulary_size BETWEEN 0 AND 2147483647),
+           learned_words_size INTEGER NOT NULL CHECK (learned_words_size BETWEEN 0 AND 2147483647)
+       ) STRICT)";
+constexpr const char* WORDS_TABLE_2 = R"(CREATE TABLE words (
+           user_id INTEGER NOT NULL,
+           store INTEGER NOT NULL CHECK (store BETWEEN 0 AND 3),
+           ordinal INTEGER NOT NULL CHECK (ordinal >= 1),
+           word TEXT NOT NULL,
+           definitions TEXT,
+           ame TEXT,
+           times_to_spell INTEGER CHECK (times_to_spell BETWEEN 1 AND 2147483647),
+           spelling TEXT CHECK (spelling IN ('BrE', 'AmE')),
+           PRIMARY KEY (user_id, store, ordinal),
+           UNIQUE (user_id, store, word)) STRICT, WITHOUT ROWID)";
+constexpr const char* WORD_LISTS_TABLE_3 = R"(CREATE TABLE word_lists (
+           id INTEGER PRIMARY KEY,
+           name TEXT NOT NULL CHECK (name IN ('high_priority_words', 'low_priority_words')),
+           version INTEGER NOT NULL CHECK (version BETWEEN 0 AND 2147483647),
+           digest TEXT NOT NULL,
+           size INTEGER NOT NULL CHECK (size BETWEEN 0 AND 2147483647),
+           content BLOB NOT NULL,
+           UNIQUE (name, digest)) STRICT)";
+constexpr const char* REMOVED_WORDS_TABLE_3 = R"(CREATE TABLE removed_words (
+           user_id INTEGER NOT NULL,
+           store INTEGER NOT NULL CHECK (store IN (0, 1)),
+           ordinal INTEGER NOT NULL CHECK (ordinal >= 1),
+           PRIMARY KEY (user_id, store, ordinal)) STRICT, WITHOUT ROWID)";
+constexpr const char* USERS_TABLE_3 = R"(CREATE TABLE users (
+           id INTEGER PRIMARY KEY,
+           name TEXT NOT NULL UNIQUE,
+           position INTEGER NOT NULL,
+           generation INTEGER NOT NULL,
+           avatar TEXT NOT NULL,
+           strict_spelling INTEGER NOT NULL CHECK (strict_spelling IN (0, 1)),
+           attempts_correct INTEGER NOT NULL CHECK (attempts_correct BETWEEN 0 AND 2147483647),
+           attempts_incorrect INTEGER NOT NULL
+               CHECK (attempts_incorrect BETWEEN 0 AND 2147483647),
+           volume REAL NOT NULL CHECK (volume BETWEEN 0 AND 1),
+           only_from_vocabulary INTEGER NOT NULL CHECK (only_from_vocabulary IN (0, 1)),
+           high_priority_version INTEGER NOT NULL
+               CHECK (high_priority_version BETWEEN 0 AND 2147483647),
+           low_priority_version INTEGER NOT NULL
+               CHECK (low_priority_version BETWEEN 0 AND 2147483647),
+           high_priority_size INTEGER NOT NULL CHECK (high_priority_size BETWEEN 0 AND 2147483647),
+           low_priority_size INTEGER NOT NULL CHECK (low_priority_size BETWEEN 0 AND 2147483647),
+           vocabulary_size INTEGER NOT NULL CHECK (vocabulary_size BETWEEN 0 AND 2147483647),
+           learned_words_size INTEGER NOT NULL CHECK (learned_words_size BETWEEN 0 AND 2147483647),
+           high_priority_list INTEGER REFERENCES word_lists (id),
+           low_priority_list INTEGER REFERENCES word_lists (id),
+           high_priority_rows INTEGER NOT NULL CHECK (high_priority_rows BETWEEN 0 AND 2147483647),
+           low_priority_rows INTEGER NOT NULL CHECK (low_priority_rows BETWEEN 0 AND 2147483647)
+       ) STRICT)";
+
+// Step n brings a file from schema version n to n + 1: its SQL, then what it converts in C++.
+struct SchemaStep
+{
+    std::string sql;
+    void (*convert)(SqliteConnection& connection);
+};
+
+const std::array<SchemaStep, 3> SCHEMA_STEPS = {{
+    {R"(CREATE TABLE save_file (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
        CREATE TABLE users (
            id INTEGER PRIMARY KEY,
            name TEXT NOT NULL UNIQUE,
@@ -41,47 +124,19 @@ constexpr std::array<const char*, 2> SCHEMA_STEPS = {
            ame TEXT,
            times_to_spell INTEGER,
            spelling TEXT);)",
+     nullptr},
     // Typed columns and the record's rules, so that no file of this schema can hold a value the
     // program would misread; words unique within a store; word rows keyed by their learner,
     // store and ordinal in plain columns.
-    R"(ALTER TABLE save_file RENAME TO save_file_1;
+    {std::string(R"(ALTER TABLE save_file RENAME TO save_file_1;
        ALTER TABLE users RENAME TO users_1;
        ALTER TABLE words RENAME TO words_1;
-       CREATE TABLE save_file (
-           key TEXT PRIMARY KEY,
-           value TEXT NOT NULL) STRICT, WITHOUT ROWID;
-       CREATE TABLE users (
-           id INTEGER PRIMARY KEY,
-           name TEXT NOT NULL UNIQUE,
-           position INTEGER NOT NULL,
-           generation INTEGER NOT NULL,
-           avatar TEXT NOT NULL,
-           strict_spelling INTEGER NOT NULL CHECK (strict_spelling IN (0, 1)),
-           attempts_correct INTEGER NOT NULL CHECK (attempts_correct BETWEEN 0 AND 2147483647),
-           attempts_incorrect INTEGER NOT NULL
-               CHECK (attempts_incorrect BETWEEN 0 AND 2147483647),
-           volume REAL NOT NULL CHECK (volume BETWEEN 0 AND 1),
-           only_from_vocabulary INTEGER NOT NULL CHECK (only_from_vocabulary IN (0, 1)),
-           high_priority_version INTEGER NOT NULL
-               CHECK (high_priority_version BETWEEN 0 AND 2147483647),
-           low_priority_version INTEGER NOT NULL
-               CHECK (low_priority_version BETWEEN 0 AND 2147483647),
-           high_priority_size INTEGER NOT NULL CHECK (high_priority_size BETWEEN 0 AND 2147483647),
-           low_priority_size INTEGER NOT NULL CHECK (low_priority_size BETWEEN 0 AND 2147483647),
-           vocabulary_size INTEGER NOT NULL CHECK (vocabulary_size BETWEEN 0 AND 2147483647),
-           learned_words_size INTEGER NOT NULL CHECK (learned_words_size BETWEEN 0 AND 2147483647)
-       ) STRICT;
-       CREATE TABLE words (
-           user_id INTEGER NOT NULL,
-           store INTEGER NOT NULL CHECK (store BETWEEN 0 AND 3),
-           ordinal INTEGER NOT NULL CHECK (ordinal >= 1),
-           word TEXT NOT NULL,
-           definitions TEXT,
-           ame TEXT,
-           times_to_spell INTEGER CHECK (times_to_spell BETWEEN 1 AND 2147483647),
-           spelling TEXT CHECK (spelling IN ('BrE', 'AmE')),
-           PRIMARY KEY (user_id, store, ordinal),
-           UNIQUE (user_id, store, word)) STRICT, WITHOUT ROWID;
+       )")
+         + SAVE_FILE_TABLE_2 + R"(;
+       )" + USERS_TABLE_2
+         + R"(;
+       )" + WORDS_TABLE_2
+         + R"(;
        INSERT INTO save_file SELECT key, value FROM save_file_1;
        INSERT INTO users SELECT * FROM users_1;
        INSERT INTO words SELECT key >> 34, (key >> 32) & 3, key & 4294967295, word, definitions,
@@ -89,7 +144,34 @@ constexpr std::array<const char*, 2> SCHEMA_STEPS = {
        DROP TABLE save_file_1;
        DROP TABLE users_1;
        DROP TABLE words_1;)",
-};
+     nullptr},
+    // Each shipped list version kept once, in word_lists; a learner's list rows hold only what
+    // differs from the version it starts from: the words it no longer has (removed_words) and
+    // entries of its own (words), which its row counts.
+    {std::string(WORD_LISTS_TABLE_3) + R"(;
+       )" + REMOVED_WORDS_TABLE_3
+         + R"(;
+       ALTER TABLE users RENAME TO users_2;
+       )" + USERS_TABLE_3
+         + R"(;
+       INSERT INTO users SELECT *, NULL, NULL, 0, 0 FROM users_2;
+       DROP TABLE users_2;)",
+     share_learners_lists},
+}};
+
+// A new file: the tables the steps end with.
+const std::array<const char*, 5> CURRENT_TABLES
+    = {SAVE_FILE_TABLE_2, USERS_TABLE_3, WORDS_TABLE_2, WORD_LISTS_TABLE_3, REMOVED_WORDS_TABLE_3};
+
+void apply_steps(SqliteConnection& connection, int from, int to)
+{
+    for (int step = from; step < to; ++step) {
+        const SchemaStep& schema_step = SCHEMA_STEPS[static_cast<std::size_t>(step)];
+        connection.execute(schema_step.sql.c_str());
+        if (schema_step.convert)
+            schema_step.convert(connection);
+    }
+}
 
 // (type, name, table, definition) of every object in sqlite_schema, in name order.
 using SchemaObjects = std::vector<std::tuple<std::string, std::string, std::string, std::string>>;
@@ -114,8 +196,7 @@ const SchemaObjects& expected_schema(int version)
     auto found = made.find(version);
     if (found == made.end()) {
         SqliteConnection empty(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY);
-        for (int step = 0; step < version; ++step)
-            empty.execute(SCHEMA_STEPS[static_cast<std::size_t>(step)]);
+        make_schema(empty, version);
         found = made.emplace(version, schema_objects(empty)).first;
     }
     return found->second;
@@ -123,17 +204,31 @@ const SchemaObjects& expected_schema(int version)
 
 } // namespace
 
+void make_schema(SqliteConnection& connection, int version)
+{
+    if (version != current_schema_version()) {
+        apply_schema_steps(connection, 0, version);
+        return;
+    }
+    for (const char* table : CURRENT_TABLES)
+        connection.execute(table);
+    connection.execute(("PRAGMA user_version = " + std::to_string(version)).c_str());
+}
+
 int current_schema_version()
 {
     return static_cast<int>(SCHEMA_STEPS.size());
 }
 
+void apply_schema_steps(SqliteConnection& connection, int version, int to)
+{
+    apply_steps(connection, version, to);
+    connection.execute(("PRAGMA user_version = " + std::to_string(to)).c_str());
+}
+
 void apply_schema_steps(SqliteConnection& connection, int version)
 {
-    for (int step = version; step < current_schema_version(); ++step)
-        connection.execute(SCHEMA_STEPS[static_cast<std::size_t>(step)]);
-    connection.execute(
-        ("PRAGMA user_version = " + std::to_string(current_schema_version())).c_str());
+    apply_schema_steps(connection, version, current_schema_version());
 }
 
 void check_schema(SqliteConnection& connection, int version)

@@ -42,3 +42,29 @@ SqliteStatement& SqliteConnection::statement(std::string_view sql)
     found->second->reset();
     return *found->second;
 }
+
+// Read through a page cache of a few pages: the value's pages are read once, and taking each
+// into the cache would only cost fresh memory.
+std::string SqliteConnection::read_blob(const char* table, const char* column, std::int64_t row_id,
+                                        std::size_t spare)
+{
+    SqliteStatement& cache_size = statement("PRAGMA cache_size");
+    const std::int64_t kept = cache_size.step() ? cache_size.integer(0) : -2000;
+    cache_size.reset();
+    execute("PRAGMA cache_size = 8");
+    sqlite3_blob* blob = nullptr;
+    int result = sqlite3_blob_open(database, "main", table, column, row_id, 0, &blob);
+    std::string value;
+    if (result == SQLITE_OK) {
+        value.reserve(static_cast<std::size_t>(sqlite3_blob_bytes(blob)) + spare);
+        value.resize(static_cast<std::size_t>(sqlite3_blob_bytes(blob)));
+        result = sqlite3_blob_read(blob, value.data(), static_cast<int>(value.size()), 0);
+    }
+    const std::string message = result == SQLITE_OK ? "" : sqlite3_errmsg(database);
+    const int code = sqlite3_extended_errcode(database);
+    sqlite3_blob_close(blob);
+    execute(("PRAGMA cache_size = " + std::to_string(kept)).c_str());
+    if (result != SQLITE_OK)
+        throw SqliteError(code, message);
+    return value;
+}

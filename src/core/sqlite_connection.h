@@ -2,6 +2,7 @@
 
 #include "core/sqlite_statement.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -24,6 +25,12 @@ public:
     void execute(const char* sql);
     // The statement for `sql`, prepared once and reset before it is handed out again.
     SqliteStatement& statement(std::string_view sql);
+
+    // The value of a BLOB column of one row, read straight into the string (a large value
+    // selected would be copied once more) with room for `spare` bytes more, and without filling
+    // the page cache with it. Throws SqliteError.
+    std::string read_blob(const char* table, const char* column, std::int64_t row_id,
+                          std::size_t spare = 0);
 
     sqlite3* handle() { return database; }
 

@@ -35,6 +35,12 @@ SqliteStatement& SqliteStatement::bind(int index, std::string_view text)
     return *this;
 }
 
+SqliteStatement& SqliteStatement::bind_blob(int index, std::string_view bytes)
+{
+    check(sqlite3_bind_blob64(statement, index, bytes.data(), bytes.size(), SQLITE_STATIC));
+    return *this;
+}
+
 SqliteStatement& SqliteStatement::bind_null(int index)
 {
     check(sqlite3_bind_null(statement, index));
@@ -89,6 +95,13 @@ double SqliteStatement::real(int column) const
 std::string_view SqliteStatement::text(int column) const
 {
     const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    const int size = sqlite3_column_bytes(statement, column);
+    return data ? std::string_view(data, static_cast<std::size_t>(size)) : std::string_view();
+}
+
+std::string_view SqliteStatement::blob(int column) const
+{
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, column));
     const int size = sqlite3_column_bytes(statement, column);
     return data ? std::string_view(data, static_cast<std::size_t>(size)) : std::string_view();
 }

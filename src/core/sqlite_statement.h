@@ -19,6 +19,7 @@ public:
     SqliteStatement& bind(int index, std::int64_t value);
     SqliteStatement& bind(int index, double value);
     SqliteStatement& bind(int index, std::string_view text);
+    SqliteStatement& bind_blob(int index, std::string_view bytes);
     SqliteStatement& bind_null(int index);
 
     // Returns whether a row is ready to read.
@@ -35,6 +36,7 @@ public:
     std::int64_t integer(int column) const;
     double real(int column) const;
     std::string_view text(int column) const;
+    std::string_view blob(int column) const;
 
 private:
     void check(int result) const;

@@ -37,18 +37,29 @@ WordEntry::~WordEntry()
 
 const WordEntry::Definitions* WordEntry::definitions() const
 {
-    return definitions_value && *definitions_value ? &**definitions_value : nullptr;
+    return definitions_value && *definitions_value ? &(*definitions_value)->get() : nullptr;
 }
 
 void WordEntry::set_definitions(Definitions definitions)
 {
-    definitions_value = std::optional<Definitions>(std::move(definitions));
+    set_definitions(std::make_shared<const SharedDefinitions>(std::move(definitions)));
+}
+
+void WordEntry::set_definitions(std::shared_ptr<const SharedDefinitions> definitions)
+{
+    definitions_value = std::move(definitions);
     touch();
 }
 
 void WordEntry::set_null_definitions()
 {
-    definitions_value = std::optional<Definitions>();
+    definitions_value = std::shared_ptr<const SharedDefinitions>();
+    touch();
+}
+
+void WordEntry::copy_definitions(const WordEntry& other)
+{
+    definitions_value = other.definitions_value;
     touch();
 }
 
@@ -96,7 +107,16 @@ void WordEntry::remove_spelling()
 
 bool WordEntry::operator==(const WordEntry& other) const
 {
-    return definitions_value == other.definitions_value && ame_value == other.ame_value
+    const auto same_definitions = [&] {
+        if (has_definitions() != other.has_definitions()
+            || definitions_are_null() != other.definitions_are_null())
+            return false;
+        if (!definitions_value || !*definitions_value
+            || *definitions_value == *other.definitions_value)
+            return true;
+        return *definitions() == *other.definitions();
+    };
+    return same_definitions() && ame_value == other.ame_value
         && times_to_spell_value == other.times_to_spell_value
         && spelling_value == other.spelling_value;
 }

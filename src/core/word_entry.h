@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/shared_definitions.h"
+
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -13,12 +16,13 @@
 // An entry knows the stores that hold it, and where; every setter of an entry that a store holds
 // puts it on one process-wide list of changed entries, so a save finds what changed without
 // looking at the words that did not. Change an entry only through its setters; a copy is a new
-// entry that no store holds yet.
+// entry that no store holds yet. The definitions, the bulk of an entry, are held immutable and
+// shared by an entry's copies, so a copy is cheap.
 class WordEntry
 {
 public:
     // Part of speech -> its definition texts, both in the order they were given.
-    using Definitions = std::vector<std::pair<std::string, std::vector<std::string>>>;
+    using Definitions = SharedDefinitions::Definitions;
 
     WordEntry() = default;
     WordEntry(const WordEntry& other);
@@ -27,15 +31,21 @@ public:
 
     // "definitions": present (null or a mapping) or absent.
     bool has_definitions() const { return definitions_value.has_value(); }
-    bool definitions_are_null() const
-    {
-        return has_definitions() && !definitions_value->has_value();
-    }
+    bool definitions_are_null() const { return has_definitions() && !*definitions_value; }
     // The mapping; nullptr when the key is absent or null.
     const Definitions* definitions() const;
+    // The mapping as it is shared; nullptr when the key is absent or null.
+    std::shared_ptr<const SharedDefinitions> shared_definitions() const
+    {
+        return definitions_value ? *definitions_value : nullptr;
+    }
     void set_definitions(Definitions definitions);
+    // A mapping shared with whatever else holds it, not a copy of it.
+    void set_definitions(std::shared_ptr<const SharedDefinitions> definitions);
     void set_null_definitions();
     void remove_definitions();
+    // The same "definitions" as `other` has (absent, null, or its very mapping).
+    void copy_definitions(const WordEntry& other);
 
     // "AmE": the American spelling where it differs.
     const std::optional<std::string>& ame() const { return ame_value; }
@@ -78,7 +88,8 @@ private:
     void add_holder(Holder holder);
     void remove_holder(Holder holder);
 
-    std::optional<std::optional<Definitions>> definitions_value;
+    // Absent, null (a null pointer) or the mapping.
+    std::optional<std::shared_ptr<const SharedDefinitions>> definitions_value;
     std::optional<std::string> ame_value;
     std::optional<int> times_to_spell_value;
     std::optional<std::string> spelling_value;

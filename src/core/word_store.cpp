@@ -7,16 +7,68 @@ namespace {
 std::uint64_t identity_counter = 0;
 }
 
+WordStore::const_iterator::const_iterator(const WordStore* store, std::size_t place)
+    : store(store)
+    , place(place)
+{
+    settle();
+}
+
+WordStore::const_iterator& WordStore::const_iterator::operator++()
+{
+    ++place;
+    settle();
+    return *this;
+}
+
+WordStore::const_iterator WordStore::const_iterator::operator++(int)
+{
+    const_iterator before = *this;
+    ++*this;
+    return before;
+}
+
+// Moves on to the next place that holds a word and points at its item.
+void WordStore::const_iterator::settle()
+{
+    const std::size_t listed = store->list ? store->list->size() : 0;
+    while (place < listed && store->places[place] == Place::Removed)
+        ++place;
+    if (place < listed)
+        current = &store->own_item_at(place);
+    else if (place - listed < store->items.size())
+        current = &store->items[place - listed];
+    else
+        current = nullptr;
+}
+
 WordStore::WordStore()
     : identity(++identity_counter)
 { }
 
+WordStore::WordStore(std::shared_ptr<const SharedWordList> list)
+    : next_ordinal(std::int64_t(list->size()) + 1)
+    , list(std::move(list))
+    , places(this->list->size(), Place::Listed)
+    , identity(++identity_counter)
+{ }
+
 // A copy has never been written anywhere, so its first save writes it whole.
 WordStore::WordStore(const WordStore& other)
-    : identity(++identity_counter)
+    : next_ordinal(other.next_ordinal)
+    , list(other.list)
+    , places(other.places)
+    , removed(other.removed)
+    , identity(++identity_counter)
 {
-    for (const Item& item : other)
-        append(item.word, item.entry, item.ordinal);
+    for (const auto& [position, item] : other.own_items) {
+        item.entry->add_holder({identity, item.ordinal});
+        own_items.emplace(position, item);
+    }
+    for (const Item& item : other.items) {
+        if (item.entry)
+            append(item.word, item.entry, item.ordinal);
+    }
 }
 
 WordStore& WordStore::operator=(const WordStore& other)
@@ -33,6 +85,10 @@ WordStore::WordStore(WordStore&& other) noexcept
     , gaps(other.gaps)
     , live_count(other.live_count)
     , next_ordinal(other.next_ordinal)
+    , list(std::move(other.list))
+    , places(std::move(other.places))
+    , own_items(std::move(other.own_items))
+    , removed(std::move(other.removed))
     , identity(other.identity)
     , saved(other.saved)
     , touched_ordinals(std::move(other.touched_ordinals))
@@ -42,6 +98,10 @@ WordStore::WordStore(WordStore&& other) noexcept
     other.gaps = 0;
     other.live_count = 0;
     other.next_ordinal = 1;
+    other.list.reset();
+    other.places.clear();
+    other.own_items.clear();
+    other.removed.clear();
     other.identity = ++identity_counter;
     other.forget_saved_state();
 }
@@ -55,6 +115,10 @@ WordStore& WordStore::operator=(WordStore&& other) noexcept
         std::swap(gaps, moved.gaps);
         std::swap(live_count, moved.live_count);
         std::swap(next_ordinal, moved.next_ordinal);
+        std::swap(list, moved.list);
+        std::swap(places, moved.places);
+        std::swap(own_items, moved.own_items);
+        std::swap(removed, moved.removed);
         std::swap(identity, moved.identity);
         std::swap(saved, moved.saved);
         std::swap(touched_ordinals, moved.touched_ordinals);
@@ -64,39 +128,75 @@ WordStore& WordStore::operator=(WordStore&& other) noexcept
 
 WordStore::~WordStore()
 {
+    release_entries();
+}
+
+void WordStore::release_entries()
+{
+    for (const auto& [position, item] : own_items)
+        item.entry->remove_holder({identity, item.ordinal});
     for (const Item& item : items) {
         if (item.entry)
             item.entry->remove_holder({identity, item.ordinal});
     }
 }
 
+std::size_t WordStore::size() const
+{
+    return listed_count() + live_count;
+}
+
+std::size_t WordStore::listed_count() const
+{
+    return list ? list->size() - removed.size() : 0;
+}
+
 bool WordStore::contains(std::string_view word) const
 {
-    return index_of.find(word) != index_of.end();
+    if (index_of.find(word) != index_of.end())
+        return true;
+    if (!list)
+        return false;
+    const auto position = list->position_of(word);
+    return position && places[*position] != Place::Removed;
 }
 
 std::shared_ptr<WordEntry> WordStore::find(std::string_view word) const
 {
-    const auto found = index_of.find(word);
-    return found == index_of.end() ? nullptr : items[found->second].entry;
+    if (const auto found = index_of.find(word); found != index_of.end())
+        return items[found->second].entry;
+    if (list) {
+        if (const auto position = list->position_of(word);
+            position && places[*position] != Place::Removed)
+            return own_item_at(*position).entry;
+    }
+    return nullptr;
 }
 
 WordRecord WordStore::record(std::string_view word) const
 {
-    const auto found = index_of.find(word);
-    if (found == index_of.end())
+    const std::shared_ptr<WordEntry> entry = find(word);
+    if (!entry)
         throw std::out_of_range("No entry for the word " + std::string(word));
-    return {found->first, items[found->second].entry};
+    return {std::string(word), entry};
 }
 
 void WordStore::set(const std::string& word, std::shared_ptr<WordEntry> entry)
 {
-    const auto found = index_of.find(word);
-    if (found != index_of.end()) {
+    if (const auto found = index_of.find(word); found != index_of.end()) {
         const Item& item = items[found->second];
         replace_entry(item, std::move(entry));
         touch(item.ordinal);
         return;
+    }
+    if (list) {
+        if (const auto position = list->position_of(word);
+            position && places[*position] != Place::Removed) {
+            const Item& item = own_item_at(*position);
+            replace_entry(item, std::move(entry));
+            touch(item.ordinal);
+            return;
+        }
     }
     touch(next_ordinal);
     append(word, std::move(entry), next_ordinal);
@@ -104,17 +204,35 @@ void WordStore::set(const std::string& word, std::shared_ptr<WordEntry> entry)
 
 bool WordStore::erase(std::string_view word)
 {
-    const auto found = index_of.find(word);
-    if (found == index_of.end())
+    if (const auto found = index_of.find(word); found != index_of.end()) {
+        Item& item = items[found->second];
+        touch(item.ordinal);
+        item.entry->remove_holder({identity, item.ordinal});
+        item.entry.reset();
+        ++gaps;
+        --live_count;
+        index_of.erase(found);
+        return true;
+    }
+    if (!list)
         return false;
-    Item& item = items[found->second];
-    touch(item.ordinal);
-    item.entry->remove_holder({identity, item.ordinal});
-    item.entry.reset();
-    ++gaps;
-    --live_count;
-    index_of.erase(found);
+    const auto position = list->position_of(word);
+    if (!position || places[*position] == Place::Removed)
+        return false;
+    touch(std::int64_t(*position) + 1);
+    remove_listed(*position);
     return true;
+}
+
+void WordStore::remove_listed(std::size_t position)
+{
+    if (places[position] == Place::Own) {
+        const auto own = own_items.find(position);
+        own->second.entry->remove_holder({identity, own->second.ordinal});
+        own_items.erase(own);
+    }
+    places[position] = Place::Removed;
+    removed.insert(std::upper_bound(removed.begin(), removed.end(), position), position);
 }
 
 void WordStore::reserve(std::size_t count)
@@ -125,28 +243,78 @@ void WordStore::reserve(std::size_t count)
 
 const WordStore::Item& WordStore::at(std::size_t index) const
 {
+    if (index < listed_count())
+        return own_item_at(nth_listed(index));
     compact();
-    return items.at(index);
+    return items.at(index - listed_count());
 }
 
-std::vector<WordStore::Item>::const_iterator WordStore::begin() const
+// The index-th position not removed is the index plus the removed positions before it; the
+// removed positions r[j], in order, have r[j] - j positions left before them.
+std::size_t WordStore::nth_listed(std::size_t index) const
 {
-    compact();
-    return items.cbegin();
+    std::size_t low = 0;
+    std::size_t high = removed.size();
+    while (low < high) {
+        const std::size_t middle = (low + high) / 2;
+        if (removed[middle] - middle <= index)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return index + low;
 }
 
-std::vector<WordStore::Item>::const_iterator WordStore::end() const
+WordStore::const_iterator WordStore::begin() const
 {
     compact();
-    return items.cend();
+    return const_iterator(this, 0);
+}
+
+WordStore::const_iterator WordStore::end() const
+{
+    compact();
+    return const_iterator(this, (list ? list->size() : 0) + items.size());
+}
+
+void WordStore::for_each_word(
+    const std::function<void(std::string_view word, const WordEntry& entry)>& visit) const
+{
+    if (list) {
+        for (std::size_t position = 0; position < list->size(); ++position) {
+            switch (places[position]) {
+            case Place::Listed:
+                visit(list->word(position), list->entry(position));
+                break;
+            case Place::Own:
+                visit(own_items.at(position).word, *own_items.at(position).entry);
+                break;
+            case Place::Removed:
+                break;
+            }
+        }
+    }
+    for (const Item& item : items) {
+        if (item.entry)
+            visit(item.word, *item.entry);
+    }
 }
 
 bool WordStore::operator==(const WordStore& other) const
 {
-    return size() == other.size()
-        && std::equal(begin(), end(), other.begin(), [](const Item& left, const Item& right) {
-               return left.word == right.word && *left.entry == *right.entry;
-           });
+    if (size() != other.size())
+        return false;
+    std::vector<std::pair<std::string_view, const WordEntry*>> mine;
+    mine.reserve(size());
+    for_each_word(
+        [&](std::string_view word, const WordEntry& entry) { mine.emplace_back(word, &entry); });
+    std::size_t next = 0;
+    bool same = true;
+    other.for_each_word([&](std::string_view word, const WordEntry& entry) {
+        same = same && mine[next].first == word && *mine[next].second == entry;
+        ++next;
+    });
+    return same;
 }
 
 void WordStore::compact() const
@@ -176,6 +344,24 @@ void WordStore::replace_entry(const Item& item, std::shared_ptr<WordEntry> entry
     held.entry = std::move(entry);
 }
 
+// The copy is the store's own from now on, but holds what the list holds, so there is nothing
+// to save until it is written into.
+const WordStore::Item& WordStore::own_item_at(std::size_t position) const
+{
+    if (places[position] == Place::Listed)
+        put_own(position, std::make_shared<WordEntry>(list->entry(position)));
+    return own_items.at(position);
+}
+
+void WordStore::put_own(std::size_t position, std::shared_ptr<WordEntry> entry) const
+{
+    const auto ordinal = std::int64_t(position) + 1;
+    entry->add_holder({identity, ordinal});
+    own_items.emplace(position,
+                      Item {std::string(list->word(position)), std::move(entry), ordinal});
+    places[position] = Place::Own;
+}
+
 // A store never written is written whole, so only a written one records what changed.
 void WordStore::touch(std::int64_t ordinal)
 {
@@ -187,6 +373,11 @@ void WordStore::touch(std::int64_t ordinal)
 // looks up what changed without reordering the whole store.
 const WordStore::Item* WordStore::find_ordinal(std::int64_t ordinal) const
 {
+    if (list && ordinal >= 1 && ordinal <= std::int64_t(list->size())) {
+        const auto position = static_cast<std::size_t>(ordinal - 1);
+        const auto own = own_items.find(position);
+        return own == own_items.end() ? nullptr : &own->second;
+    }
     const auto found = std::lower_bound(
         items.begin(), items.end(), ordinal,
         [](const Item& item, std::int64_t wanted) { return item.ordinal < wanted; });

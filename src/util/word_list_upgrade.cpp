@@ -19,16 +19,6 @@ bool same_definitions(const WordEntry& learners, const WordEntry& fresh)
     return *learners.definitions() == *fresh.definitions();
 }
 
-void copy_definitions(const WordEntry& from, WordEntry& to)
-{
-    if (!from.has_definitions())
-        to.remove_definitions();
-    else if (from.definitions_are_null())
-        to.set_null_definitions();
-    else
-        to.set_definitions(*from.definitions());
-}
-
 struct ListSlot
 {
     WordList Dictionaries::*list;
@@ -103,29 +93,30 @@ void update_user_dict(const std::vector<std::shared_ptr<User>>& users, std::stri
 WordStore& remove_duplicates(WordStore& to_remove_from, WordStore& model)
 {
     std::vector<std::string> held;
-    for (const WordStore::Item& fresh : to_remove_from) {
-        const std::shared_ptr<WordEntry> learners = model.find(fresh.word);
+    // Read without copies: the fresh list's entries are only compared and copied from.
+    to_remove_from.for_each_word([&](std::string_view word, const WordEntry& fresh) {
+        const std::shared_ptr<WordEntry> learners = model.find(word);
         if (!learners)
-            continue;
-        if (learners->ame() && !fresh.entry->ame()) {
+            return;
+        if (learners->ame() && !fresh.ame()) {
             learners->remove_ame();
-            spdlog::debug("Removed 'AmE' value for word {}", fresh.word);
+            spdlog::debug("Removed 'AmE' value for word {}", word);
             // Without an American spelling a mark asking for it could never be answered right.
             if (learners->spelling() == constants::AmE) {
                 learners->remove_spelling();
-                spdlog::debug("Removed 'spelling' value for word {}", fresh.word);
+                spdlog::debug("Removed 'spelling' value for word {}", word);
             }
         }
-        if (fresh.entry->ame()) {
-            learners->set_ame(*fresh.entry->ame());
-            spdlog::debug("Added/Updated 'AmE' value for word {}", fresh.word);
+        if (fresh.ame()) {
+            learners->set_ame(*fresh.ame());
+            spdlog::debug("Added/Updated 'AmE' value for word {}", word);
         }
-        if (!same_definitions(*learners, *fresh.entry)) {
-            copy_definitions(*fresh.entry, *learners);
-            spdlog::debug("Updated value of word {}", fresh.word);
+        if (!same_definitions(*learners, fresh)) {
+            learners->copy_definitions(fresh);
+            spdlog::debug("Updated value of word {}", word);
         }
-        held.push_back(fresh.word);
-    }
+        held.emplace_back(word);
+    });
     for (const std::string& word : held) {
         to_remove_from.erase(word);
         spdlog::debug("Removed {} from dict", word);

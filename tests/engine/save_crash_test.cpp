@@ -1,5 +1,7 @@
 #include "core/save_file.h"
 #include "core/user.h"
+#include "save_data_dump.h"
+#include "save_file_helpers.h"
 #include "support/temp_home.h"
 #include "util/load_save.h"
 
@@ -206,4 +208,110 @@ TEST(SaveCrash, KilledWhileTheFileIsClosedTheNextStartReadsEverySave)
         ASSERT_EQ(integrity_of(path), "ok");
     }
     std::cout << left_cut_short << " of 60 kills left the file shorter than its header says\n";
+}
+
+namespace {
+int user_version_of(const fs::path& path)
+{
+    sqlite3* database = nullptr;
+    int version = -1;
+    if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(database, "PRAGMA user_version", -1, &statement, nullptr);
+        if (sqlite3_step(statement) == SQLITE_ROW)
+            version = sqlite3_column_int(statement, 0);
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(database);
+    return version;
+}
+
+// The learners of the fixture file of the previous schema, Ann and Bob, and `copies` times
+// both again under the names "Ann n" and "Bob n": enough rows for the schema step to take a
+// while. Writes the file to `path` and returns what reading it must give.
+nlohmann::ordered_json write_many_learners_of_the_previous_schema(const fs::path& path, int copies)
+{
+    const fs::path fixtures = QUILLBY_FIXTURES_DIR "/save_files";
+    fs::copy_file(fixtures / "schema_2_two_learners.savefile", path);
+    const std::string count = "WITH RECURSIVE copy (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM "
+                              "copy WHERE n < "
+        + std::to_string(copies) + ") ";
+    run_sql(path,
+            count
+                + "INSERT INTO users SELECT id + 2 * n, name || ' ' || n, position + 2 * n, "
+                  "generation, avatar, strict_spelling, attempts_correct, attempts_incorrect, "
+                  "volume, only_from_vocabulary, high_priority_version, low_priority_version, "
+                  "high_priority_size, low_priority_size, vocabulary_size, learned_words_size "
+                  "FROM users, copy; "
+                + count
+                + "INSERT INTO words SELECT user_id + 2 * n, store, ordinal, word, definitions, "
+                  "ame, times_to_spell, spelling FROM words, copy WHERE user_id <= 2;");
+    nlohmann::ordered_json expected
+        = nlohmann::ordered_json::parse(std::ifstream(fixtures / "schema_2_two_learners.json"));
+    const nlohmann::ordered_json first = expected["users"];
+    for (int copy = 1; copy <= copies; ++copy) {
+        for (nlohmann::ordered_json learner : first) {
+            learner["name"] = learner["name"].get<std::string>() + " " + std::to_string(copy);
+            expected["users"].push_back(std::move(learner));
+        }
+    }
+    return expected;
+}
+} // namespace
+
+// The step that brings a file of the previous schema up to date, killed at any moment: until it
+// commits, the file is the old one byte for byte; after, it is the new one; either reads the same
+// learners, and the log beside it is the file's own, never set aside as another file's.
+TEST(SaveCrash, KilledDuringTheSchemaStepTheFileReadsAsBefore)
+{
+    TempHome home;
+    const fs::path path = get_savefile_path();
+    const fs::path older = home.path() / "older.savefile";
+    const nlohmann::ordered_json expected = write_many_learners_of_the_previous_schema(older, 60);
+    const std::string older_bytes = read_bytes(older);
+    std::mt19937 random(20261220);
+    double opening_seconds = 0;
+    int kept_older = 0;
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        SaveFile::close();
+        fs::remove_all(path.parent_path());
+        get_savefile_path();
+        write_bytes(path, older_bytes);
+        // The first round opens without a kill and times it; the others are killed somewhere
+        // in that time, from the start of the process to its end.
+        const auto start = std::chrono::steady_clock::now();
+        Child child = start_saving("opening");
+        if (round == 0) {
+            std::string pending;
+            const std::vector<std::string> lines = read_lines(child.output, pending, -1, "opened");
+            ASSERT_FALSE(lines.empty());
+            ASSERT_EQ(lines.back(), "opened");
+            opening_seconds
+                = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        } else {
+            std::this_thread::sleep_for(std::chrono::duration<double>(
+                std::uniform_real_distribution<double>(0, opening_seconds)(random)));
+            kill(child.pid, SIGKILL);
+        }
+        waitpid(child.pid, nullptr, 0);
+        close(child.output);
+
+        const std::string bytes = read_bytes(path);
+        const int version = user_version_of(path);
+        if (version == 2) {
+            ++kept_older;
+            ASSERT_EQ(bytes, older_bytes);
+        } else {
+            ASSERT_EQ(version, 3);
+        }
+        ASSERT_EQ(integrity_of(path), "ok");
+        std::optional<SaveData> data = load_save();
+        ASSERT_TRUE(data);
+        ASSERT_EQ(dump_save_data(*data), expected);
+        for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path()))
+            ASSERT_EQ(entry.path().string().find("orphaned"), std::string::npos);
+    }
+    std::cout << kept_older << " of 29 kills came before the step committed; opening took "
+              << opening_seconds << " s\n";
 }

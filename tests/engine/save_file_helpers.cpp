@@ -35,6 +35,25 @@ void run_sql(const fs::path& path, const std::string& sql)
         throw std::runtime_error("SQL failed: " + message + " in: " + sql);
 }
 
+std::int64_t query_number(const fs::path& path, const std::string& sql)
+{
+    sqlite3* database = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    const bool opened
+        = sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+    const bool ran = opened
+        && sqlite3_prepare_v2(database, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW
+        && sqlite3_column_type(statement, 0) == SQLITE_INTEGER;
+    const std::int64_t number = ran ? sqlite3_column_int64(statement, 0) : 0;
+    const std::string message = sqlite3_errmsg(database);
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    if (!ran)
+        throw std::runtime_error("SQL gave no number: " + message + " in: " + sql);
+    return number;
+}
+
 void copy_first_release_file(const fs::path& to)
 {
     fs::copy_file(QUILLBY_FIXTURES_DIR "/save_files/schema_1_two_learners.savefile", to,

@@ -3,6 +3,7 @@
 #include "core/save_data.h"
 #include "support/temp_home.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -15,6 +16,9 @@ void write_bytes(const std::filesystem::path& path, const std::string& bytes);
 // Runs `sql` on the database at `path` with SQLite itself, as another program would; throws
 // std::runtime_error when it fails.
 void run_sql(const std::filesystem::path& path, const std::string& sql);
+// The number the query `sql` gives first, read with SQLite itself; throws std::runtime_error
+// when it fails or gives no number.
+std::int64_t query_number(const std::filesystem::path& path, const std::string& sql);
 
 // The saved file of the first release with two practised learners, Ann (row id 1) and Bob (row
 // id 2), copied to `to`.

@@ -77,11 +77,19 @@ TEST_F(SaveFileTest, LearnersAreSavedAtOnceInFirstStoredOrder)
 // Files made by earlier releases, each with two learners who practised, marked strict spellings
 // and added words by hand (schema 1: the first release; schema 2: its successor, which wrote the
 // same learners anew), and beside each what that release read back from it.
+// With the lists of the learners' version, the step to shared lists takes them from the shipped
+// files; without, from the learners' rows.
 TEST_F(SaveFileTest, FilesOfEarlierReleasesReadBackAsThoseReleasesReadThem)
 {
     const fs::path fixtures = QUILLBY_FIXTURES_DIR "/save_files";
-    for (const char* release : {"schema_1_two_learners", "schema_2_two_learners"}) {
-        SCOPED_TRACE(release);
+    const fs::path no_lists = home.path() / "no lists";
+    for (const auto& [release, lists] :
+         {std::pair {"schema_1_two_learners", fs::path(QUILLBY_FIXTURES_DIR "/word_lists")},
+          std::pair {"schema_2_two_learners", fs::path(QUILLBY_FIXTURES_DIR "/word_lists")},
+          std::pair {"schema_1_two_learners", no_lists},
+          std::pair {"schema_2_two_learners", no_lists}}) {
+        SCOPED_TRACE(std::string(release) + " with lists from " + lists.string());
+        locations::set_resource_base(lists);
         SaveFile::close();
         fs::remove(get_savefile_path());
         const nlohmann::ordered_json expected = nlohmann::ordered_json::parse(

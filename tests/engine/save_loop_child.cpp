@@ -5,6 +5,9 @@
 // With "closing" as second argument it makes three large saves instead (each adds 1500 words,
 // so the file grows), says "closing", closes the file, which writes the write-ahead log back into
 // it, says "closed" and ends.
+//
+// With "opening" it only opens the file, which brings a file of an older schema up to date,
+// reads every learner's stores, says "opened" and ends.
 #include "core/save_file.h"
 #include "core/user.h"
 #include "util/load_save.h"
@@ -27,11 +30,18 @@ int main(int argc, char** argv)
 {
     if (argc != 2 && argc != 3)
         return 2;
-    const bool closing = argc == 3 && std::string(argv[2]) == "closing";
+    const std::string mode = argc == 3 ? argv[2] : "";
+    const bool closing = mode == "closing";
     // Standard output carries the save numbers only.
     spdlog::set_level(spdlog::level::off);
     locations::set_resource_base(argv[1]);
     std::optional<SaveData> data = load_save();
+    if (mode == "opening") {
+        for (const std::shared_ptr<User>& learner : data->users)
+            *learner->dictionaries;
+        tell("opened");
+        return 0;
+    }
     std::shared_ptr<User> user = data ? data->find_user("Crash") : nullptr;
     if (!user)
         user = std::make_shared<User>("Crash", false, "fox.png");

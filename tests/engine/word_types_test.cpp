@@ -1,6 +1,8 @@
+#include "core/shared_word_list.h"
 #include "core/title_case.h"
 #include "core/word_store.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,6 +19,27 @@ std::shared_ptr<WordEntry> counted(int times)
     auto entry = std::make_shared<WordEntry>();
     entry->set_times_to_spell(times);
     return entry;
+}
+
+constexpr std::string_view SHIPPED_TEXT = R"({"version": 3, "data": {
+    "Colour": {"definitions": {"noun": ["hue"], "verb": ["add hue to"]}, "AmE": "Color"},
+    "Apple": {"definitions": null},
+    "Kettle": {},
+    "Zebra": {"definitions": {"noun": ["striped horse"]}}}})";
+
+std::shared_ptr<const SharedWordList> shipped_list()
+{
+    return SharedWordList::from_text(SHIPPED_TEXT);
+}
+
+// A store without a list holding a copy of each of the list's entries.
+WordStore plain_copy(const SharedWordList& list)
+{
+    WordStore store;
+    for (std::size_t position = 0; position < list.size(); ++position)
+        store.set(std::string(list.word(position)),
+                  std::make_shared<WordEntry>(list.entry(position)));
+    return store;
 }
 } // namespace
 
@@ -105,4 +128,114 @@ TEST(WordStore, ManyRemovalsKeepLookupsAndOrderConsistent)
         const auto& item = store.at(index);
         EXPECT_EQ(store.find(item.word), item.entry);
     }
+}
+
+TEST(SharedWordList, TheSameListReadTwiceIsOneObjectAndItsRecordReadsBackAsIt)
+{
+    const std::shared_ptr<const SharedWordList> list = shipped_list();
+    EXPECT_EQ(shipped_list(), list);
+    EXPECT_EQ(SharedWordList::from_content(list->version(), std::string(list->content())), list);
+    EXPECT_EQ(list->version(), 3);
+    EXPECT_EQ(SharedWordList::version_in_text(SHIPPED_TEXT), 3);
+    for (const char* text : {R"({"data": {}})", R"({"version": -1, "data": {}})", "[3]", "{"})
+        EXPECT_EQ(SharedWordList::version_in_text(text), std::nullopt) << text;
+    ASSERT_EQ(list->size(), 4U);
+    EXPECT_EQ(list->word(2), "Kettle");
+    EXPECT_EQ(list->position_of("Zebra"), 3U);
+    EXPECT_EQ(list->position_of("zebra"), std::nullopt);
+    EXPECT_EQ(list->entry(0).ame(), "Color");
+    EXPECT_TRUE(list->entry(1).definitions_are_null());
+    EXPECT_FALSE(list->entry(2).has_definitions());
+    ASSERT_NE(list->entry(3).definitions(), nullptr);
+    EXPECT_EQ((*list->entry(3).definitions())[0].second,
+              (std::vector<std::string> {"striped horse"}));
+}
+
+// Every way to an entry that may be written through gives the store's own copy first; the list,
+// and so every other store of it, stays as shipped.
+TEST(WordStore, AStoreOfASharedListWritesOnlyIntoCopiesOfItsOwn)
+{
+    const std::shared_ptr<const SharedWordList> list = shipped_list();
+    const WordStore shipped = plain_copy(*list);
+    WordStore ann(list);
+    const WordStore ben(list);
+    const std::pair<const char*, std::function<void()>> writes[] = {
+        {"found", [&] { ann.find("Colour")->set_spelling("AmE"); }},
+        {"record", [&] { ann.record("Apple").entry->set_times_to_spell(3); }},
+        {"by place", [&] { ann.at(2).entry->set_ame("Kettel"); }},
+        {"iterated",
+         [&] {
+             for (const WordStore::Item& item : ann)
+                 if (item.word == "Zebra")
+                     item.entry->remove_definitions();
+         }},
+    };
+    for (const auto& [way, write] : writes) {
+        SCOPED_TRACE(way);
+        write();
+        EXPECT_TRUE(ben == shipped);
+        EXPECT_TRUE(WordStore(list) == shipped);
+        EXPECT_FALSE(ann == shipped);
+    }
+    EXPECT_EQ(ann.find("Colour")->spelling(), "AmE");
+    EXPECT_EQ(ann.find("Apple")->times_to_spell(), 3);
+    EXPECT_EQ(ann.find("Kettle")->ame(), "Kettel");
+    EXPECT_FALSE(ann.find("Zebra")->has_definitions());
+    // The copy is made once and then is the entry: a record handed out earlier sees later writes.
+    EXPECT_EQ(ann.find("Colour"), ann.record("Colour").entry);
+    EXPECT_EQ(list->entry(0).spelling(), std::nullopt);
+
+    // Read only, the list's own entries: nothing copied.
+    std::vector<const WordEntry*> read;
+    ben.for_each_word([&](std::string_view, const WordEntry& entry) { read.push_back(&entry); });
+    ASSERT_EQ(read.size(), list->size());
+    for (std::size_t position = 0; position < read.size(); ++position)
+        EXPECT_EQ(read[position], &list->entry(position));
+    std::vector<std::optional<int>> times;
+    ann.for_each_word(
+        [&](std::string_view, const WordEntry& entry) { times.push_back(entry.times_to_spell()); });
+    EXPECT_EQ(times,
+              (std::vector<std::optional<int>> {std::nullopt, 3, std::nullopt, std::nullopt}));
+}
+
+// Each step is done to a store of the list and to a plain store of the same words; they must
+// stay alike in words, order, places and entries.
+TEST(WordStore, AStoreOfASharedListRemovesReplacesAndAddsAsAPlainStoreDoes)
+{
+    const std::shared_ptr<const SharedWordList> list = shipped_list();
+    WordStore listed(list);
+    WordStore plain = plain_copy(*list);
+    const std::pair<const char*, std::function<void(WordStore&)>> steps[] = {
+        {"list word erased", [](WordStore& store) { EXPECT_TRUE(store.erase("Apple")); }},
+        {"erased again", [](WordStore& store) { EXPECT_FALSE(store.erase("Apple")); }},
+        {"list word replaced", [](WordStore& store) { store.set("Kettle", counted(4)); }},
+        {"erased word put back", [](WordStore& store) { store.set("Apple", counted(2)); }},
+        {"word added", [](WordStore& store) { store.set("Mango", counted(5)); }},
+        {"added word erased", [](WordStore& store) { EXPECT_TRUE(store.erase("Mango")); }},
+        {"own copy erased",
+         [](WordStore& store) {
+             store.find("Colour")->set_times_to_spell(9);
+             EXPECT_TRUE(store.erase("Colour"));
+         }},
+        {"first word erased", [](WordStore& store) { EXPECT_TRUE(store.erase("Kettle")); }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        step(listed);
+        step(plain);
+        EXPECT_TRUE(listed == plain);
+        ASSERT_EQ(words_of(listed), words_of(plain));
+        ASSERT_EQ(listed.size(), plain.size());
+        for (std::size_t index = 0; index < plain.size(); ++index) {
+            EXPECT_EQ(listed.at(index).word, plain.at(index).word);
+            EXPECT_TRUE(*listed.at(index).entry == *plain.at(index).entry);
+        }
+        for (const char* word : {"Colour", "Apple", "Kettle", "Zebra", "Mango"})
+            EXPECT_EQ(listed.contains(word), plain.contains(word)) << word;
+    }
+    EXPECT_EQ(words_of(listed), (std::vector<std::string> {"Zebra", "Apple"}));
+    // A copy of the store holds the same entries, not copies of them.
+    const WordStore copy(listed);
+    EXPECT_EQ(copy.find("Apple"), listed.find("Apple"));
+    EXPECT_EQ(copy.find("Zebra"), listed.find("Zebra"));
 }

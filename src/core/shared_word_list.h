@@ -1,0 +1,119 @@
+#pragma once
+
+#include "core/word_entry.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One version of a shipped word list, read once and shared, immutable, by every learner's list
+// that starts from it, and kept once in the save file. A learner's WordStore holds only what
+// differs from it.
+//
+// Its content is one compact record (words, and entries whose definitions stay JSON text), the
+// same whether it was read from the word-list file or from a save file, and known by a digest of
+// that record: the same list read twice in a process is one object. Entries are made from the
+// record when first asked for, without a lock: like the learners that hold it, a list is used
+// from one thread (only making and finding lists may happen on any).
+class SharedWordList
+{
+public:
+    // "definitions" of an entry as read: absent, null, or a JSON object of lists of texts.
+    enum class DefinitionsRead : std::uint8_t { Absent, Null, Mapping };
+
+    // Makes a list word by word, in order.
+    class Builder
+    {
+    public:
+        void add(std::string_view word, DefinitionsRead definitions,
+                 std::string_view definitions_json, const std::optional<std::string>& ame,
+                 std::optional<int> times_to_spell, const std::optional<std::string>& spelling);
+        // The list of that version. Throws std::invalid_argument as from_content does.
+        std::shared_ptr<const SharedWordList> finish(int version);
+
+    private:
+        std::string content;
+        std::string definitions_area;
+    };
+
+    // The list a word-list file ({"version": n, "data": {word: entry, ...}}) holds; a text read
+    // before is not parsed again. Throws std::invalid_argument for text that is no word list (a
+    // word twice, a key of the wrong type, a version out of range, malformed JSON).
+    static std::shared_ptr<const SharedWordList> from_text(std::string_view text);
+    // The version such a text gives, without reading its words; nothing for text that has none
+    // in range or is no JSON object.
+    static std::optional<int> version_in_text(std::string_view text);
+    // What a reader of a record may read past its end: a record with room for this many bytes
+    // more is read without a copy.
+    static constexpr std::size_t PADDING = 64;
+
+    // The list of a record as content() gives it, shared with every other holder of the same
+    // record while one lives. Throws std::invalid_argument for a record cut short, a value out
+    // of range, a word twice, or definitions that are no mapping of texts.
+    static std::shared_ptr<const SharedWordList> from_content(int version, std::string content);
+
+    int version() const { return list_version; }
+    // A stable digest of the version and the record, the same on every system.
+    const std::string& digest() const { return content_digest; }
+    // The record, as a save file keeps it.
+    std::string_view content() const
+    {
+        return std::string_view(storage->content).substr(0, content_size);
+    }
+
+    std::size_t size() const { return places.size(); }
+    // Each word's ordinal is its position plus one.
+    std::string_view word(std::size_t position) const { return text(places[position].word); }
+    const WordEntry& entry(std::size_t position) const;
+    // The position of `word`; nothing when the list lacks it.
+    std::optional<std::size_t> position_of(std::string_view word) const;
+
+private:
+    // A text of the record: where it starts and how long it is.
+    struct Span
+    {
+        std::uint32_t offset = 0;
+        std::uint32_t size = 0;
+    };
+
+    // Where an entry's parts lie in the record, kept small: a list has many.
+    struct Place
+    {
+        Span word;
+        Span definitions_json;
+        Span ame;
+        Span spelling;
+        std::int32_t times_to_spell = 0;
+        DefinitionsRead definitions = DefinitionsRead::Absent;
+        bool has_ame = false;
+        bool has_spelling = false;
+    };
+
+    std::string_view text(Span span) const
+    {
+        return std::string_view(storage->content).substr(span.offset, span.size);
+    }
+
+    // The record, which the entries' definitions point into and so keep alive.
+    struct Storage
+    {
+        std::string content;
+    };
+
+    SharedWordList() = default;
+    static std::shared_ptr<const SharedWordList> parse(std::string_view text);
+    void check_definitions(std::size_t area_start);
+
+    int list_version = 0;
+    std::string content_digest;
+    std::size_t content_size = 0;
+    std::shared_ptr<Storage> storage;
+    std::vector<Place> places;
+    // Positions in word order, for lookups.
+    std::vector<std::uint32_t> by_word;
+    mutable std::vector<std::unique_ptr<const WordEntry>> entries;
+};

@@ -1,0 +1,273 @@
+#include "core/constants.h"
+#include "core/save_file.h"
+#include "core/user.h"
+#include "save_file_helpers.h"
+#include "test_resources.h"
+#include "util/load_dictionary.h"
+#include "util/load_save.h"
+#include "util/word_list_upgrade.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+// The shipped list as it is now, in entries of its own that nothing else holds.
+WordStore snapshot_of(std::string_view list_name)
+{
+    WordStore snapshot;
+    load_dictionary(list_name).data.for_each_word(
+        [&](std::string_view word, const WordEntry& entry) {
+            snapshot.set(std::string(word), std::make_shared<WordEntry>(entry));
+        });
+    return snapshot;
+}
+
+std::vector<std::string> words_of(const WordStore& store)
+{
+    std::vector<std::string> words;
+    for (const WordStore::Item& item : store)
+        words.push_back(item.word);
+    return words;
+}
+
+// Every table, index and trigger with its SQL, in name order.
+std::vector<std::string> schema_of(const fs::path& path)
+{
+    sqlite3* database = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    std::vector<std::string> schema;
+    if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+        && sqlite3_prepare_v2(database,
+                              "SELECT type || ' ' || name || ': ' || ifnull(sql, '') FROM "
+                              "sqlite_schema ORDER BY name",
+                              -1, &statement, nullptr)
+            == SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            schema.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return schema;
+}
+
+std::int64_t rows_of(const std::string& learner, int store)
+{
+    return query_number(get_savefile_path(),
+                        "SELECT count(*) FROM words JOIN users ON users.id = words.user_id WHERE "
+                        "users.name = '"
+                            + learner + "' AND store = " + std::to_string(store));
+}
+} // namespace
+
+// Each step changes Ann's lists one way and saves. Ben, loaded beside her, a learner made after
+// the change and the file's copy of Ben must all still hold the lists as shipped, and the file's
+// copy of Ann must be Ann.
+TEST_F(SaveFileTest, NothingALearnerDoesToItsListsReachesAnotherLearner)
+{
+    const WordStore high = snapshot_of(constants::HIGH_PRIORITY_WORDS);
+    const WordStore low = snapshot_of(constants::LOW_PRIORITY_WORDS);
+    User ann("Ann", true, "fox.png");
+    User ben("Ben", false, "owl.png");
+    Dictionaries& stores = *ann.dictionaries;
+    Session session;
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"practised",
+         [&] {
+             stores.add_word_to_vocab("Colour", stores.high_priority_words.data.record("Colour"),
+                                      constants::CORRECT, session);
+             stores.decrement_times_to_spell("Colour");
+             ann.increment_attempts_correct();
+         }},
+        {"strict mark",
+         [&] {
+             stores.high_priority_words.data.record("Apple").entry->set_spelling("AmE");
+             ann.increment_attempts_correct();
+         }},
+        {"manual add of a list word",
+         [&] {
+             stores.add_word_to_vocab_manually("Kettle", {});
+             ann.save_progress();
+         }},
+        {"by place and through iteration",
+         [&] {
+             stores.low_priority_words.data.at(0).entry->set_ame("Mother-In-Lah");
+             for (const WordStore::Item& item : stores.high_priority_words.data)
+                 item.entry->set_times_to_spell(5);
+             ann.set_volume(0.3);
+         }},
+        {"definitions dropped",
+         [&] {
+             stores.low_priority_words.data.find("Organise")->remove_definitions();
+             ann.set_volume(0.4);
+         }},
+    };
+    int step_number = 0;
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        step();
+        User later("Later " + std::to_string(++step_number), false, "owl.png");
+        SaveData data = reload();
+        for (User* learner : {&ben, &later, data.find_user("Ben").get()}) {
+            SCOPED_TRACE(learner->name);
+            Dictionaries& lists = *learner->dictionaries;
+            EXPECT_TRUE(lists.high_priority_words.data == high);
+            EXPECT_TRUE(lists.low_priority_words.data == low);
+        }
+        EXPECT_TRUE(*data.find_user("Ann")->dictionaries == stores);
+        EXPECT_TRUE(load_dictionary(constants::HIGH_PRIORITY_WORDS).data == high);
+    }
+    EXPECT_FALSE(stores.high_priority_words.data == high);
+    EXPECT_EQ(words_of(stores.low_priority_words.data),
+              (std::vector<std::string> {"Mother-In-Law", "Organise"}));
+}
+
+TEST_F(SaveFileTest, TheFileHoldsEachListOnceAndALearnerOnlyWhatDiffersFromIt)
+{
+    for (const char* name : {"Ann", "Ben", "Cid"})
+        User(name, false, "fox.png");
+    SaveFile::close();
+    const fs::path path = get_savefile_path();
+    EXPECT_EQ(query_number(path, "SELECT count(*) FROM word_lists"), 2);
+    EXPECT_EQ(query_number(path, "SELECT count(*) FROM words"), 0);
+    EXPECT_EQ(query_number(path, "SELECT count(*) FROM removed_words"), 0);
+
+    {
+        SaveData data = reload();
+        User& ann = *data.find_user("Ann");
+        Dictionaries& stores = *ann.dictionaries;
+        Session session;
+        stores.add_word_to_vocab("Colour", stores.high_priority_words.data.record("Colour"),
+                                 constants::CORRECT, session);
+        stores.add_word_to_vocab_manually("Kettle", {});
+        ann.increment_attempts_correct();
+    }
+    SaveFile::close();
+    EXPECT_EQ(query_number(path, "SELECT count(*) FROM word_lists"), 2);
+    // The practised list word, whose entry now counts spellings, in its list and in the
+    // vocabulary; the word added by hand in the vocabulary, and gone from its list.
+    EXPECT_EQ(rows_of("Ann", 0), 1);
+    EXPECT_EQ(rows_of("Ann", 1), 0);
+    EXPECT_EQ(rows_of("Ann", 2), 2);
+    EXPECT_EQ(query_number(path, "SELECT count(*) FROM removed_words"), 1);
+    EXPECT_EQ(query_number(path,
+                           "SELECT count(*) FROM words WHERE user_id NOT IN (SELECT id "
+                           "FROM users WHERE name = 'Ann')"),
+              0);
+    SaveData data = reload();
+    EXPECT_EQ(words_of(data.find_user("Ann")->dictionaries->low_priority_words.data),
+              (std::vector<std::string> {"Mother-In-Law", "Organise"}));
+    EXPECT_EQ(data.find_user("Ann")->dictionaries->high_priority_words.data.find("Colour"),
+              data.find_user("Ann")->dictionaries->vocabulary.find("Colour"));
+}
+
+TEST_F(SaveFileTest, AFileBroughtUpToDateHasTheTablesOfANewFile)
+{
+    User("Ann", false, "fox.png");
+    SaveFile::close();
+    const std::vector<std::string> made_new = schema_of(get_savefile_path());
+    ASSERT_FALSE(made_new.empty());
+    for (const char* release : {"schema_1_two_learners", "schema_2_two_learners"}) {
+        SCOPED_TRACE(release);
+        fs::remove(get_savefile_path());
+        fs::copy_file(fs::path(QUILLBY_FIXTURES_DIR "/save_files")
+                          / (std::string(release) + ".savefile"),
+                      get_savefile_path());
+        reload();
+        SaveFile::close();
+        EXPECT_EQ(schema_of(get_savefile_path()), made_new);
+    }
+}
+
+// The learners of the fixture hold the lists of the version that the test lists are: the step
+// keeps those lists as shipped, so a new learner shares them.
+TEST_F(SaveFileTest, AFileBroughtUpToDateKeepsTheShippedListsThatNewLearnersStartFrom)
+{
+    fs::copy_file(QUILLBY_FIXTURES_DIR "/save_files/schema_2_two_learners.savefile",
+                  get_savefile_path());
+    reload();
+    User("Cid", false, "fox.png");
+    SaveFile::close();
+    EXPECT_EQ(query_number(get_savefile_path(), "SELECT count(*) FROM word_lists"), 2);
+    EXPECT_EQ(rows_of("Cid", 0) + rows_of("Cid", 1), 0);
+    EXPECT_EQ(query_number(get_savefile_path(),
+                           "SELECT count(*) FROM users WHERE high_priority_list IS NULL OR "
+                           "low_priority_list IS NULL"),
+              0);
+}
+
+// A file mostly of free pages, as a step that folds learners' list rows into shared lists leaves
+// it, is written anew without them when opened.
+TEST_F(SaveFileTest, AFileMostlyOfFreePagesIsWrittenSmallerWhenOpened)
+{
+    {
+        User ann("Ann", false, "fox.png");
+        ann.dictionaries->add_word_to_vocab_manually("Quokka", {});
+        ann.save_progress();
+    }
+    SaveFile::close();
+    const fs::path path = get_savefile_path();
+    const std::uintmax_t size = fs::file_size(path);
+    run_sql(path,
+            "CREATE TABLE spill AS WITH RECURSIVE row (n) AS (SELECT 1 UNION ALL SELECT n + "
+            "1 FROM row WHERE n < 1000) SELECT randomblob(4000) AS bytes FROM row; DROP "
+            "TABLE spill;");
+    ASSERT_GT(fs::file_size(path), size + 4000000);
+    EXPECT_EQ(words_of(reload().find_user("Ann")->dictionaries->vocabulary),
+              (std::vector<std::string> {"Quokka"}));
+    SaveFile::close();
+    EXPECT_LE(fs::file_size(path), size);
+    EXPECT_EQ(words_of(reload().find_user("Ann")->dictionaries->vocabulary),
+              (std::vector<std::string> {"Quokka"}));
+}
+
+// Ann's lists are of version 1 when version 2 of the high-priority list ships: she keeps them,
+// from the file alone, until her upgrade; then the file lets go of version 1.
+TEST(SharedLists, ALearnerKeepsTheListsOfItsVersionWhenANewerShipsUntilItsUpgrade)
+{
+    TestResources resources;
+    const nlohmann::ordered_json none = {{"definitions", nullptr}};
+    resources.write_word_list(
+        constants::HIGH_PRIORITY_WORDS, 1,
+        {{"Colour", {{"definitions", {{"noun", {"hue"}}}}, {"AmE", "Color"}}}, {"Apple", none}});
+    resources.write_word_list(constants::LOW_PRIORITY_WORDS, 1, {{"Kettle", none}});
+    {
+        User ann("Ann", false, "fox.png");
+        ann.dictionaries->high_priority_words.data.find("Apple")->set_spelling("BrE");
+        ann.save_progress();
+    }
+    WordStore first = snapshot_of(constants::HIGH_PRIORITY_WORDS);
+    first.find("Apple")->set_spelling("BrE");
+    resources.write_word_list(
+        constants::HIGH_PRIORITY_WORDS, 2,
+        {{"Garden", none}, {"Colour", {{"definitions", {{"noun", {"tint"}}}}}}});
+    const WordStore second = snapshot_of(constants::HIGH_PRIORITY_WORDS);
+    User("Ben", false, "owl.png");
+    SaveFile::close();
+    const fs::path path = get_savefile_path();
+    EXPECT_EQ(query_number(path, "SELECT count(*) FROM word_lists"), 3);
+    EXPECT_EQ(query_number(path, "SELECT count(*) FROM words"), 1);
+
+    {
+        std::optional<SaveData> data = load_save();
+        ASSERT_TRUE(data);
+        const WordList& anns = data->find_user("Ann")->dictionaries->high_priority_words;
+        EXPECT_EQ(anns.version, 1);
+        EXPECT_TRUE(anns.data == first);
+        const WordList& bens = data->find_user("Ben")->dictionaries->high_priority_words;
+        EXPECT_EQ(bens.version, 2);
+        EXPECT_TRUE(bens.data == second);
+        update_user_dict(data->users, constants::HIGH_PRIORITY_WORDS,
+                         *data->find_user(data->last_user));
+    }
+    SaveFile::close();
+    EXPECT_EQ(query_number(path, "SELECT count(*) FROM word_lists"), 2);
+    std::optional<SaveData> data = load_save();
+    ASSERT_TRUE(data);
+    const WordList& anns = data->find_user("Ann")->dictionaries->high_priority_words;
+    EXPECT_EQ(anns.version, 2);
+    EXPECT_TRUE(anns.data == second);
+    SaveFile::close();
+}
