@@ -3,6 +3,7 @@
 // first read; after that nothing writes to the file, however often the program tries.
 #include "core/damaged_save_file_error.h"
 #include "core/save_file.h"
+#include "core/save_file_error.h"
 #include "core/user.h"
 #include "save_file_helpers.h"
 #include "util/load_save.h"
@@ -11,6 +12,8 @@
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
+#include <random>
+#include <sqlite3.h>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -262,4 +265,114 @@ TEST_F(SaveFileTest, AnythingButARegularFileIsRefusedAtOnceAndLeftAlone)
     copy_first_release_file(elsewhere);
     fs::create_symlink(elsewhere, path);
     EXPECT_EQ(reload().user_names(), (std::vector<std::string> {"Ann", "Bob"}));
+}
+
+TEST_F(SaveFileTest, AFileThatIsNoSaveFileIsRefusedAndLeftAlone)
+{
+    // A real save file, cut short: its header promises more pages than are there.
+    std::string truncated;
+    {
+        User ann("Ann", false, "fox.png");
+        for (int number = 0; number < 300; ++number)
+            ann.dictionaries->add_word_to_vocab_manually("Word" + std::to_string(number), {});
+        ann.save_progress();
+        SaveFile::close();
+        const std::string whole = read_bytes(get_savefile_path());
+        ASSERT_GT(whole.size(), 3 * 4096U);
+        truncated = whole.substr(0, whole.size() / 2);
+    }
+    const auto with_version = [&](int version) {
+        sqlite3* database = nullptr;
+        sqlite3_open(get_savefile_path().c_str(), &database);
+        const std::string sql
+            = "PRAGMA journal_mode = DELETE; PRAGMA user_version = " + std::to_string(version);
+        sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr);
+        sqlite3_close(database);
+        return read_bytes(get_savefile_path());
+    };
+    const std::string newer_version = with_version(99);
+    const std::string negative_version = with_version(-243);
+    std::string other_database;
+    {
+        const fs::path other = home.path() / "other.db";
+        sqlite3* database = nullptr;
+        sqlite3_open(other.c_str(), &database);
+        sqlite3_exec(database, "CREATE TABLE users (name TEXT); INSERT INTO users VALUES ('x')",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(database);
+        other_database = read_bytes(other);
+    }
+    std::mt19937 random(7);
+    std::string noise(5000, '\0');
+    for (char& byte : noise)
+        byte = static_cast<char>(random());
+
+    const std::pair<const char*, std::string> cases[] = {
+        {"random bytes", noise},
+        {"empty", ""},
+        {"truncated save file", truncated},
+        {"save file of a newer version", newer_version},
+        {"save file of a negative version", negative_version},
+        {"another program's database", other_database},
+        {"JSON", R"({"users": {}, "last_user": "Ann"})"},
+        {"SQLite header only", std::string("SQLite format 3\0", 16)},
+    };
+    const fs::path path = get_savefile_path();
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        SaveFile::close();
+        for (const auto& entry : fs::directory_iterator(path.parent_path()))
+            fs::remove(entry.path());
+        write_bytes(path, bytes);
+        const std::function<void()> attempts[] = {
+            [] { load_save(); },
+            [] { User("Bob", false, "fox.png"); },
+        };
+        for (const auto& attempt : attempts) {
+            try {
+                attempt();
+                ADD_FAILURE() << "no error";
+            } catch (const SaveFileError& error) {
+                EXPECT_EQ(error.path, path);
+                EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos);
+            }
+        }
+        EXPECT_EQ(read_bytes(path), bytes);
+        EXPECT_EQ(
+            std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()), 1);
+    }
+}
+
+TEST_F(SaveFileTest, ALearnerRefusedOnReadingLeavesTheFileAsItWas)
+{
+    // A save file in the older rollback-journal mode, whose word rows are damaged: its learners
+    // load, and only reading their stores finds the damage.
+    {
+        User("Ann", false, "fox.png");
+    }
+    SaveFile::close();
+    const fs::path path = get_savefile_path();
+    sqlite3* database = nullptr;
+    sqlite3_open(path.c_str(), &database);
+    sqlite3_exec(database, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(database,
+                       "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM "
+                       "sqlite_master WHERE name = 'words'",
+                       -1, &query, nullptr);
+    ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+    const auto page = static_cast<std::size_t>(sqlite3_column_int64(query, 0));
+    const auto page_size = static_cast<std::size_t>(sqlite3_column_int64(query, 1));
+    sqlite3_finalize(query);
+    sqlite3_close(database);
+    std::string bytes = read_bytes(path);
+    ASSERT_GE(bytes.size(), page * page_size);
+    bytes.replace((page - 1) * page_size, page_size, page_size, '\xff');
+    write_bytes(path, bytes);
+
+    std::optional<SaveData> data = load_save();
+    ASSERT_TRUE(data);
+    EXPECT_THROW(*data->find_user("Ann")->dictionaries, SaveFileError);
+    SaveFile::close();
+    EXPECT_EQ(read_bytes(path), bytes);
 }

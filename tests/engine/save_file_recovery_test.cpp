@@ -1,0 +1,183 @@
+// Files that a crash, a full disk or another process left behind or holds: each opens with every
+// save it holds, or is left to its owner, and nothing of it is lost or taken for another file's.
+#include "core/damaged_save_file_error.h"
+#include "core/save_file.h"
+#include "core/save_file_error.h"
+#include "core/user.h"
+#include "save_data_dump.h"
+#include "save_file_helpers.h"
+#include "support/file_size_limit.h"
+#include "support/log_capture.h"
+#include "util/load_save.h"
+
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::uint32_t big_endian(const std::string& bytes, std::size_t at)
+{
+    std::uint32_t value = 0;
+    for (std::size_t index = at; index < at + 4; ++index)
+        value = value << 8 | static_cast<unsigned char>(bytes[index]);
+    return value;
+}
+} // namespace
+
+TEST_F(SaveFileTest, AFileCutShortByACheckpointThatWasInterruptedOpensWithEverySave)
+{
+    const fs::path path = get_savefile_path();
+    const fs::path log = path.string() + "-wal";
+    std::string file;
+    std::string log_bytes;
+    {
+        User ann("Ann", false, "fox.png");
+        SaveFile::close();
+        // Enough to make the file grow, which the first page's header then counts.
+        for (int number = 0; number < 3000; ++number)
+            ann.dictionaries->add_word_to_vocab_manually("Word" + std::to_string(number), {});
+        ann.save_progress();
+        file = read_bytes(path);
+        log_bytes = read_bytes(log);
+    }
+    SaveFile::close();
+    // A checkpoint copies the log's pages into the file in page order, the first page with the
+    // header that counts them all first. Killed (or out of disk) after that page, the file is
+    // shorter than its header says; the log still holds every page.
+    const std::uint32_t page_size = big_endian(log_bytes, 8);
+    std::optional<std::string> first_page;
+    for (std::size_t frame = 32; frame + 24 + page_size <= log_bytes.size();
+         frame += 24 + page_size) {
+        if (big_endian(log_bytes, frame) == 1)
+            first_page = log_bytes.substr(frame + 24, page_size);
+    }
+    ASSERT_TRUE(first_page);
+    file.replace(0, page_size, *first_page);
+    ASSERT_EQ(big_endian(file, 24), big_endian(file, 92)) << "the header's page count is valid";
+    ASSERT_LT(file.size(), std::size_t(page_size) * big_endian(file, 28));
+    write_bytes(path, file);
+    write_bytes(log, log_bytes);
+    fs::remove(path.string() + "-shm");
+
+    SaveData data = reload();
+    EXPECT_EQ(data.find_user("Ann")->dictionaries->vocabulary.size(), 3000U);
+    SaveFile::close();
+    EXPECT_EQ(reload().find_user("Ann")->dictionaries->vocabulary.size(), 3000U);
+}
+
+TEST_F(SaveFileTest, ANewFileTakesNothingFromTheJournalsOfAFileThatIsGone)
+{
+    const fs::path path = get_savefile_path();
+    const fs::path log = path.string() + "-wal";
+    const fs::path index = path.string() + "-shm";
+    std::string log_bytes;
+    std::string index_bytes;
+    {
+        User ann("Ann", false, "fox.png");
+        SaveFile::close();
+        ann.set_volume(0.9);
+        log_bytes = read_bytes(log);
+        index_bytes = read_bytes(index);
+    }
+    SaveFile::close();
+    // A crash left the journals; the learner then deleted the file by hand to start afresh.
+    fs::remove(path);
+    write_bytes(log, log_bytes);
+    write_bytes(index, index_bytes);
+
+    LogCapture captured;
+    User bob("Bob", false, "owl.png");
+    bob.set_volume(0.1);
+    SaveFile::close();
+    SaveData data = reload();
+    EXPECT_EQ(data.user_names(), (std::vector<std::string> {"Bob"}));
+    EXPECT_EQ(data.find_user("Bob")->volume, 0.1);
+
+    // Kept aside, never deleted.
+    std::vector<std::string> aside;
+    for (const auto& entry : fs::directory_iterator(path.parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".orphaned-") == std::string::npos)
+            continue;
+        aside.push_back(name.substr(0, name.find(".orphaned-")));
+        EXPECT_EQ(read_bytes(entry.path()),
+                  name.starts_with("savefile-wal") ? log_bytes : index_bytes);
+        EXPECT_TRUE(
+            captured.contains("Moved the journal " + (path.parent_path() / aside.back()).string()
+                              + " of a save file that is gone aside to " + entry.path().string()));
+    }
+    std::sort(aside.begin(), aside.end());
+    EXPECT_EQ(aside, (std::vector<std::string> {"savefile-shm", "savefile-wal"}));
+}
+
+TEST_F(SaveFileTest, WhileAnotherProcessHasTheFileNothingOfThisOneReachesIt)
+{
+    const fs::path path = get_savefile_path();
+    for (const bool file_exists : {false, true}) {
+        SCOPED_TRACE(file_exists ? "file exists" : "no file yet");
+        SaveFile::close();
+        int told[2];
+        int hold[2];
+        ASSERT_EQ(pipe(told), 0);
+        ASSERT_EQ(pipe(hold), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(hold[1]);
+            close(told[0]);
+            std::string why;
+            const bool locked = SaveFile::lock(path, why) == SaveFileLock::Result::Acquired;
+            if (write(told[1], locked ? "y" : "n", 1) != 1)
+                _exit(2);
+            char ignored;
+            const ssize_t end = read(hold[0], &ignored, 1); // until the parent lets go
+            _exit(end < 0 ? 2 : 0);
+        }
+        char answer = 0;
+        ASSERT_EQ(read(told[0], &answer, 1), 1);
+        ASSERT_EQ(answer, 'y');
+        const std::string before = file_exists ? read_bytes(path) : "";
+
+        std::string why;
+        EXPECT_EQ(SaveFile::lock(path, why), SaveFileLock::Result::HeldElsewhere);
+        EXPECT_THROW(User("Cid", false, "fox.png"), SaveFileError);
+        if (file_exists) {
+            EXPECT_THROW(load_save(), SaveFileError);
+        }
+        EXPECT_EQ(file_exists ? read_bytes(path) : "", before);
+        EXPECT_EQ(fs::exists(path), file_exists);
+
+        close(hold[1]);
+        waitpid(child, nullptr, 0);
+        close(told[0]);
+        close(told[1]);
+        close(hold[0]);
+        User("Learner " + std::to_string(file_exists), false, "fox.png");
+    }
+    EXPECT_EQ(reload().user_names(), (std::vector<std::string> {"Learner 0", "Learner 1"}));
+}
+
+TEST_F(SaveFileTest, AStepOfTheSchemaThatCannotFinishLeavesTheOlderFileAsItWas)
+{
+    const fs::path path = get_savefile_path();
+    copy_first_release_file(path);
+    const std::string bytes = read_bytes(path);
+    {
+        // The file's pages fit in the log of the step; the step does not.
+        FileSizeLimit full_disk(64 * 1024);
+        try {
+            load_save();
+            ADD_FAILURE() << "the step finished";
+        } catch (const DamagedSaveFileError& error) {
+            ADD_FAILURE() << "refused as damaged: " << error.what();
+        } catch (const SaveFileError&) { }
+    }
+    SaveFile::close();
+    EXPECT_EQ(read_bytes(path), bytes);
+    const nlohmann::ordered_json expected = nlohmann::ordered_json::parse(
+        std::ifstream(QUILLBY_FIXTURES_DIR "/save_files/schema_1_two_learners.json"));
+    EXPECT_EQ(dump_save_data(reload()), expected);
+}
