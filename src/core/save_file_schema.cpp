@@ -65,31 +65,17 @@ constexpr const char* REMOVED_WORDS_TABLE_3 = R"(CREATE TABLE removed_words (
            store INTEGER NOT NULL CHECK (store IN (0, 1)),
            ordinal INTEGER NOT NULL CHECK (ordinal >= 1),
            PRIMARY KEY (user_id, store, ordinal)) STRICT, WITHOUT ROWID)";
-constexpr const char* USERS_TABLE_3 = R"(CREATE TABLE users (
-           id INTEGER PRIMARY KEY,
-           name TEXT NOT NULL UNIQUE,
-           position INTEGER NOT NULL,
-           generation INTEGER NOT NULL,
-           avatar TEXT NOT NULL,
-           strict_spelling INTEGER NOT NULL CHECK (strict_spelling IN (0, 1)),
-           attempts_correct INTEGER NOT NULL CHECK (attempts_correct BETWEEN 0 AND 2147483647),
-           attempts_incorrect INTEGER NOT NULL
-               CHECK (attempts_incorrect BETWEEN 0 AND 2147483647),
-           volume REAL NOT NULL CHECK (volume BETWEEN 0 AND 1),
-           only_from_vocabulary INTEGER NOT NULL CHECK (only_from_vocabulary IN (0, 1)),
-           high_priority_version INTEGER NOT NULL
-               CHECK (high_priority_version BETWEEN 0 AND 2147483647),
-           low_priority_version INTEGER NOT NULL
-               CHECK (low_priority_version BETWEEN 0 AND 2147483647),
-           high_priority_size INTEGER NOT NULL CHECK (high_priority_size BETWEEN 0 AND 2147483647),
-           low_priority_size INTEGER NOT NULL CHECK (low_priority_size BETWEEN 0 AND 2147483647),
-           vocabulary_size INTEGER NOT NULL CHECK (vocabulary_size BETWEEN 0 AND 2147483647),
-           learned_words_size INTEGER NOT NULL CHECK (learned_words_size BETWEEN 0 AND 2147483647),
+// Schema 2's learners with the list each of their lists starts from, and its count of rows.
+std::string users_table_3()
+{
+    std::string table = USERS_TABLE_2;
+    table.insert(table.rfind("\n       ) STRICT"), R"(,
            high_priority_list INTEGER REFERENCES word_lists (id),
            low_priority_list INTEGER REFERENCES word_lists (id),
            high_priority_rows INTEGER NOT NULL CHECK (high_priority_rows BETWEEN 0 AND 2147483647),
-           low_priority_rows INTEGER NOT NULL CHECK (low_priority_rows BETWEEN 0 AND 2147483647)
-       ) STRICT)";
+           low_priority_rows INTEGER NOT NULL CHECK (low_priority_rows BETWEEN 0 AND 2147483647))");
+    return table;
+}
 
 // Step n brings a file from schema version n to n + 1: its SQL, then what it converts in C++.
 struct SchemaStep
@@ -152,7 +138,7 @@ const std::array<SchemaStep, 3> SCHEMA_STEPS = {{
        )" + REMOVED_WORDS_TABLE_3
          + R"(;
        ALTER TABLE users RENAME TO users_2;
-       )" + USERS_TABLE_3
+       )" + users_table_3()
          + R"(;
        INSERT INTO users SELECT *, NULL, NULL, 0, 0 FROM users_2;
        DROP TABLE users_2;)",
@@ -160,8 +146,8 @@ const std::array<SchemaStep, 3> SCHEMA_STEPS = {{
 }};
 
 // A new file: the tables the steps end with.
-const std::array<const char*, 5> CURRENT_TABLES
-    = {SAVE_FILE_TABLE_2, USERS_TABLE_3, WORDS_TABLE_2, WORD_LISTS_TABLE_3, REMOVED_WORDS_TABLE_3};
+const std::array<std::string, 5> CURRENT_TABLES = {
+    SAVE_FILE_TABLE_2, users_table_3(), WORDS_TABLE_2, WORD_LISTS_TABLE_3, REMOVED_WORDS_TABLE_3};
 
 void apply_steps(SqliteConnection& connection, int from, int to)
 {
@@ -210,8 +196,8 @@ void make_schema(SqliteConnection& connection, int version)
         apply_schema_steps(connection, 0, version);
         return;
     }
-    for (const char* table : CURRENT_TABLES)
-        connection.execute(table);
+    for (const std::string& table : CURRENT_TABLES)
+        connection.execute(table.c_str());
     connection.execute(("PRAGMA user_version = " + std::to_string(version)).c_str());
 }
 
