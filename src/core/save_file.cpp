@@ -217,10 +217,11 @@ void SaveFileAccess::write_user(OpenFile& file, User& user)
         identities = user.stored->store_identities;
     }
     // Only a list replaced can leave a list in the file that no learner starts from.
-    if (lists_replaced)
-        save_file::forget_unused_lists(connection);
+    const bool lists_let_go = lists_replaced && save_file::forget_unused_lists(connection);
     set_last_user(connection, user.name);
     transaction.commit();
+    if (lists_let_go)
+        save_file::give_back_free_pages(connection, file.path);
 
     // Only a committed save forgets what changed: after a failed one the next save writes it.
     if (user.dictionaries.loaded()) {

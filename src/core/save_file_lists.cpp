@@ -269,13 +269,14 @@ void add_list_rows(SqliteConnection& connection, std::int64_t user_id, int store
         .run();
 }
 
-void forget_unused_lists(SqliteConnection& connection)
+bool forget_unused_lists(SqliteConnection& connection)
 {
     connection
         .statement("DELETE FROM word_lists WHERE id NOT IN (SELECT high_priority_list FROM users "
                    "WHERE high_priority_list IS NOT NULL UNION SELECT low_priority_list FROM "
                    "users WHERE low_priority_list IS NOT NULL)")
         .run();
+    return sqlite3_changes(connection.handle()) > 0;
 }
 
 void share_learners_lists(SqliteConnection& connection)

@@ -31,8 +31,8 @@ std::shared_ptr<const SharedWordList> read_list(SqliteConnection& connection, Li
 void add_list_rows(SqliteConnection& connection, std::int64_t user_id, int store,
                    std::int64_t rows);
 
-// Removes the lists no learner starts from any more.
-void forget_unused_lists(SqliteConnection& connection);
+// Removes the lists no learner starts from any more; returns whether there were any.
+bool forget_unused_lists(SqliteConnection& connection);
 
 // The step from schema 2 to 3: each learner's two lists, stored whole until then, become the
 // list version they came from, kept once (the shipped file itself when it matches what the

@@ -143,10 +143,10 @@ std::string random_file_id()
     return id;
 }
 
-int pragma_integer(SqliteConnection& connection, const char* sql)
+std::int64_t pragma_integer(SqliteConnection& connection, const char* sql)
 {
     SqliteStatement& statement = connection.statement(sql);
-    const int value = statement.step() ? static_cast<int>(statement.integer(0)) : 0;
+    const std::int64_t value = statement.step() ? statement.integer(0) : 0;
     statement.reset();
     return value;
 }
@@ -157,33 +157,6 @@ void configure(SqliteConnection& connection)
     connection.execute("PRAGMA synchronous = FULL");
     // A learner's record is a few megabytes: writing it whole should not spill the cache.
     connection.execute("PRAGMA cache_size = -32768");
-}
-
-// The step to shared word lists frees most of a file's pages, and deleted learners free theirs;
-// SQLite keeps free pages in the file for good, so a file mostly free is rewritten smaller. In
-// one transaction, so a kill or a full disk leaves the file as it was, which still reads.
-void give_back_free_pages(SqliteConnection& connection, const fs::path& path)
-{
-    const auto pragma = [&connection](const char* sql) {
-        SqliteStatement& statement = connection.statement(sql);
-        const std::int64_t value = statement.step() ? statement.integer(0) : 0;
-        statement.reset();
-        return value;
-    };
-    const std::int64_t pages = pragma("PRAGMA page_count");
-    const std::int64_t free_pages = pragma("PRAGMA freelist_count");
-    if (free_pages * 2 < pages)
-        return;
-    try {
-        connection.execute("VACUUM");
-        // The log holds the whole rewritten file; emptied, the folder is as small as the file.
-        connection.execute("PRAGMA wal_checkpoint(TRUNCATE)");
-    } catch (const SqliteError& error) {
-        if (is_damage(error))
-            throw;
-        spdlog::warn("The save file {} keeps {} free pages: {}", path.string(), free_pages,
-                     error.what());
-    }
 }
 
 // Whether closing the connection may checkpoint, the one write that closing does.
@@ -279,7 +252,7 @@ struct Checked
 Checked check(SqliteConnection& connection, const fs::path& path)
 {
     SqliteTransaction snapshot(connection, "BEGIN");
-    const int version = pragma_integer(connection, "PRAGMA user_version");
+    const auto version = static_cast<int>(pragma_integer(connection, "PRAGMA user_version"));
     if (version > current_schema_version())
         throw SaveFileError(path, "was written by a newer version of the program");
     if (version < 1)
@@ -406,8 +379,11 @@ std::shared_ptr<OpenFile> open_existing(const fs::path& path, const struct stat&
             SqliteTransaction upgrade(*writing);
             apply_schema_steps(*writing, checked.version);
             upgrade.commit();
+            // Only now: every word of an older file has been read and checked, while a file of
+            // this schema has its words checked when they are first read, and a file refused
+            // then must be as it was.
+            give_back_free_pages(*writing, path);
         }
-        give_back_free_pages(*writing, path);
         checkpoint_on_close(*writing, true);
         file->connection = std::move(writing);
         return file;
@@ -422,6 +398,24 @@ std::shared_ptr<OpenFile> open_existing(const fs::path& path, const struct stat&
 }
 
 } // namespace
+
+void give_back_free_pages(SqliteConnection& connection, const fs::path& path)
+{
+    const std::int64_t pages = pragma_integer(connection, "PRAGMA page_count");
+    const std::int64_t free_pages = pragma_integer(connection, "PRAGMA freelist_count");
+    if (free_pages * 2 < pages)
+        return;
+    try {
+        connection.execute("VACUUM");
+        // The log holds the whole rewritten file; emptied, the folder is as small as the file.
+        connection.execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const SqliteError& error) {
+        if (is_damage(error))
+            throw;
+        spdlog::warn("The save file {} keeps {} free pages: {}", path.string(), free_pages,
+                     error.what());
+    }
+}
 
 SaveFileLock::Result lock(const fs::path& path, std::string& error)
 {

@@ -169,6 +169,11 @@ const Damage DAMAGES[] = {
      false,
      {"UPDATE users SET high_priority_list = low_priority_list WHERE id = 1"},
      Found::AtStart},
+    {"damaged words in a file mostly of free pages",
+     false,
+     {GROW_AND_FREE,
+      "UPDATE words SET definitions = '[1, 2]' WHERE word = 'Kettle' AND user_id = 1"},
+     Found::ReadingAnnsWords},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/constants.h"
 #include "core/save_file.h"
 #include "core/user.h"
+#include "save_data_dump.h"
 #include "save_file_helpers.h"
 #include "test_resources.h"
 #include "util/load_dictionary.h"
@@ -198,29 +199,25 @@ TEST_F(SaveFileTest, AFileBroughtUpToDateKeepsTheShippedListsThatNewLearnersStar
               0);
 }
 
-// A file mostly of free pages, as a step that folds learners' list rows into shared lists leaves
-// it, is written anew without them when opened.
-TEST_F(SaveFileTest, AFileMostlyOfFreePagesIsWrittenSmallerWhenOpened)
+// A file mostly of free pages, as the step that folds learners' list rows into shared lists
+// leaves it, is written anew without them after the step. A file of this schema is not, when
+// opened: its words are checked only when first read, and a file refused then must be as it was.
+TEST_F(SaveFileTest, AFileMostlyOfFreePagesIsWrittenSmallerAfterItsStepOnly)
 {
-    {
-        User ann("Ann", false, "fox.png");
-        ann.dictionaries->add_word_to_vocab_manually("Quokka", {});
-        ann.save_progress();
-    }
-    SaveFile::close();
     const fs::path path = get_savefile_path();
-    const std::uintmax_t size = fs::file_size(path);
-    run_sql(path,
-            "CREATE TABLE spill AS WITH RECURSIVE row (n) AS (SELECT 1 UNION ALL SELECT n + "
-            "1 FROM row WHERE n < 1000) SELECT randomblob(4000) AS bytes FROM row; DROP "
-            "TABLE spill;");
-    ASSERT_GT(fs::file_size(path), size + 4000000);
-    EXPECT_EQ(words_of(reload().find_user("Ann")->dictionaries->vocabulary),
-              (std::vector<std::string> {"Quokka"}));
+    fs::copy_file(QUILLBY_FIXTURES_DIR "/save_files/schema_2_two_learners.savefile", path);
+    const std::uintmax_t fixture_size = fs::file_size(path);
+    run_sql(path, GROW_AND_FREE);
+    ASSERT_GT(fs::file_size(path), fixture_size + 4000000);
+    const nlohmann::ordered_json read_first = dump_save_data(reload());
     SaveFile::close();
-    EXPECT_LE(fs::file_size(path), size);
-    EXPECT_EQ(words_of(reload().find_user("Ann")->dictionaries->vocabulary),
-              (std::vector<std::string> {"Quokka"}));
+    EXPECT_LE(fs::file_size(path), fixture_size);
+
+    run_sql(path, GROW_AND_FREE);
+    const std::uintmax_t grown = fs::file_size(path);
+    EXPECT_EQ(dump_save_data(reload()), read_first);
+    SaveFile::close();
+    EXPECT_EQ(fs::file_size(path), grown);
 }
 
 // Ann's lists are of version 1 when version 2 of the high-priority list ships: she keeps them,
@@ -249,6 +246,9 @@ TEST(SharedLists, ALearnerKeepsTheListsOfItsVersionWhenANewerShipsUntilItsUpgrad
     const fs::path path = get_savefile_path();
     EXPECT_EQ(query_number(path, "SELECT count(*) FROM word_lists"), 3);
     EXPECT_EQ(query_number(path, "SELECT count(*) FROM words"), 1);
+    // The save that lets go of version 1 gives back the file's free pages.
+    run_sql(path, GROW_AND_FREE);
+    const std::uintmax_t grown = fs::file_size(path);
 
     {
         std::optional<SaveData> data = load_save();
@@ -264,6 +264,7 @@ TEST(SharedLists, ALearnerKeepsTheListsOfItsVersionWhenANewerShipsUntilItsUpgrad
     }
     SaveFile::close();
     EXPECT_EQ(query_number(path, "SELECT count(*) FROM word_lists"), 2);
+    EXPECT_LT(fs::file_size(path), grown - 4000000);
     std::optional<SaveData> data = load_save();
     ASSERT_TRUE(data);
     const WordList& anns = data->find_user("Ann")->dictionaries->high_priority_words;
