@@ -113,9 +113,9 @@ void BM_start_up_to_first_page_idle(benchmark::State& state)
         if (pipe(report) != 0)
             state.SkipWithError("no pipe");
         const std::string descriptor = std::to_string(report[1]);
-        char* arguments[] = {const_cast<char*>(program.c_str()),
-                             const_cast<char*>("--start-up-child"),
-                             const_cast<char*>(descriptor.c_str()), nullptr};
+        char* arguments[]
+            = {const_cast<char*>(program.c_str()), const_cast<char*>("--start-up-child"),
+               const_cast<char*>(descriptor.c_str()), nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addclose(&actions, report[0]);
