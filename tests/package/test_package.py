@@ -4,14 +4,14 @@ started from an unpacked package and from an install under another prefix."""
 import configparser
 import glob
 import os
-import queue
 import re
 import struct
 import subprocess
 import tempfile
-import threading
 import unittest
 import xml.etree.ElementTree as ElementTree
+
+from started_program import StartedProgram
 
 SOURCE_DIR = os.environ["QUILLBY_SOURCE_DIR"]
 BUILD_DIR = os.environ["QUILLBY_PACKAGE_BUILD_DIR"]
@@ -67,60 +67,21 @@ def owning_packages(library_path):
     raise AssertionError(f"no installed package ships {library_path}")
 
 
-class StartedProgram:
-    """The program run offscreen in a fresh home; collects its console lines."""
+class ProgramInAFreshHome(StartedProgram):
+    """The program started offscreen in a temporary home, removed when it stops."""
 
     def __init__(self, executable):
-        self.home = tempfile.TemporaryDirectory()
-        environment = dict(os.environ, HOME=self.home.name, QT_QPA_PLATFORM="offscreen",
-                           XDG_DATA_HOME=os.path.join(self.home.name, "data"),
-                           XDG_STATE_HOME=os.path.join(self.home.name, "state"))
-        environment.pop("DISPLAY", None)
-        self.lines = []
-        self._queue = queue.Queue()
-        self.process = subprocess.Popen([executable], cwd=self.home.name, env=environment,
-                                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.PIPE, text=True)
-        self._reader = threading.Thread(target=self._read, daemon=True)
-        self._reader.start()
-
-    def _read(self):
-        for line in self.process.stderr:
-            self._queue.put(line.rstrip("\n"))
-        self._queue.put(None)
-
-    def wait_for_line(self, text):
-        """True once a console line holds text; False when the program ends first."""
-        while True:
-            try:
-                line = self._queue.get(timeout=START_TIMEOUT_S)
-            except queue.Empty:
-                return False
-            if line is None:
-                return False
-            self.lines.append(line)
-            if text in line:
-                return True
-
-    def output(self):
-        return "\n".join(self.lines)
-
-    def log_file(self):
-        with open(os.path.join(self.home.name, "state", "Quillby", "Quillby.log")) as log:
-            return log.read()
+        self.scratch = tempfile.TemporaryDirectory()
+        super().__init__(executable, self.scratch.name)
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-        self.process.wait(timeout=START_TIMEOUT_S)
-        self._reader.join(timeout=START_TIMEOUT_S)
-        self.process.stderr.close()
-        self.home.cleanup()
+        super().stop()
+        self.scratch.cleanup()
 
 
 class ProgramStarts:
     def assert_comes_up(self, executable):
-        program = StartedProgram(executable)
+        program = ProgramInAFreshHome(executable)
         try:
             self.assertTrue(program.wait_for_line("[INFO] Starting application"),
                             program.output())
@@ -254,7 +215,7 @@ class BrokenInstall(unittest.TestCase):
                 unpack(the_package(), root)
                 path = os.path.join(root, "usr", "share", "quillby", missing)
                 os.remove(path)
-                program = StartedProgram(os.path.join(root, "usr", "bin", "quillby"))
+                program = ProgramInAFreshHome(os.path.join(root, "usr", "bin", "quillby"))
                 try:
                     self.assertFalse(program.wait_for_line("Starting application"))
                     self.assertEqual(program.process.wait(timeout=START_TIMEOUT_S), 1,
@@ -263,7 +224,7 @@ class BrokenInstall(unittest.TestCase):
                     self.assertEqual(len(errors), 1, program.output())
                     self.assertTrue(errors[0].endswith("Missing resource file: " + path),
                                     errors[0])
-                    self.assertEqual([name for name in os.listdir(program.home.name)
+                    self.assertEqual([name for name in os.listdir(program.home)
                                       if name.startswith("core")], [], "no core file")
                 finally:
                     program.stop()

@@ -2,72 +2,16 @@
 shows, and a save file it cannot read, which it names, leaves as it was and ends on."""
 
 import os
-import queue
 import shutil
-import signal
 import subprocess
 import tempfile
-import threading
 import time
 import unittest
 
+from started_program import TIMEOUT_S, StartedProgram
+
 PROGRAM = os.environ["QUILLBY_PROGRAM"]
 FIXTURES = os.environ["QUILLBY_FIXTURES_DIR"]
-TIMEOUT_S = 60
-
-
-class StartedProgram:
-    """The program in a home of its own, its console lines collected as they come."""
-
-    def __init__(self, home, platform="offscreen", display=None):
-        environment = dict(os.environ, HOME=home, QT_QPA_PLATFORM=platform,
-                           XDG_DATA_HOME=os.path.join(home, "data"),
-                           XDG_STATE_HOME=os.path.join(home, "state"))
-        environment.pop("DISPLAY", None)
-        if display:
-            environment["DISPLAY"] = display
-            # The X keyboard library reads past a string's end in a way strict string checks
-            # flag (strndup on a counted string); that is none of the program's doing.
-            options = environment.get("ASAN_OPTIONS", "").split(":")
-            environment["ASAN_OPTIONS"] = ":".join(
-                option for option in options if not option.startswith("strict_string_checks"))
-        self.lines = []
-        self._queue = queue.Queue()
-        self.process = subprocess.Popen([PROGRAM], cwd=home, env=environment,
-                                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.PIPE, text=True)
-        self._reader = threading.Thread(target=self._read, daemon=True)
-        self._reader.start()
-
-    def _read(self):
-        for line in self.process.stderr:
-            self._queue.put(line.rstrip("\n"))
-        self._queue.put(None)
-
-    def wait_for_line(self, text):
-        """True once a console line holds text; False when the program ends first."""
-        deadline = time.monotonic() + TIMEOUT_S
-        while time.monotonic() < deadline:
-            try:
-                line = self._queue.get(timeout=1)
-            except queue.Empty:
-                continue
-            if line is None:
-                return False
-            self.lines.append(line)
-            if text in line:
-                return True
-        return False
-
-    def output(self):
-        return "\n".join(self.lines)
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.send_signal(signal.SIGTERM)
-        self.process.wait(timeout=TIMEOUT_S)
-        self._reader.join(timeout=TIMEOUT_S)
-        self.process.stderr.close()
 
 
 def folder_contents(folder):
@@ -114,7 +58,7 @@ class FirstPage(unittest.TestCase):
         shutil.rmtree(self.home, ignore_errors=True)
 
     def shows(self, page):
-        program = StartedProgram(self.home)
+        program = StartedProgram(PROGRAM, self.home)
         try:
             self.assertTrue(program.wait_for_line(f"[DEBUG] Page on top: {page}"),
                             program.output())
@@ -146,7 +90,8 @@ class FirstPage(unittest.TestCase):
                 before = folder_contents(self.save_folder)
                 screen = VirtualScreen()
                 try:
-                    program = StartedProgram(self.home, platform="xcb", display=screen.display)
+                    program = StartedProgram(PROGRAM, self.home, platform="xcb",
+                                             display=screen.display)
                     try:
                         self.assertTrue(program.wait_for_line("[ERROR] Quillby cannot start"),
                                         program.output())
