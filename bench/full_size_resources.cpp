@@ -1,6 +1,6 @@
 #include "full_size_resources.h"
 
-#include "util/locations.h"
+#include "platform/locations.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

@@ -1,16 +1,16 @@
 // Figures of the practice page with the full-size word lists and 50 learners in the save file:
 // from Enter to the verdict and the history row on screen (the save included), from a press of
 // the play button to the speaker's `say` returning, and building a practice page until it shows.
-#include "core/gui/blocks/practice/quillby_block.h"
-#include "core/gui/elements/entry_field.h"
-#include "core/gui/elements/play_button.h"
-#include "core/gui/quillby.h"
-#include "core/gui/system_speaker.h"
-#include "core/gui/views/page_builder.h"
-#include "core/gui/views/practice_view.h"
 #include "core/session.h"
 #include "core/user.h"
 #include "full_size_resources.h"
+#include "gui/blocks/practice/quillby_block.h"
+#include "gui/elements/entry_field.h"
+#include "gui/elements/play_button.h"
+#include "gui/quillby.h"
+#include "gui/system_speaker.h"
+#include "gui/views/page_builder.h"
+#include "gui/views/practice_view.h"
 #include "manual_clock.h"
 #include "stopwatch.h"
 

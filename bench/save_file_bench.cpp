@@ -5,14 +5,14 @@
 // read, and the schema step that brings a file of 50 learners of the previous schema up to date.
 #include "core/constants.h"
 #include "core/definitions_json.h"
+#include "core/load_dictionary.h"
+#include "core/load_save.h"
 #include "core/save_file.h"
 #include "core/save_file_opening.h"
 #include "core/sqlite_connection.h"
 #include "core/sqlite_transaction.h"
 #include "core/user.h"
 #include "full_size_resources.h"
-#include "util/load_dictionary.h"
-#include "util/load_save.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -1,4 +1,4 @@
-#include "util/speech_synth_speaker.h"
+#include "speech/speech_synth_speaker.h"
 
 #include <algorithm>
 #include <array>

@@ -3,18 +3,18 @@
 // sort order, a page change, and deleting the 14 words of a page with the save that follows.
 // Each step is timed until the page has been laid out and painted again. And the spelling check
 // of the first word added, with and without the dictionaries loaded ahead.
-#include "core/gui/blocks/vocabulary/vocabulary_block.h"
-#include "core/gui/elements/entry_field.h"
-#include "core/gui/elements/tick_box.h"
-#include "core/gui/quillby.h"
-#include "core/gui/views/profile_view.h"
-#include "core/gui/views/vocabulary_view.h"
+#include "core/check_spelling.h"
 #include "core/user.h"
 #include "full_size_resources.h"
+#include "gui/blocks/vocabulary/vocabulary_block.h"
+#include "gui/elements/entry_field.h"
+#include "gui/elements/tick_box.h"
+#include "gui/quillby.h"
+#include "gui/views/profile_view.h"
+#include "gui/views/vocabulary_view.h"
 #include "manual_clock.h"
 #include "scripted_dialogs.h"
 #include "stopwatch.h"
-#include "util/check_spelling.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,8 +5,8 @@
 #include "core/spell_checker.h"
 #include "core/title_case.h"
 #include "core/user.h"
+#include "platform/locations.h"
 #include "scratch_folder.h"
-#include "util/locations.h"
 
 #include <cstdio>
 #include <cstdlib>

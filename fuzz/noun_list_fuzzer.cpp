@@ -1,7 +1,7 @@
 // Any bytes as the noun list: read and drawn from, or refused with std::runtime_error.
-#include "nouns/nounbox.h"
+#include "core/nouns/nounbox.h"
+#include "platform/locations.h"
 #include "scratch_folder.h"
-#include "util/locations.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,5 +1,5 @@
 // The update check's reader: any bytes as the product page's body.
-#include "util/product_page.h"
+#include "core/product_page.h"
 
 #include <cstddef>
 #include <cstdint>

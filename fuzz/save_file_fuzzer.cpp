@@ -1,10 +1,10 @@
 // Any bytes as the save file: every learner is read, stores included, or the file is refused
 // with SaveFileError and left untouched.
+#include "core/load_save.h"
 #include "core/save_file.h"
 #include "core/save_file_error.h"
 #include "core/user.h"
 #include "scratch_folder.h"
-#include "util/load_save.h"
 
 #include <cstdio>
 #include <cstdlib>

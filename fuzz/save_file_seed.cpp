@@ -1,13 +1,13 @@
 // Writes the save-file target's seed: a real save file of two learners who have practised, with
 // a strict-spelling mark, a word added by hand and a learned word, over the test word lists.
 // Usage: save_file_seed WORD_LISTS_FOLDER OUTPUT_FILE
+#include "core/load_save.h"
 #include "core/save_file.h"
 #include "core/session.h"
 #include "core/spell_checker.h"
 #include "core/user.h"
+#include "platform/locations.h"
 #include "scratch_folder.h"
-#include "util/load_save.h"
-#include "util/locations.h"
 
 #include <cstdio>
 #include <filesystem>

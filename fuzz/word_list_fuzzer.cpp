@@ -1,8 +1,8 @@
 // Any bytes as a word-list file: read into a list, or refused with WordListError.
+#include "core/load_dictionary.h"
+#include "core/word_list_error.h"
+#include "platform/locations.h"
 #include "scratch_folder.h"
-#include "util/load_dictionary.h"
-#include "util/locations.h"
-#include "util/word_list_error.h"
 
 namespace {
 const ScratchFolder resources;

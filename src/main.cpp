@@ -1,5 +1,5 @@
-#include "core/gui/main_loop.h"
-#include "util/startup.h"
+#include "gui/main_loop.h"
+#include "platform/startup.h"
 
 int main(int argc, char** argv)
 {

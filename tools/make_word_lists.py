@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Builds assets/high_priority_words, assets/low_priority_words and src/nouns/nouns.dat.
+"""Builds assets/high_priority_words, assets/low_priority_words and src/core/nouns/nouns.dat.
 
 Words come from SCOWL (British spelling, by commonness level), definitions from WordNet 3.0.
 Run from anywhere; pass --output DIR to write the three files under DIR instead of the checkout
@@ -382,7 +382,7 @@ def main():
     low = vocabulary.word_list(low_lemmas, entries, LOW_LIST_VERSION)
     write_json(os.path.join(args.output, "assets", "high_priority_words"), high)
     write_json(os.path.join(args.output, "assets", "low_priority_words"), low)
-    write_json(os.path.join(args.output, "src", "nouns", "nouns.dat"), nouns)
+    write_json(os.path.join(args.output, "src", "core", "nouns", "nouns.dat"), nouns)
 
     if args.report:
         report(vocabulary, (("high", high, high_dropped), ("low", low, low_dropped)), nouns,

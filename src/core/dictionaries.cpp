@@ -2,7 +2,7 @@
 
 #include "core/config.h"
 #include "core/constants.h"
-#include "util/load_dictionary.h"
+#include "core/load_dictionary.h"
 
 #include <stdexcept>
 

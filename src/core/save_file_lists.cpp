@@ -3,7 +3,7 @@
 #include "core/constants.h"
 #include "core/definitions_json.h"
 #include "core/sqlite_error.h"
-#include "util/locations.h"
+#include "platform/locations.h"
 
 #include <array>
 #include <fstream>

@@ -1,12 +1,12 @@
 #include "core/user.h"
 
 #include "core/definitions_json.h"
+#include "core/load_save.h"
 #include "core/save_data.h"
 #include "core/save_failures.h"
 #include "core/save_file.h"
-#include "util/load_save.h"
-#include "util/locations.h"
-#include "util/random_engine.h"
+#include "platform/locations.h"
+#include "platform/random_engine.h"
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>

@@ -1,8 +1,8 @@
 #include "core/word_generator.h"
 
 #include "core/constants.h"
+#include "core/nouns/nounbox.h"
 #include "core/title_case.h"
-#include "nouns/nounbox.h"
 
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>

@@ -2,7 +2,7 @@
 
 #include "core/user.h"
 #include "core/word_record.h"
-#include "util/random_engine.h"
+#include "platform/random_engine.h"
 
 #include <functional>
 #include <memory>

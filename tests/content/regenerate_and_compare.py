@@ -19,7 +19,7 @@ import sources  # noqa: E402
 
 SKIPPED = 77
 # Besides every PNG picture under assets/.
-GENERATED = ("assets/high_priority_words", "assets/low_priority_words", "src/nouns/nouns.dat",
+GENERATED = ("assets/high_priority_words", "assets/low_priority_words", "src/core/nouns/nouns.dat",
              "assets/favicon.ico", "assets/favicon.icns")
 
 

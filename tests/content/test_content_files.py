@@ -174,7 +174,7 @@ class WordListFiles(unittest.TestCase):
         cls.words = {}
         for word_list in cls.lists.values():
             cls.words.update(word_list["data"])
-        cls.nouns = [noun for nouns in read_json(os.path.join(REPO_DIR, "src", "nouns",
+        cls.nouns = [noun for nouns in read_json(os.path.join(REPO_DIR, "src", "core", "nouns",
                                                               "nouns.dat")).values()
                      for noun in nouns]
         cls.dictionary = {word.lower() for word in cls.words} | set(cls.nouns)
@@ -280,7 +280,7 @@ class WordListFiles(unittest.TestCase):
 
 class NounList(unittest.TestCase):
     def test_shape_and_count(self):
-        nouns = read_json(os.path.join(REPO_DIR, "src", "nouns", "nouns.dat"))
+        nouns = read_json(os.path.join(REPO_DIR, "src", "core", "nouns", "nouns.dat"))
         self.assertIsInstance(nouns, dict)
         blocked = blocklist()
         long_nouns = 0
@@ -298,7 +298,7 @@ class NounList(unittest.TestCase):
 
     @unittest.skipIf(not os.path.isdir(SCOWL_DIR), "SCOWL is not installed")
     def test_nouns_are_common_and_in_common_spelling(self):
-        nouns = {noun for words in read_json(os.path.join(REPO_DIR, "src", "nouns",
+        nouns = {noun for words in read_json(os.path.join(REPO_DIR, "src", "core", "nouns",
                                                           "nouns.dat")).values()
                  for noun in words}
         self.assertEqual(nouns & scowl_words("british"), set())

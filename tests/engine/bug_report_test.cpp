@@ -1,4 +1,4 @@
-#include "util/bug_report.h"
+#include "core/bug_report.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
+#include "core/check_spelling.h"
+#include "core/spelling_dictionary_error.h"
+#include "platform/locations.h"
 #include "support/log_capture.h"
 #include "support/temp_home.h"
-#include "util/check_spelling.h"
-#include "util/locations.h"
-#include "util/spelling_dictionary_error.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "core/constants.h"
 #include "core/dictionaries.h"
+#include "core/load_dictionary.h"
+#include "core/word_list_error.h"
+#include "platform/locations.h"
 #include "support/log_capture.h"
 #include "support/temp_home.h"
-#include "util/load_dictionary.h"
-#include "util/locations.h"
-#include "util/word_list_error.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

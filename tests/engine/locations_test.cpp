@@ -1,6 +1,6 @@
+#include "platform/locations.h"
+#include "platform/required_resources.h"
 #include "support/temp_home.h"
-#include "util/locations.h"
-#include "util/required_resources.h"
 
 #include <algorithm>
 #include <fstream>

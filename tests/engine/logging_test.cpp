@@ -1,6 +1,6 @@
+#include "platform/logging.h"
+#include "platform/rotating_log_sink.h"
 #include "support/temp_home.h"
-#include "util/logging.h"
-#include "util/rotating_log_sink.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "nouns/nounbox.h"
+#include "core/nouns/nounbox.h"
+#include "platform/locations.h"
 #include "support/temp_home.h"
-#include "util/locations.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
+#include "platform/platform.h"
 #include "support/temp_home.h"
-#include "util/platform.h"
 
 #include <gtest/gtest.h>
 

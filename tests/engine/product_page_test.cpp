@@ -1,4 +1,4 @@
-#include "util/product_page.h"
+#include "core/product_page.h"
 
 #include <gtest/gtest.h>
 

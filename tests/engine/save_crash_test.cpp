@@ -1,9 +1,9 @@
+#include "core/load_save.h"
 #include "core/save_file.h"
 #include "core/user.h"
 #include "save_data_dump.h"
 #include "save_file_helpers.h"
 #include "support/temp_home.h"
-#include "util/load_save.h"
 
 #include <cctype>
 #include <csignal>

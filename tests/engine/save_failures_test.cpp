@@ -1,12 +1,12 @@
+#include "core/load_save.h"
 #include "core/save_failures.h"
 #include "core/save_file.h"
 #include "core/save_file_error.h"
 #include "core/user.h"
+#include "platform/locations.h"
 #include "support/file_size_limit.h"
 #include "support/log_capture.h"
 #include "support/temp_home.h"
-#include "util/load_save.h"
-#include "util/locations.h"
 
 #include <gtest/gtest.h>
 

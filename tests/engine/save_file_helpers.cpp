@@ -1,8 +1,8 @@
 #include "save_file_helpers.h"
 
+#include "core/load_save.h"
 #include "core/save_file.h"
-#include "util/load_save.h"
-#include "util/locations.h"
+#include "platform/locations.h"
 
 #include <fstream>
 #include <sqlite3.h>

@@ -1,6 +1,7 @@
 // Files that a crash, a full disk or another process left behind or holds: each opens with every
 // save it holds, or is left to its owner, and nothing of it is lost or taken for another file's.
 #include "core/damaged_save_file_error.h"
+#include "core/load_save.h"
 #include "core/save_file.h"
 #include "core/save_file_error.h"
 #include "core/user.h"
@@ -8,7 +9,6 @@
 #include "save_file_helpers.h"
 #include "support/file_size_limit.h"
 #include "support/log_capture.h"
-#include "util/load_save.h"
 
 #include <algorithm>
 #include <fstream>

@@ -2,11 +2,11 @@
 // when the learners' rows or the tables show it, or when the words of the learner concerned are
 // first read; after that nothing writes to the file, however often the program tries.
 #include "core/damaged_save_file_error.h"
+#include "core/load_save.h"
 #include "core/save_file.h"
 #include "core/save_file_error.h"
 #include "core/user.h"
 #include "save_file_helpers.h"
-#include "util/load_save.h"
 
 #include <chrono>
 #include <csignal>

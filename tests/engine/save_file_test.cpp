@@ -1,16 +1,16 @@
 #include "core/constants.h"
 #include "core/damaged_save_file_error.h"
+#include "core/load_save.h"
 #include "core/save_file.h"
 #include "core/save_file_error.h"
 #include "core/user.h"
+#include "core/word_list_error.h"
+#include "platform/locations.h"
 #include "save_data_dump.h"
 #include "save_file_helpers.h"
 #include "support/file_size_limit.h"
 #include "support/log_capture.h"
 #include "support/temp_home.h"
-#include "util/load_save.h"
-#include "util/locations.h"
-#include "util/word_list_error.h"
 
 #include <cstdio>
 #include <fstream>

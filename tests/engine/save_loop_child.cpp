@@ -8,10 +8,10 @@
 //
 // With "opening" it only opens the file, which brings a file of an older schema up to date,
 // reads every learner's stores, says "opened" and ends.
+#include "core/load_save.h"
 #include "core/save_file.h"
 #include "core/user.h"
-#include "util/load_save.h"
-#include "util/locations.h"
+#include "platform/locations.h"
 
 #include <spdlog/spdlog.h>
 #include <string>

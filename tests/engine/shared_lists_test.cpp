@@ -1,12 +1,12 @@
 #include "core/constants.h"
+#include "core/load_dictionary.h"
+#include "core/load_save.h"
 #include "core/save_file.h"
 #include "core/user.h"
+#include "core/word_list_upgrade.h"
 #include "save_data_dump.h"
 #include "save_file_helpers.h"
 #include "test_resources.h"
-#include "util/load_dictionary.h"
-#include "util/load_save.h"
-#include "util/word_list_upgrade.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
+#include "speech/speech_engine_speaker.h"
+#include "speech/speech_worker.h"
 #include "support/log_capture.h"
-#include "util/speech_engine_speaker.h"
-#include "util/speech_worker.h"
 
 #include <deque>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "core/config.h"
+#include "speech/speech_program.h"
 #include "support/log_capture.h"
 #include "support/temp_home.h"
-#include "util/speech_program.h"
 
 #include <algorithm>
 #include <charconv>

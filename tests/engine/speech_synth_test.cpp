@@ -1,7 +1,7 @@
+#include "speech/speech_device.h"
+#include "speech/speech_synth_speaker.h"
+#include "speech/speech_synthesiser.h"
 #include "support/log_capture.h"
-#include "util/speech_device.h"
-#include "util/speech_synth_speaker.h"
-#include "util/speech_synthesiser.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,5 +1,5 @@
+#include "speech/speech.h"
 #include "support/log_capture.h"
-#include "util/speech.h"
 
 #include <gtest/gtest.h>
 

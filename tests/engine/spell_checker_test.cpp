@@ -1,8 +1,8 @@
 #include "core/constants.h"
+#include "core/load_save.h"
 #include "core/spell_checker.h"
 #include "support/log_capture.h"
 #include "test_resources.h"
-#include "util/load_save.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
+#include "core/load_save.h"
 #include "core/save_file.h"
+#include "platform/instance_lock.h"
+#include "platform/startup.h"
 #include "support/temp_home.h"
-#include "util/instance_lock.h"
-#include "util/load_save.h"
-#include "util/startup.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

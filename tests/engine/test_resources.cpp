@@ -1,6 +1,6 @@
 #include "test_resources.h"
 
-#include "util/locations.h"
+#include "platform/locations.h"
 
 #include <fstream>
 

@@ -1,5 +1,5 @@
 #include "core/config.h"
-#include "util/window_placement.h"
+#include "platform/window_placement.h"
 
 #include <gtest/gtest.h>
 

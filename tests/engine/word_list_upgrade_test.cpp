@@ -1,10 +1,10 @@
 #include "core/config.h"
 #include "core/constants.h"
+#include "core/load_dictionary.h"
+#include "core/load_save.h"
+#include "core/word_list_upgrade.h"
 #include "support/log_capture.h"
 #include "test_resources.h"
-#include "util/load_dictionary.h"
-#include "util/load_save.h"
-#include "util/word_list_upgrade.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "core/gui/elements/elements.h"
-#include "core/gui/page_stack.h"
-#include "core/gui/views/base_view.h"
 #include "core/user.h"
+#include "gui/elements/elements.h"
+#include "gui/page_stack.h"
+#include "gui/views/base_view.h"
 #include "gui_fixture.h"
+#include "platform/locations.h"
 #include "url_catcher.h"
-#include "util/locations.h"
 
 #include <QClipboard>
 #include <QEnterEvent>

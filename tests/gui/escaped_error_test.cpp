@@ -1,7 +1,7 @@
-#include "core/gui/guarded.h"
-#include "core/gui/quillby_application.h"
+#include "gui/guarded.h"
+#include "gui/quillby_application.h"
+#include "platform/startup.h"
 #include "support/temp_home.h"
-#include "util/startup.h"
 
 #include <QGuiApplication>
 #include <QIcon>

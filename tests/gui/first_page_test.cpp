@@ -1,12 +1,12 @@
 #include "core/config.h"
 #include "core/constants.h"
-#include "core/gui/qt_text.h"
 #include "core/save_file_error.h"
 #include "core/sqlite_connection.h"
 #include "core/strings.h"
+#include "core/word_list_error.h"
+#include "gui/qt_text.h"
 #include "support/log_capture.h"
 #include "user_screens.h"
-#include "util/word_list_error.h"
 
 #include <QLabel>
 #include <QTextDocumentFragment>

@@ -1,12 +1,12 @@
 #include "gui_fixture.h"
 
-#include "core/gui/guarded.h"
-#include "core/gui/views/page_builder.h"
-#include "core/gui/views/practice_view.h"
 #include "core/save_file.h"
 #include "core/session.h"
 #include "core/user.h"
-#include "util/locations.h"
+#include "gui/guarded.h"
+#include "gui/views/page_builder.h"
+#include "gui/views/practice_view.h"
+#include "platform/locations.h"
 
 #include <QTest>
 #include <fstream>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/gui/quillby.h"
+#include "gui/quillby.h"
 #include "manual_clock.h"
+#include "platform/random_engine.h"
 #include "recording_speaker.h"
 #include "scripted_dialogs.h"
 #include "support/temp_home.h"
-#include "util/random_engine.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,7 +1,7 @@
-#include "core/gui/main_loop.h"
-#include "core/gui/quillby.h"
+#include "gui/main_loop.h"
+#include "gui/quillby.h"
+#include "platform/startup.h"
 #include "support/temp_home.h"
-#include "util/startup.h"
 
 #include <QApplication>
 #include <QTimer>

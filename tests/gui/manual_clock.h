@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/gui/scheduler.h"
+#include "gui/scheduler.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "core/gui/elements/cta_button.h"
-#include "core/gui/elements/entry_field.h"
-#include "core/gui/page_stack.h"
-#include "core/gui/views/base_view.h"
+#include "gui/elements/cta_button.h"
+#include "gui/elements/entry_field.h"
+#include "gui/page_stack.h"
+#include "gui/views/base_view.h"
 #include "gui_fixture.h"
 
 #include <QSignalSpy>

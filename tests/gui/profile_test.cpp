@@ -1,8 +1,8 @@
-#include "core/gui/blocks/profile/statistics_block.h"
-#include "core/gui/blocks/profile/user_block.h"
-#include "core/gui/elements/custom_tool_tip.h"
-#include "core/gui/views/profile_view.h"
 #include "core/session.h"
+#include "gui/blocks/profile/statistics_block.h"
+#include "gui/blocks/profile/user_block.h"
+#include "gui/elements/custom_tool_tip.h"
+#include "gui/views/profile_view.h"
 #include "user_screens.h"
 
 namespace {

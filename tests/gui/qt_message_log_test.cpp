@@ -1,4 +1,4 @@
-#include "core/gui/qt_message_log.h"
+#include "gui/qt_message_log.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/gui/speaker.h"
+#include "gui/speaker.h"
 
 #include <chrono>
 #include <string>

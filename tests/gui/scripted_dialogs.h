@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/gui/dialogs.h"
+#include "gui/dialogs.h"
 
 #include <deque>
 #include <string>

@@ -1,10 +1,10 @@
-#include "core/gui/guarded.h"
-#include "core/gui/timer_scheduler.h"
+#include "core/load_save.h"
 #include "core/save_file_error.h"
 #include "core/user.h"
+#include "gui/guarded.h"
+#include "gui/timer_scheduler.h"
 #include "gui_fixture.h"
 #include "support/file_size_limit.h"
-#include "util/load_save.h"
 
 #include <QEventLoop>
 #include <QLineEdit>

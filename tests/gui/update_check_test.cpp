@@ -1,4 +1,4 @@
-#include "core/gui/update_check.h"
+#include "gui/update_check.h"
 #include "scripted_dialogs.h"
 #include "support/log_capture.h"
 #include "url_catcher.h"

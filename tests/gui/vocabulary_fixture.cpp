@@ -1,18 +1,18 @@
 #include "vocabulary_fixture.h"
 
-#include "core/gui/blocks/practice/quillby_block.h"
-#include "core/gui/blocks/vocabulary/vocabulary_block.h"
-#include "core/gui/elements/cta_button.h"
-#include "core/gui/elements/entry_field.h"
-#include "core/gui/elements/tick_box.h"
-#include "core/gui/page_stack.h"
-#include "core/gui/views/page_builder.h"
-#include "core/gui/views/practice_view.h"
-#include "core/gui/views/profile_view.h"
-#include "core/gui/views/vocabulary_view.h"
 #include "core/session.h"
 #include "core/user.h"
 #include "core/word_entry.h"
+#include "gui/blocks/practice/quillby_block.h"
+#include "gui/blocks/vocabulary/vocabulary_block.h"
+#include "gui/elements/cta_button.h"
+#include "gui/elements/entry_field.h"
+#include "gui/elements/tick_box.h"
+#include "gui/page_stack.h"
+#include "gui/views/page_builder.h"
+#include "gui/views/practice_view.h"
+#include "gui/views/profile_view.h"
+#include "gui/views/vocabulary_view.h"
 
 #include <QAccessible>
 #include <QComboBox>

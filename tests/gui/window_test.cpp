@@ -1,10 +1,10 @@
-#include "core/gui/message_box_dialogs.h"
-#include "core/gui/page_stack.h"
-#include "core/gui/quillby.h"
+#include "gui/message_box_dialogs.h"
+#include "gui/page_stack.h"
+#include "gui/quillby.h"
+#include "platform/window_placement.h"
 #include "scripted_dialogs.h"
 #include "support/log_capture.h"
 #include "url_catcher.h"
-#include "util/window_placement.h"
 
 #include <QAbstractButton>
 #include <QApplication>

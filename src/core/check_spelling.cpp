@@ -1,0 +1,147 @@
+#include "core/check_spelling.h"
+
+#include "core/code_points.h"
+#include "core/spelling_dictionary_error.h"
+#include "platform/locations.h"
+
+#include <fstream>
+#include <future>
+#include <hunspell/hunspell.hxx>
+#include <memory>
+#include <mutex>
+#include <spdlog/spdlog.h>
+#include <unicode/uchar.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Checks run on the event thread and a preload on a worker, so the dictionaries are only touched
+// under the lock.
+struct SpellingState
+{
+    std::mutex lock;
+    std::vector<fs::path> folders;
+    std::unique_ptr<Hunspell> british;
+    std::unique_ptr<Hunspell> american;
+    // Last, so that at exit a running preload ends before the dictionaries go.
+    std::future<void> preload;
+};
+
+SpellingState& state()
+{
+    static SpellingState spelling;
+    return spelling;
+}
+
+bool readable(const fs::path& path)
+{
+    return std::ifstream(path).good();
+}
+
+// Under the lock.
+std::vector<fs::path> searched_folders()
+{
+    if (!state().folders.empty())
+        return state().folders;
+    return {fs::path(get_path("assets", "hunspell")), "/usr/share/hunspell", "/usr/share/myspell"};
+}
+
+void wait_for_preload()
+{
+    std::future<void> running;
+    {
+        const std::scoped_lock held(state().lock);
+        running = std::move(state().preload);
+    }
+    if (running.valid())
+        running.wait();
+}
+
+std::unique_ptr<Hunspell> load(const std::string& language, const std::vector<fs::path>& folders)
+{
+    for (const fs::path& folder : folders) {
+        const fs::path affixes = folder / (language + ".aff");
+        const fs::path words = folder / (language + ".dic");
+        if (readable(affixes) && readable(words)) {
+            spdlog::debug("Loaded spelling dictionary {}", words.string());
+            return std::make_unique<Hunspell>(affixes.c_str(), words.c_str());
+        }
+    }
+    std::string searched;
+    for (const fs::path& folder : folders)
+        searched += (searched.empty() ? "" : ", ") + folder.string();
+    throw SpellingDictionaryError("The " + language + " spelling dictionary (" + language
+                                  + ".aff and " + language + ".dic) is in none of: " + searched);
+}
+
+// Under the lock.
+Hunspell& loaded(std::unique_ptr<Hunspell>& dictionary, const std::string& language,
+                 const std::vector<fs::path>& folders)
+{
+    if (!dictionary)
+        dictionary = load(language, folders);
+    return *dictionary;
+}
+
+// Hunspell accepts the capitals of every word it knows, whatever case its list gives.
+bool knows(Hunspell& dictionary, const std::string& word, const std::string& capitals)
+{
+    return dictionary.spell(word) || dictionary.spell(capitals);
+}
+
+} // namespace
+
+std::vector<fs::path> spelling_dictionary_folders()
+{
+    const std::scoped_lock held(state().lock);
+    return searched_folders();
+}
+
+void set_spelling_dictionary_folders(std::vector<fs::path> folders)
+{
+    SpellingState& spelling = state();
+    wait_for_preload();
+    const std::scoped_lock held(spelling.lock);
+    spelling.folders = std::move(folders);
+    spelling.british.reset();
+    spelling.american.reset();
+}
+
+void preload_spelling_dictionaries()
+{
+    SpellingState& spelling = state();
+    const std::scoped_lock held(spelling.lock);
+    const bool loading = spelling.preload.valid()
+        && spelling.preload.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    if (loading || (spelling.british && spelling.american))
+        return;
+    // The folders are found here: the resource base belongs to the calling thread.
+    spelling.preload = std::async(std::launch::async, [&spelling, folders = searched_folders()] {
+        const std::scoped_lock loading_lock(spelling.lock);
+        try {
+            loaded(spelling.british, "en_GB", folders);
+            loaded(spelling.american, "en_US", folders);
+        } catch (const std::exception& error) {
+            spdlog::error("Could not load the spelling dictionaries ahead: {}", error.what());
+        }
+    });
+}
+
+std::optional<std::string> check_spelling(std::string_view user_word)
+{
+    SpellingState& spelling = state();
+    wait_for_preload();
+    const std::scoped_lock held(spelling.lock);
+    const std::vector<fs::path> folders = searched_folders();
+    Hunspell& british = loaded(spelling.british, "en_GB", folders);
+    Hunspell& american = loaded(spelling.american, "en_US", folders);
+    const std::string word(user_word);
+    const std::string capitals = map_code_points(word, [](UChar32 c) { return u_toupper(c); });
+    if (knows(british, word, capitals) || knows(american, word, capitals))
+        return std::nullopt;
+    const std::vector<std::string> suggestions = british.suggest(word);
+    if (suggestions.empty())
+        return std::nullopt;
+    return map_code_points(suggestions.front(), [](UChar32 c) { return u_tolower(c); });
+}

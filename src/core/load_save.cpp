@@ -1,0 +1,33 @@
+#include "core/load_save.h"
+
+#include "core/save_file.h"
+#include "core/save_file_error.h"
+#include "platform/platform.h"
+
+#include <spdlog/spdlog.h>
+
+namespace fs = std::filesystem;
+
+fs::path get_savefile_path()
+{
+    const fs::path path = platform::save_file();
+    if (path.has_parent_path()) {
+        std::error_code error;
+        fs::create_directories(path.parent_path(), error);
+        if (error)
+            throw SaveFileError(path, "its folder cannot be created: " + error.message());
+    }
+    return path;
+}
+
+std::optional<SaveData> load_save()
+{
+    const fs::path path = get_savefile_path();
+    std::optional<SaveData> data = SaveFile::load(path);
+    if (!data) {
+        spdlog::error("Save file not found in: {}", path.string());
+        return std::nullopt;
+    }
+    spdlog::debug("Loaded savefile: {}", data->to_string());
+    return data;
+}

@@ -1,0 +1,65 @@
+#include "gui/blocks/avatar_button.h"
+
+#include "gui/blocks/avatar_grid.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+AvatarButton::AvatarButton(QWidget* parent, const QPixmap& picture, MoveFocus move_focus)
+    : QAbstractButton(parent)
+    , picture(picture)
+    , move_focus(std::move(move_focus))
+{
+    setCheckable(true);
+    setCursor(Qt::PointingHandCursor);
+    setFixedSize(AvatarGrid::PICTURE_SIZE, AvatarGrid::PICTURE_SIZE);
+}
+
+QSize AvatarButton::sizeHint() const
+{
+    return {AvatarGrid::PICTURE_SIZE, AvatarGrid::PICTURE_SIZE};
+}
+
+void AvatarButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawPixmap(0, 0, picture);
+    // The ring lies inside the square from the corner to 54 pixels off it, as on a canvas.
+    const QRectF square(1.5, 1.5, AvatarGrid::PICTURE_SIZE - 4, AvatarGrid::PICTURE_SIZE - 4);
+    if (isChecked()) {
+        painter.setPen(QPen(Qt::white, 3));
+        painter.drawEllipse(square);
+    }
+    if (hasFocus()) {
+        painter.setPen(QPen(QColor("#9ecbf0"), 2, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+    }
+}
+
+void AvatarButton::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+        move_focus(*this, -1);
+        break;
+    case Qt::Key_Right:
+        move_focus(*this, 1);
+        break;
+    case Qt::Key_Up:
+        move_focus(*this, -4);
+        break;
+    case Qt::Key_Down:
+        move_focus(*this, 4);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        click();
+        break;
+    default:
+        QAbstractButton::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}

@@ -1,0 +1,426 @@
+#include "gui/blocks/practice/quillby_block.h"
+
+#include "core/config.h"
+#include "core/constants.h"
+#include "core/strings.h"
+#include "gui/blocks/practice/empty_vocabulary_dialog.h"
+#include "gui/blocks/practice/verdict_message.h"
+#include "gui/elements/cta_button.h"
+#include "gui/elements/entry_field.h"
+#include "gui/elements/fonts.h"
+#include "gui/elements/grid_placement.h"
+#include "gui/elements/hint_label.h"
+#include "gui/elements/picture_label.h"
+#include "gui/elements/pictures.h"
+#include "gui/elements/play_button.h"
+#include "gui/elements/switch.h"
+#include "gui/guarded.h"
+#include "gui/page_stack.h"
+#include "gui/qt_text.h"
+#include "gui/quillby.h"
+#include "gui/speaker.h"
+
+#include <QGridLayout>
+#include <QShortcut>
+#include <QSlider>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int SLIDER_STEPS = 100;
+constexpr auto VERDICT_TIME = 2000ms;
+constexpr auto NEXT_WORD_DELAY = 1000ms;
+
+int slider_position(double volume)
+{
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * SLIDER_STEPS));
+}
+
+} // namespace
+
+QuillbyBlock::QuillbyBlock(QWidget* parent, QuillbyApp& controller,
+                           std::shared_ptr<User> current_user, std::shared_ptr<Session> session)
+    : BaseFrame(parent, controller, config::WINDOW_WIDTH - 430)
+    , current_user(std::move(current_user))
+    , session(std::move(session))
+    , grid(tight_grid(this))
+{
+    setObjectName("quillby_block");
+    setAccessibleName("Practice");
+    keep_size();
+    make_engine_parts();
+
+    play_word_btn = create_play_sound_btn();
+    volume_slider = create_volume_slider();
+    spelling_hint = new PictureLabel(this, {}, 5);
+    spelling_hint->setObjectName("spelling_hint");
+    spelling_hint->setFont(arial_font(13, {.underline = true}));
+    spelling_hint->set_colours("#f8c543", {});
+    attention_img = load_picture("assets/attention.png", QSize(15, 15));
+    spellcheck_hint = new HintLabel(this, qt_text(strings::SPELLCHECK_HINT), 250);
+    spellcheck_hint->setObjectName("spellcheck_hint");
+    word_entry = create_word_entry_field();
+    spellcheck_btn = new CTAButton(
+        this, qt_text(strings::CHECK), 125, 35, [this] { handle_enter(); },
+        CTAButton::State::Disabled);
+    spellcheck_btn->setObjectName("spellcheck_btn");
+
+    grid->setRowStretch(4, 1);
+    grid->setRowStretch(6, 1);
+    // Wide enough for every verdict, so one appearing moves nothing else.
+    grid->setColumnMinimumWidth(0, 84);
+    grid->setColumnMinimumWidth(1, 81);
+    grid->setColumnMinimumWidth(2, 180);
+    place(*grid, play_word_btn, {0, 0}, Qt::AlignLeft, {20, 10, 20, 0});
+    place(*grid, volume_slider, {0, 1, 1, 3}, Qt::AlignLeft | Qt::AlignVCenter, {0, 10, 40, 0});
+    place(*grid, spelling_hint, {1, 0, 1, 2}, Qt::AlignLeft, {15, 0, 0, 0});
+    place(*grid, word_entry, {2, 0, 1, 3}, Qt::AlignLeft, {20, 0, 20, 0});
+    place(*grid, spellcheck_hint, {3, 0, 1, 3}, Qt::AlignLeft, {15, 5, 15, 5});
+    place(*grid, spellcheck_btn, {5, 0, 1, 2}, Qt::AlignLeft, {20, 0, 20, 0});
+
+    // The dialog belongs to this page's turn: it closes once another page covers it.
+    connect(&controller.pages(), &PageStack::top_changed, this, guarded([this] {
+        if (dialog && !page_on_top())
+            dialog->close();
+    }));
+}
+
+QuillbyBlock::~QuillbyBlock() = default;
+
+void QuillbyBlock::make_engine_parts()
+{
+    word_generator = std::make_unique<WordGenerator>(
+        current_user, [this] { handle_empty_vocabulary(); }, controller.random());
+    spell_checker = std::make_unique<SpellChecker>(current_user);
+}
+
+PlayButton* QuillbyBlock::create_play_sound_btn()
+{
+    auto* button = new PlayButton(this);
+    button->setObjectName("play_word_btn");
+    button->setAccessibleName("Play the word");
+    is_play_btn_on = !vocabulary_is_empty_for_practice();
+    connect(button, &PlayButton::clicked, this, guarded([this] { on_play_clicked(); }));
+    return button;
+}
+
+QSlider* QuillbyBlock::create_volume_slider()
+{
+    auto* slider = new QSlider(Qt::Horizontal, this);
+    slider->setObjectName("volume_slider");
+    slider->setAccessibleName("Volume");
+    slider->setRange(0, SLIDER_STEPS);
+    slider->setSingleStep(5);
+    slider->setPageStep(10);
+    slider->setFixedWidth(200);
+    slider->setValue(slider_position(current_user->volume));
+    connect(slider, &QSlider::sliderReleased, this, guarded([this] { change_volume(); }));
+    // A keyboard, wheel or page step is saved at once; a drag only once released. The action
+    // comes before the value moves, so the position is what counts.
+    connect(slider, &QSlider::actionTriggered, this, guarded([this](int action) {
+                const bool dragging
+                    = action == QAbstractSlider::SliderMove && volume_slider->isSliderDown();
+                if (action != QAbstractSlider::SliderNoAction && !dragging)
+                    save_volume(volume_slider->sliderPosition());
+            }));
+    return slider;
+}
+
+EntryField* QuillbyBlock::create_word_entry_field()
+{
+    auto* field
+        = new EntryField(this, {}, qt_text(strings::ENTRY_FIELD_PLACEHOLDER_TEXT), 250, true, 50);
+    field->setObjectName("word_entry");
+    field->setAccessibleName("Answer:");
+    field->setAccessibleDescription(
+        "Type the word you heard; Enter checks it, Control+R plays it again");
+    field->setFont(arial_font(18));
+    connect(field, &QLineEdit::returnPressed, this, guarded([this] { handle_enter(); }));
+    connect(field, &QLineEdit::textChanged, this, guarded([this] { on_entry_change(); }));
+    // Hearing the word again without leaving the field; it is the play button's own click, so it
+    // follows the button's rules.
+    auto* play_again = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), field, nullptr, nullptr,
+                                     Qt::WidgetShortcut);
+    connect(play_again, &QShortcut::activated, this, guarded([this] { play_word_btn->click(); }));
+    return field;
+}
+
+double QuillbyBlock::volume() const
+{
+    return volume_slider->value() / double(SLIDER_STEPS);
+}
+
+bool QuillbyBlock::vocabulary_is_empty_for_practice() const
+{
+    return current_user->only_from_vocabulary && current_user->dictionaries->vocabulary.empty();
+}
+
+bool QuillbyBlock::page_on_top() const
+{
+    return controller.pages().is_top(parentWidget());
+}
+
+void QuillbyBlock::on_play_clicked()
+{
+    if (!is_play_btn_on) {
+        // The learner may have added words or left vocabulary-only mode since it was blocked.
+        if (vocabulary_is_empty_for_practice()) {
+            show_empty_vocab_message();
+            return;
+        }
+        turn_on_play_btn();
+    }
+    say_word();
+}
+
+void QuillbyBlock::say_word()
+{
+    if (!word_dict)
+        new_word();
+    if (word_dict)
+        controller.speaker().say(word_dict->word, volume());
+}
+
+void QuillbyBlock::say_word_later(unsigned long long word_when_scheduled)
+{
+    // A page that is covered by now says nothing, and a word that changed meanwhile (a second
+    // answer, another learner) is not said for the first answer.
+    if (page_on_top() && word_when_scheduled == word_serial)
+        say_word();
+}
+
+void QuillbyBlock::new_word()
+{
+    spelling_hint->clear_all();
+    const bool had_word = word_dict.has_value();
+    word_dict = word_generator->generate_word();
+    ++word_serial;
+    if (!word_dict) {
+        if (had_word) {
+            for (const auto& listener : word_dropped_listeners)
+                listener();
+        }
+        return;
+    }
+    if (current_user->strict_spelling && word_dict->entry->spelling())
+        display_spelling_hint();
+    on_new_word(*word_dict);
+}
+
+void QuillbyBlock::display_spelling_hint()
+{
+    if (!word_dict || !word_dict->entry->spelling())
+        return;
+    const std::string& variant = *word_dict->entry->spelling();
+    if (variant == constants::AmE)
+        spelling_hint->setText(qt_text(strings::AMERICAN_SPELLING));
+    else if (variant == constants::BrE)
+        spelling_hint->setText(qt_text(strings::BRITISH_SPELLING));
+    else
+        return;
+    spelling_hint->set_picture(attention_img);
+}
+
+void QuillbyBlock::on_entry_change()
+{
+    spellcheck_btn->set_state(word_entry->text().trimmed().isEmpty() ? CTAButton::State::Disabled
+                                                                     : CTAButton::State::Normal);
+}
+
+void QuillbyBlock::handle_enter()
+{
+    if (word_entry->text().trimmed().isEmpty())
+        return;
+    perform_spellcheck();
+    word_entry->clear();
+    if (vocabulary_is_empty_for_practice()) {
+        // The word just learned is not asked again: it is no longer in the vocabulary.
+        drop_word();
+        show_empty_vocab_message();
+        return;
+    }
+    new_word();
+    controller.scheduler().after(NEXT_WORD_DELAY, this,
+                                 [this, serial = word_serial] { say_word_later(serial); });
+}
+
+void QuillbyBlock::perform_spellcheck()
+{
+    if (!word_dict) {
+        show_validation_label(constants::NO_WORD_DICT);
+        return;
+    }
+    if (!session)
+        throw std::logic_error("The practice page was shown before it had a session");
+    // The record is kept: a nested event loop (a message box) must not change what is judged.
+    const WordRecord asked = *word_dict;
+    const QString typed = word_entry->text();
+    const std::string_view status
+        = spell_checker->spell_check(asked, typed.trimmed().toStdString(), *session);
+    update_session_stats(status);
+    show_validation_label(status);
+    on_input_change(asked, typed, status);
+}
+
+void QuillbyBlock::update_session_stats(std::string_view status)
+{
+    if (status == constants::CORRECT)
+        session->increment_attempts_correct();
+    else if (status == constants::INCORRECT)
+        session->increment_attempts_incorrect();
+}
+
+void QuillbyBlock::show_validation_label(std::string_view verdict)
+{
+    if (verdict == constants::CORRECT)
+        place_message(show_green_message());
+    else if (verdict == constants::INCORRECT)
+        place_message(show_red_message());
+    else
+        place_message(show_empty_word_string_message());
+}
+
+void QuillbyBlock::place_message(QWidget* message)
+{
+    place(*grid, message, {5, 2}, Qt::AlignLeft | Qt::AlignVCenter, {0, 0, 5, 0});
+    message->show();
+    message->raise();
+    controller.scheduler().after(VERDICT_TIME, message, [message] { message->deleteLater(); });
+}
+
+QWidget* QuillbyBlock::show_green_message()
+{
+    return new VerdictMessage(this,
+                              {qt_text(strings::CORRECT), qt_text(config::GREEN), true,
+                               load_picture("assets/correct.png", QSize(15, 15))});
+}
+
+QWidget* QuillbyBlock::show_red_message()
+{
+    return new VerdictMessage(this,
+                              {qt_text(strings::INCORRECT), qt_text(config::RED), true,
+                               load_picture("assets/incorrect.png", QSize(15, 15))});
+}
+
+QWidget* QuillbyBlock::show_empty_word_string_message()
+{
+    return new VerdictMessage(this, {qt_text(strings::EMPTY), "#dce4ee", false, {}});
+}
+
+void QuillbyBlock::add_input_change_listener(InputChangeListener listener)
+{
+    input_change_listeners.push_back(std::move(listener));
+}
+
+void QuillbyBlock::add_new_word_listener(NewWordListener listener)
+{
+    new_word_listeners.push_back(std::move(listener));
+}
+
+void QuillbyBlock::add_word_dropped_listener(WordDroppedListener listener)
+{
+    word_dropped_listeners.push_back(std::move(listener));
+}
+
+void QuillbyBlock::on_input_change(const WordRecord& asked, const QString& typed,
+                                   std::string_view status)
+{
+    for (const auto& listener : input_change_listeners)
+        listener(asked, typed, status);
+}
+
+void QuillbyBlock::on_new_word(const WordRecord& drawn)
+{
+    for (const auto& listener : new_word_listeners)
+        listener(drawn);
+}
+
+void QuillbyBlock::change_volume()
+{
+    save_volume(volume_slider->value());
+}
+
+void QuillbyBlock::save_volume(int position)
+{
+    if (position != slider_position(current_user->volume))
+        current_user->set_volume(position / double(SLIDER_STEPS));
+}
+
+void QuillbyBlock::handle_empty_vocabulary()
+{
+    show_empty_vocab_message();
+    turn_off_play_btn();
+}
+
+void QuillbyBlock::turn_off_play_btn()
+{
+    is_play_btn_on = false;
+}
+
+void QuillbyBlock::turn_on_play_btn()
+{
+    is_play_btn_on = true;
+}
+
+void QuillbyBlock::show_empty_vocab_message()
+{
+    if (dialog && dialog->isVisible()) {
+        dialog->raise();
+        dialog->activateWindow();
+        return;
+    }
+    // A page the learner does not see never opens a dialog.
+    if (!page_on_top())
+        return;
+    dialog = new EmptyVocabularyDialog(this, current_user->only_from_vocabulary,
+                                       [this](bool on) { on_only_vocabulary_switched(on); });
+    center_dialog();
+    turn_off_play_btn();
+    dialog->show();
+    dialog->activateWindow();
+}
+
+void QuillbyBlock::center_dialog()
+{
+    const QWidget* page = parentWidget();
+    const QPoint origin = page->mapToGlobal(QPoint(0, 0));
+    dialog->setFixedSize(270, 200);
+    dialog->move(origin.x() + (page->width() - 270) / 2, origin.y() + (page->height() - 200) / 2);
+}
+
+void QuillbyBlock::on_only_vocabulary_switched(bool on)
+{
+    current_user->toggle_only_from_vocabulary(on);
+    if (!on) {
+        turn_on_play_btn();
+        new_word();
+    }
+}
+
+void QuillbyBlock::update_user(std::shared_ptr<User> new_user)
+{
+    current_user = std::move(new_user);
+    make_engine_parts();
+    {
+        const QSignalBlocker quiet(volume_slider);
+        volume_slider->setValue(slider_position(current_user->volume));
+    }
+    drop_word();
+    is_play_btn_on = !vocabulary_is_empty_for_practice();
+}
+
+void QuillbyBlock::drop_word()
+{
+    const bool had_word = word_dict.has_value();
+    word_dict.reset();
+    ++word_serial;
+    spelling_hint->clear_all();
+    if (had_word) {
+        for (const auto& listener : word_dropped_listeners)
+            listener();
+    }
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "core/session.h"
+#include "core/spell_checker.h"
+#include "core/user.h"
+#include "core/word_generator.h"
+#include "core/word_record.h"
+#include "gui/elements/base_frame.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+class CTAButton;
+class EmptyVocabularyDialog;
+class EntryField;
+class HintLabel;
+class PictureLabel;
+class PlayButton;
+class QGridLayout;
+class QSlider;
+class QWidget;
+
+// The practice loop: draws a word and has it spoken, judges the typed answer, shows the verdict
+// for 2 s, tells its listeners, then draws the next word and speaks it 1 s later. When practice
+// from the vocabulary alone finds it empty, the play button is switched off and the
+// "Vocabulary Empty" dialog opens. 370 x 200, whatever its content.
+class QuillbyBlock : public BaseFrame
+{
+    Q_OBJECT
+
+public:
+    // After each judged answer: the word asked, the answer as typed, and the answer status.
+    using InputChangeListener = std::function<void(const WordRecord& word_dict,
+                                                   const QString& typed, std::string_view status)>;
+    // After each word drawn.
+    using NewWordListener = std::function<void(const WordRecord& word_dict)>;
+    // When the current word is dropped without a new one (another learner, a switch changed).
+    using WordDroppedListener = std::function<void()>;
+
+    // `parent` is the practice page; the block speaks only while that page is on top.
+    QuillbyBlock(QWidget* parent, QuillbyApp& controller, std::shared_ptr<User> current_user,
+                 std::shared_ptr<Session> session);
+    ~QuillbyBlock() override;
+
+    std::shared_ptr<User> current_user;
+    std::unique_ptr<WordGenerator> word_generator;
+    std::unique_ptr<SpellChecker> spell_checker;
+    std::shared_ptr<Session> session;
+    QPointer<EmptyVocabularyDialog> dialog;
+    // The word being asked; none at first.
+    std::optional<WordRecord> word_dict;
+    std::vector<InputChangeListener> input_change_listeners;
+    std::vector<NewWordListener> new_word_listeners;
+    std::vector<WordDroppedListener> word_dropped_listeners;
+    // Whether the play button speaks (else it opens the dialog).
+    bool is_play_btn_on = true;
+
+    PlayButton* play_word_btn;
+    QSlider* volume_slider;
+    PictureLabel* spelling_hint;
+    QPixmap attention_img;
+    HintLabel* spellcheck_hint;
+    EntryField* word_entry;
+    CTAButton* spellcheck_btn;
+
+    // Speaks the current word, drawing one first when there is none.
+    void say_word();
+    // Draws the next word and tells the new-word listeners; nothing when none can be drawn.
+    void new_word();
+    void display_spelling_hint();
+    // The Check button follows the field: enabled while it holds more than blanks.
+    void on_entry_change();
+    // Enter or Check: judges a non-blank answer, empties the field, goes on to the next word.
+    void handle_enter();
+    void perform_spellcheck();
+    void update_session_stats(std::string_view status);
+    // Shows the verdict (an answer status, or constants::NO_WORD_DICT) for 2000 ms.
+    void show_validation_label(std::string_view verdict);
+    QWidget* show_green_message();
+    QWidget* show_red_message();
+    QWidget* show_empty_word_string_message();
+    void add_input_change_listener(InputChangeListener listener);
+    void add_new_word_listener(NewWordListener listener);
+    void add_word_dropped_listener(WordDroppedListener listener);
+    void on_input_change(const WordRecord& word_dict, const QString& typed,
+                         std::string_view status);
+    void on_new_word(const WordRecord& word_dict);
+    // Saves the slider's position as the learner's volume.
+    void change_volume();
+    // The generator found the vocabulary empty.
+    void handle_empty_vocabulary();
+    void turn_off_play_btn();
+    void turn_on_play_btn();
+    // Opens the dialog, or brings the open one to the front.
+    void show_empty_vocab_message();
+    void center_dialog();
+    // Serves another learner from now on; the current word is dropped.
+    void update_user(std::shared_ptr<User> new_user);
+    // No current word from now on; its hint and its definition go too.
+    void drop_word();
+
+    // The slider's present position as a volume from 0.0 to 1.0.
+    double volume() const;
+
+private:
+    PlayButton* create_play_sound_btn();
+    QSlider* create_volume_slider();
+    EntryField* create_word_entry_field();
+    void make_engine_parts();
+    void on_play_clicked();
+    // Saves a slider position that differs from the learner's volume.
+    void save_volume(int position);
+    void say_word_later(unsigned long long word_when_scheduled);
+    void on_only_vocabulary_switched(bool on);
+    bool vocabulary_is_empty_for_practice() const;
+    bool page_on_top() const;
+    void place_message(QWidget* message);
+
+    QGridLayout* grid;
+    // Counts words drawn and dropped, so a delayed step can tell the word has changed.
+    unsigned long long word_serial = 0;
+};

@@ -1,0 +1,152 @@
+#include "gui/blocks/practice/session_history_block.h"
+
+#include "core/config.h"
+#include "core/constants.h"
+#include "core/strings.h"
+#include "core/title_case.h"
+#include "core/user.h"
+#include "gui/elements/custom_tool_tip.h"
+#include "gui/elements/elided_label.h"
+#include "gui/elements/fonts.h"
+#include "gui/elements/grid_placement.h"
+#include "gui/elements/pictures.h"
+#include "gui/qt_text.h"
+#include "gui/quillby.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+namespace {
+
+// A text's first `length` characters (code points).
+QString cut(const QString& text, int length)
+{
+    const QList<uint> characters = text.toUcs4();
+    if (characters.size() <= length)
+        return text;
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), length);
+}
+
+QLabel* plain_label(QWidget* parent, const QString& text = {})
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(default_font());
+    return label;
+}
+
+void colour(QLabel& label, std::string_view colour)
+{
+    QPalette colours = label.palette();
+    colours.setColor(QPalette::WindowText, QColor(qt_text(colour)));
+    label.setPalette(colours);
+}
+
+} // namespace
+
+SessionHistoryBlock::SessionHistoryBlock(QWidget* parent, QuillbyApp& controller,
+                                         std::function<User&()> current_user)
+    : BaseFrame(parent, controller, config::WINDOW_WIDTH - 50)
+    , status_header(plain_label(this, qt_text(strings::STATUS_HEADER)))
+    , header_text(plain_label(this, qt_text(strings::HISTORY_HEADER)))
+    , times_to_spell_text(plain_label(this, qt_text(strings::TIMES_TO_SPELL_HEADER)))
+    , times_to_spell_tooltip(new CustomToolTip(
+          times_to_spell_text, qt_text(strings::TIMES_TO_SPELL_TOOLTIP), controller.scheduler()))
+    , filler_image(new QLabel(this))
+    , current_user(std::move(current_user))
+{
+    setObjectName("session_history_block");
+    setAccessibleName(qt_text(strings::HISTORY_HEADER));
+    keep_size();
+    header_text->setFont(arial_font(config::HEADER_FONT_SIZE, {.bold = true}));
+    times_to_spell_text->setObjectName("times_to_spell_text");
+    filler_image->setPixmap(cat_image());
+    filler_image->setAccessibleName("A cat");
+
+    auto* grid = tight_grid(this);
+    grid->setColumnMinimumWidth(0, 100);
+    grid->setColumnMinimumWidth(1, 300);
+    grid->setColumnMinimumWidth(2, 100);
+    grid->setColumnStretch(3, 1);
+    place(*grid, status_header, {0, 0}, Qt::AlignCenter);
+    place(*grid, header_text, {0, 0, 1, 3}, Qt::AlignCenter);
+    place(*grid, times_to_spell_text, {0, 1, 1, 2}, Qt::AlignRight | Qt::AlignVCenter,
+          {0, 0, 15, 0});
+    place(*grid, filler_image, {0, 3, static_cast<int>(ROWS) + 1, 1}, Qt::AlignCenter);
+    for (std::size_t index = 0; index < ROWS; ++index) {
+        const int row = static_cast<int>(index) + 1;
+        const QString number = QString::number(row);
+        status_labels[index] = plain_label(this);
+        status_labels[index]->setObjectName("status_label_" + number);
+        correction_labels[index] = new ElidedLabel(this);
+        correction_labels[index]->setFont(default_font());
+        correction_labels[index]->setObjectName("correction_label_" + number);
+        times_to_spell_labels[index] = plain_label(this);
+        times_to_spell_labels[index]->setObjectName("times_to_spell_label_" + number);
+        place(*grid, status_labels[index], {row, 0}, Qt::AlignLeft | Qt::AlignVCenter,
+              {20, 0, 20, 0});
+        place(*grid, correction_labels[index], {row, 1}, Qt::AlignVCenter);
+        place(*grid, times_to_spell_labels[index], {row, 1, 1, 2},
+              Qt::AlignRight | Qt::AlignVCenter, {0, 0, 15, 0});
+    }
+}
+
+QPixmap SessionHistoryBlock::cat_image() const
+{
+    return load_picture("assets/cat.png", QSize(200, 200));
+}
+
+void SessionHistoryBlock::compose_correction(const WordRecord& word_dict)
+{
+    const WordEntry& entry = *word_dict.entry;
+    const bool strict = current_user().strict_spelling;
+    std::string correction = word_dict.word;
+    if (entry.ame() && !entry.ame()->empty()) {
+        const std::optional<std::string>& variant = entry.spelling();
+        if (strict && variant == constants::AmE)
+            correction = *entry.ame();
+        else if (!(strict && variant == constants::BrE))
+            correction = word_dict.word + "/" + *entry.ame();
+    }
+    corrections.push_back(std::move(correction));
+}
+
+void SessionHistoryBlock::update_user_input(const WordRecord& word_dict, const QString& typed,
+                                            std::string_view status)
+{
+    statuses.emplace_back(status);
+    compose_correction(word_dict);
+    user_input.push_back(to_title_case(typed.toStdString()));
+    const std::shared_ptr<WordEntry> in_vocabulary
+        = current_user().dictionaries->vocabulary.find(word_dict.word);
+    times_to_spell.push_back(in_vocabulary && in_vocabulary->times_to_spell()
+                                 ? std::to_string(*in_vocabulary->times_to_spell())
+                                 : "Learned");
+    for (auto* kept : {&statuses, &corrections, &user_input, &times_to_spell}) {
+        while (kept->size() > ROWS)
+            kept->pop_front();
+    }
+    redraw();
+}
+
+void SessionHistoryBlock::redraw()
+{
+    for (std::size_t position = 0; position < ROWS; ++position) {
+        QLabel& status = *status_labels[position];
+        ElidedLabel& correction = *correction_labels[position];
+        QLabel& count = *times_to_spell_labels[position];
+        if (position >= statuses.size()) {
+            status.clear();
+            continue;
+        }
+        const std::size_t answer = statuses.size() - 1 - position;
+        const bool correct = statuses[answer] == constants::CORRECT;
+        status.setText(QString::fromStdString(statuses[answer]));
+        colour(status, correct ? config::GREEN : config::RED);
+        const std::string line = correct
+            ? corrections[answer]
+            : corrections[answer] + ". You wrote " + user_input[answer];
+        correction.setText(cut(QString::fromStdString(line), CORRECTION_LENGTH));
+        count.setText(QString::fromStdString(times_to_spell[answer]));
+    }
+}

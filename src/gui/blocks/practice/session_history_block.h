@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/word_record.h"
+#include "gui/elements/base_frame.h"
+
+#include <QPixmap>
+#include <array>
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+
+class CustomToolTip;
+class ElidedLabel;
+class QLabel;
+class User;
+
+// The learner's last six answers, newest first: the status in green or red, the correct form (for
+// a wrong answer also what was typed) and how many correct spellings the word still needs.
+// 750 x 200, whatever its content.
+class SessionHistoryBlock : public BaseFrame
+{
+    Q_OBJECT
+
+public:
+    static constexpr std::size_t ROWS = 6;
+    // A correction line is cut after this many characters.
+    static constexpr int CORRECTION_LENGTH = 45;
+
+    // `current_user` gives the practice page's learner at the moment of each answer.
+    SessionHistoryBlock(QWidget* parent, QuillbyApp& controller,
+                        std::function<User&()> current_user);
+
+    // Oldest first; only the answers shown are kept.
+    std::deque<std::string> statuses;
+    std::deque<std::string> corrections;
+    std::deque<std::string> user_input;
+    std::deque<std::string> times_to_spell;
+
+    QLabel* status_header;
+    QLabel* header_text;
+    QLabel* times_to_spell_text;
+    CustomToolTip* times_to_spell_tooltip;
+    QLabel* filler_image;
+    std::array<QLabel*, ROWS> status_labels {};
+    std::array<ElidedLabel*, ROWS> correction_labels {};
+    std::array<QLabel*, ROWS> times_to_spell_labels {};
+
+    QPixmap cat_image() const;
+    // Records one judged answer (the learner's stores already hold its outcome) and redraws.
+    void update_user_input(const WordRecord& word_dict, const QString& typed,
+                           std::string_view status);
+    void compose_correction(const WordRecord& word_dict);
+
+private:
+    void redraw();
+
+    std::function<User&()> current_user;
+};

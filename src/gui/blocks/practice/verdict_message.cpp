@@ -1,0 +1,26 @@
+#include "gui/blocks/practice/verdict_message.h"
+
+#include "gui/announce.h"
+#include "gui/elements/fonts.h"
+#include "gui/elements/picture_label.h"
+
+#include <QHBoxLayout>
+
+VerdictMessage::VerdictMessage(QWidget* parent, const Look& look)
+    : QFrame(parent)
+    , label(new PictureLabel(this, look.text, look.picture.isNull() ? 0 : 6))
+{
+    setObjectName("verdict_message");
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor("#333333"));
+    setPalette(colours);
+    label->setFont(default_font(DEFAULT_FONT_PIXELS, {.bold = look.bold}));
+    label->set_colours(look.colour, {});
+    if (!look.picture.isNull())
+        label->set_picture(look.picture);
+    auto* inside = new QHBoxLayout(this);
+    inside->setContentsMargins(4, 4, 4, 4);
+    inside->addWidget(label);
+    announce(*this, look.text);
+}

@@ -1,0 +1,151 @@
+#include "gui/blocks/profile/statistics_block.h"
+
+#include "core/config.h"
+#include "core/session.h"
+#include "core/strings.h"
+#include "core/user.h"
+#include "gui/elements/custom_tool_tip.h"
+#include "gui/elements/fonts.h"
+#include "gui/elements/grid_placement.h"
+#include "gui/elements/statics_label.h"
+#include "gui/elements/thick_line.h"
+#include "gui/qt_text.h"
+#include "gui/quillby.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+namespace {
+
+// Space left and right of the bars of columns 0, 2 and 4. Less than the 27 pixels a wider window
+// would give, so that both blocks fit beside the learner's block within 800 pixels.
+constexpr int BAR_SPACING = 10;
+
+struct Column
+{
+    QLabel* StatisticsBlock::*figure;
+    CustomToolTip* StatisticsBlock::*tooltip;
+    ThickLine* StatisticsBlock::*bar;
+    QLabel* StatisticsBlock::*caption;
+    const char* name;
+    const char* colour;
+    const char* overall_tip;
+    const char* session_tip;
+};
+
+const Column COLUMNS[] = {
+    {&StatisticsBlock::attempts, &StatisticsBlock::attempts_tooltip, &StatisticsBlock::blue_line,
+     &StatisticsBlock::attempts_label, "attempts", "#5399cf",
+     "Overall number of times\nyou've spelled words", nullptr},
+    {&StatisticsBlock::correctly, &StatisticsBlock::correctly_tooltip,
+     &StatisticsBlock::light_green_line, &StatisticsBlock::correctly_label, "correctly", "#1ea689",
+     "Number of times you\ncorrectly spelled words", nullptr},
+    {&StatisticsBlock::learned_words, &StatisticsBlock::learned_words_tooltip,
+     &StatisticsBlock::green_line, &StatisticsBlock::learned_words_label, "learned_words",
+     "#6bbe66",
+     "The number of words you've consistently\nspelled correctly and now you know\nhow to spell "
+     "them",
+     "The number of words that you've\nlearned during this learning session"},
+    {&StatisticsBlock::to_learn, &StatisticsBlock::to_learn_tooltip, &StatisticsBlock::yellow_line,
+     &StatisticsBlock::to_learn_label, "to_learn", "#f9c632",
+     "Words in your vocabulary\nwhich require more practice",
+     "Words which have been added to your vocabulary\nand need more practice"},
+    {&StatisticsBlock::incorrectly, &StatisticsBlock::incorrectly_tooltip,
+     &StatisticsBlock::red_line, &StatisticsBlock::incorrectly_label, "incorrectly", "#ef4831",
+     "The number of attempts to spell a word\nresulted in a spelling mistake",
+     "The number of spelling mistakes you've\nmade during this learning session"},
+};
+
+} // namespace
+
+StatisticsBlock::StatisticsBlock(QWidget* parent, QuillbyApp& controller,
+                                 std::shared_ptr<User> current_user,
+                                 std::shared_ptr<Session> session)
+    // The content decides the least size; the page stretches the block over its cells.
+    : BaseFrame(parent, controller, 0, 0)
+    , current_user(std::move(current_user))
+    , session(std::move(session))
+{
+    const bool overall = this->current_user != nullptr;
+    setObjectName(overall ? "overall_statistics_block" : "session_statistics_block");
+    header_text = qt_text(overall ? strings::OVERALL_STATISTICS : strings::SESSION_STATISTICS);
+    header = new QLabel(header_text, this);
+    header->setObjectName("header");
+    header->setFont(default_font(config::STATISTICS_FONT_SIZE));
+
+    const QString captions[] = {
+        qt_text(strings::ATTEMPTS),      qt_text(strings::CORRECTLY),
+        qt_text(strings::LEARNED_WORDS), qt_text(overall ? strings::TO_LEARN : strings::NEW_WORDS),
+        qt_text(strings::INCORRECTLY),
+    };
+
+    QGridLayout* grid = vertically_centred_grid(this);
+    place(*grid, header, {0, 1, 1, 3}, Qt::AlignCenter, {0, 10, 0, 10});
+    for (int index = 0; index < 5; ++index) {
+        const Column& column = COLUMNS[index];
+        const QString name = column.name;
+        QLabel* figure = new StaticsLabel(this, {});
+        if (column.figure == &StatisticsBlock::learned_words) {
+            figure->setFont(default_font(config::TITLE_FONT_SIZE, {.bold = true}));
+            QPalette colours = figure->palette();
+            colours.setColor(QPalette::WindowText, QColor("#6bbe66"));
+            figure->setPalette(colours);
+        }
+        figure->setObjectName(name);
+        this->*column.figure = figure;
+
+        QLabel* caption = new QLabel(captions[index], this);
+        caption->setObjectName(name + "_label");
+        caption->setFont(default_font());
+        this->*column.caption = caption;
+
+        const char* tip = overall || !column.session_tip ? column.overall_tip : column.session_tip;
+        this->*column.tooltip = new CustomToolTip(figure, tip, controller.scheduler());
+        this->*column.bar = new ThickLine(this, QColor(column.colour));
+        (this->*column.bar)->setObjectName(name + "_bar");
+
+        const int spacing = index % 2 == 0 ? BAR_SPACING : 0;
+        place(*grid, figure, {1, index}, Qt::AlignCenter);
+        place(*grid, this->*column.bar, {2, index}, Qt::AlignCenter, {spacing, 0, spacing, 0});
+        place(*grid, caption, {3, index}, Qt::AlignCenter,
+              {0, 0, 0, column.figure == &StatisticsBlock::learned_words ? 10 : 0});
+    }
+
+    if (overall) {
+        set_figure(attempts, this->current_user->total_attempts());
+        set_figure(correctly, this->current_user->attempts_correct);
+        set_figure(incorrectly, this->current_user->attempts_incorrect);
+    } else {
+        set_figure(attempts, this->session->total_attempts());
+        set_figure(correctly, this->session->attempts_correct);
+        set_figure(incorrectly, this->session->attempts_incorrect);
+    }
+    update_vocabulary_figures();
+}
+
+void StatisticsBlock::set_figure(QLabel* figure, long long count)
+{
+    figure->setText(QString::number(count));
+    figure->setAccessibleName(caption_of(figure)->text() + ": " + figure->text());
+}
+
+void StatisticsBlock::update_vocabulary_figures()
+{
+    if (current_user) {
+        const LazyDictionaries::Summary sizes = current_user->dictionaries.summary();
+        set_figure(learned_words, static_cast<long long>(sizes.learned_words_size));
+        set_figure(to_learn, static_cast<long long>(sizes.vocabulary_size));
+    } else {
+        set_figure(learned_words, session->learned_words);
+        set_figure(to_learn, session->new_words);
+    }
+}
+
+QLabel* StatisticsBlock::caption_of(const QLabel* figure) const
+{
+    for (const Column& column : COLUMNS) {
+        if (this->*column.figure == figure)
+            return this->*column.caption;
+    }
+    return nullptr;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "gui/elements/base_frame.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class CTAButton;
+class PictureLabel;
+class QLabel;
+class User;
+
+// Greets the learner and leads on. The first-run form (no learner) explains the program and leads
+// to registration with "Start Learning"; the returning form shows "Welcome back!" with an emoji,
+// the learner's avatar and name and a tip of the day, and leads to practice with "Continue
+// Learning". 700 x 350 at least.
+class WelcomeBlock : public BaseFrame
+{
+    Q_OBJECT
+
+public:
+    WelcomeBlock(QWidget* parent, QuillbyApp& controller,
+                 std::shared_ptr<User> current_user = nullptr,
+                 QPointer<QWidget> next_page = nullptr);
+
+    std::shared_ptr<User> current_user;
+    // The page the button raises, read at the press.
+    QPointer<QWidget> next_page;
+    // Returning form: builds the next page after a change of learner (the main page's
+    // practice_page, for the main page's learner and session at that moment).
+    std::function<QWidget*()> build_next_page;
+    QString title_text;
+    QLabel* title;
+    CTAButton* cta_button;
+    // Returning form only.
+    QPixmap avatar;
+    QLabel* avatar_label = nullptr;
+    QLabel* username = nullptr;
+    PictureLabel* tip = nullptr;
+    // First-run form only.
+    PictureLabel* block_body = nullptr;
+
+    // Shows another learner and makes a new next page for it; the title and the tip stay.
+    void change_current_user(std::shared_ptr<User> new_user);
+    // One of the spelling tips, drawn at random.
+    QString tip_of_the_day();
+    static QPixmap button_image();
+    // The learner's avatar at 100 x 100; an unusable one is replaced by a random avatar.
+    QPixmap load_user_avatar();
+
+private:
+    void build_returning_form();
+    void build_first_run_form();
+    CTAButton* make_button(std::string_view text);
+    void show_user();
+};

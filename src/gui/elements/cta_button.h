@@ -1,0 +1,24 @@
+#pragma once
+
+#include "gui/elements/sized_button.h"
+
+// The filled call-to-action button. Its owner switches state and fill together with set_state:
+// normal is enabled on the accent fill #246ba3, disabled is disabled on #565b5e.
+class CTAButton : public SizedButton
+{
+    Q_OBJECT
+
+public:
+    enum class State { Normal, Disabled };
+
+    CTAButton(QWidget* parent, const QString& text, int width = 160, int height = 35,
+              std::function<void()> command = {}, State state = State::Normal);
+
+    void set_state(State state);
+    State state() const { return current; }
+    // The fill colour as "#rrggbb".
+    QString fill() const;
+
+private:
+    State current = State::Normal;
+};

@@ -1,0 +1,102 @@
+#include "gui/elements/custom_tool_tip.h"
+
+#include "gui/elements/fonts.h"
+#include "gui/scheduler.h"
+
+#include <QEnterEvent>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <chrono>
+
+CustomToolTip::CustomToolTip(QWidget* widget, const QString& text, Scheduler& scheduler)
+    : QObject(widget)
+    , widget(widget)
+    , tip_text(text)
+    , scheduler(scheduler)
+{
+    widget->setAttribute(Qt::WA_Hover);
+    widget->setMouseTracking(true);
+    widget->installEventFilter(this);
+    if (widget->accessibleDescription().isEmpty())
+        widget->setAccessibleDescription(text);
+}
+
+CustomToolTip::~CustomToolTip()
+{
+    delete window;
+}
+
+bool CustomToolTip::is_shown() const
+{
+    return window && window->isVisible();
+}
+
+void CustomToolTip::set_text(const QString& text)
+{
+    tip_text = text;
+    if (window)
+        window->setText(text);
+    if (text.isEmpty())
+        hide_tip();
+}
+
+bool CustomToolTip::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != widget)
+        return false;
+    switch (event->type()) {
+    case QEvent::Enter:
+        pointer_inside = true;
+        pointer_moved(static_cast<QEnterEvent*>(event)->globalPosition().toPoint());
+        break;
+    case QEvent::MouseMove:
+        if (pointer_inside && !is_shown())
+            pointer_moved(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        break;
+    case QEvent::Leave:
+    case QEvent::Hide:
+        pointer_inside = false;
+        hide_tip();
+        break;
+    case QEvent::MouseButtonPress:
+        hide_tip();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void CustomToolTip::pointer_moved(QPoint global_position)
+{
+    pointer = global_position;
+    const unsigned long long move = ++moves;
+    scheduler.after(std::chrono::milliseconds(DELAY_MS), this,
+                    [this, move] { show_if_rested(move); });
+}
+
+void CustomToolTip::show_if_rested(unsigned long long move)
+{
+    if (move != moves || !pointer_inside || !widget->isVisible() || tip_text.isEmpty())
+        return;
+    if (!window) {
+        window = new QLabel(nullptr, Qt::ToolTip);
+        window->setTextFormat(Qt::PlainText);
+        window->setText(tip_text);
+        window->setStyleSheet(
+            "QLabel { color: #dce4ee; background-color: #2b2b2b; border: 1px solid #dce4ee;"
+            " padding: 1px; }");
+        window->setFont(default_font());
+    }
+    window->adjustSize();
+    window->move(pointer + QPoint(12, 16));
+    window->show();
+}
+
+void CustomToolTip::hide_tip()
+{
+    ++moves;
+    if (window)
+        window->hide();
+}

@@ -1,0 +1,223 @@
+#include "gui/quillby.h"
+
+#include "core/bug_report.h"
+#include "core/config.h"
+#include "core/load_save.h"
+#include "core/save_data.h"
+#include "core/save_failures.h"
+#include "core/save_file_error.h"
+#include "core/user.h"
+#include "core/word_list_error.h"
+#include "core/word_list_upgrade.h"
+#include "gui/dark_theme.h"
+#include "gui/elements/fonts.h"
+#include "gui/message_box_dialogs.h"
+#include "gui/page_stack.h"
+#include "gui/qt_text.h"
+#include "gui/system_speaker.h"
+#include "gui/timer_scheduler.h"
+#include "gui/update_check.h"
+#include "gui/views/main_view.h"
+#include "gui/views/page_builder.h"
+#include "platform/locations.h"
+#include "platform/window_placement.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFontInfo>
+#include <QIcon>
+#include <QMenuBar>
+#include <QScreen>
+#include <QUrl>
+#include <spdlog/spdlog.h>
+
+namespace {
+
+QSize screen_size(const QWidget& window)
+{
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize(config::WINDOW_WIDTH, config::WINDOW_HEIGHT);
+}
+
+QString about_text()
+{
+    return QStringList {
+        "Copyright © 2026 the Quillby developers",
+        "",
+        "Version: " + qt_text(config::VERSION),
+        "",
+        "",
+        "Credits:",
+        "Logo: drawn for Quillby",
+        "Avatars and the cat: drawn for Quillby",
+        "Icons: Material Icons by the Material Design Authors, Apache License 2.0 (details in "
+        "assets/NOTICES)",
+        "",
+    }
+        .join('\n');
+}
+
+// The learner a returning start goes on with: the one named "last_user", else the first in file
+// order; nobody when the file holds no learner.
+std::shared_ptr<User> continuing_user(const SaveData& saved)
+{
+    if (std::shared_ptr<User> last_user = saved.find_user(saved.last_user))
+        return last_user;
+    return saved.users.empty() ? nullptr : saved.users.front();
+}
+
+QString unreadable_save_text(const SaveFileError& error)
+{
+    const QString folder = QString::fromStdString(error.path.parent_path().string());
+    return "Quillby cannot start, because its save file cannot be read.\n\n"
+        + QString::fromStdString(error.what())
+        + "\n\nThe file was left untouched. To start afresh, move it out of the folder " + folder
+        + " and start Quillby again. Keep the file if you want to recover your progress from it.";
+}
+
+QString failed_upgrade_text(const std::string& reason)
+{
+    return "Quillby cannot start, because the word lists of your save file could not be brought "
+           "up to date.\n\n"
+        + QString::fromStdString(reason)
+        + "\n\nThat file was left untouched. Learners brought up to date before the error keep "
+          "their new word lists; nothing else was changed. Reinstall Quillby if a word-list file "
+          "is missing or damaged, or make room on the disk, then start Quillby again.";
+}
+
+QString failed_save_text(const SaveFileError& error)
+{
+    return "Your latest progress could not be saved.\n\n" + QString::fromStdString(error.what())
+        + "\n\nYou can go on practising: Quillby keeps your progress and saves all of it with the "
+          "next change that can be saved.";
+}
+
+} // namespace
+
+QuillbyApp::QuillbyApp(WindowSeams given, FirstPage first_page)
+    : seams(std::move(given))
+{
+    spdlog::debug("Initializing top level window");
+    if (!seams.dialogs)
+        seams.dialogs = std::make_unique<MessageBoxDialogs>(this);
+    if (!seams.speaker)
+        seams.speaker = std::make_unique<SystemSpeaker>();
+    if (!seams.scheduler)
+        seams.scheduler = std::make_unique<TimerScheduler>();
+    if (!seams.random)
+        seams.random = &unseeded_random_engine();
+#if defined(_WIN32)
+    setWindowIcon(QIcon(QString::fromStdString(get_path("assets", "favicon.ico"))));
+#endif
+    setWindowTitle(qt_text(config::APP_NAME));
+
+    title_font = arial_font(config::TITLE_FONT_SIZE, {.bold = true});
+
+    apply_dark_theme(*qApp);
+    create_menu();
+
+    // The pages get the whole 800 x 600; the window is taller by the menu bar (which on macOS
+    // lies at the top of the screen instead).
+    page_stack = new PageStack(this);
+    page_stack->setMinimumSize(config::WINDOW_WIDTH, config::WINDOW_HEIGHT);
+    setCentralWidget(page_stack);
+    const int menu_height = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
+    resize(config::WINDOW_WIDTH, config::WINDOW_HEIGHT + menu_height);
+    move(center_x(), center_y());
+
+    // The reporter comes after the upgrade: a save of the upgrade that fails must stop the start.
+    std::optional<SaveData> saved;
+    if (first_page == FirstPage::FromSaveFile)
+        saved = read_save_file();
+    save_failures::install_reporter(
+        [this](const SaveFileError& error) { dialogs().show_error(failed_save_text(error)); });
+    if (first_page == FirstPage::FromSaveFile)
+        show_first_page(std::move(saved));
+}
+
+std::optional<SaveData> QuillbyApp::read_save_file()
+{
+    std::optional<SaveData> saved;
+    try {
+        saved = load_save();
+    } catch (const SaveFileError& error) {
+        refuse_start(unreadable_save_text(error));
+        throw;
+    }
+    try {
+        const std::shared_ptr<User> last_user = saved ? continuing_user(*saved) : nullptr;
+        if (last_user && verify_dicts_version(saved->users, *last_user))
+            saved = load_save();
+    } catch (const WordListError& error) {
+        refuse_start(failed_upgrade_text(error.what()));
+        throw;
+    } catch (const SaveFileError& error) {
+        refuse_start(failed_upgrade_text(error.what()));
+        throw;
+    }
+    return saved;
+}
+
+void QuillbyApp::refuse_start(const QString& text)
+{
+    // One log line, as every record is.
+    spdlog::error("{}", text.simplified().toStdString());
+    dialogs().show_error(text);
+}
+
+void QuillbyApp::show_first_page(std::optional<SaveData> saved)
+{
+    const std::shared_ptr<User> last_user = saved ? continuing_user(*saved) : nullptr;
+    if (!last_user) {
+        page_stack->raise(build_welcome_page(*this));
+        return;
+    }
+    page_stack->raise(
+        build_main_page(*this, last_user, std::make_shared<SaveData>(std::move(*saved)), nullptr));
+}
+
+QuillbyApp::~QuillbyApp()
+{
+    save_failures::install_reporter({});
+}
+
+int QuillbyApp::center_x() const
+{
+    return centred_edge(screen_size(*this).width(), config::WINDOW_WIDTH);
+}
+
+int QuillbyApp::center_y() const
+{
+    return centred_edge(screen_size(*this).height(), config::WINDOW_HEIGHT);
+}
+
+void QuillbyApp::create_menu()
+{
+    QMenu* help = menuBar()->addMenu("Help");
+    help->setObjectName("help_menu");
+    help->setTearOffEnabled(false);
+    help->addAction("Check for updates...", this, [this] { check_for_updates(dialogs(), this); });
+    help->addAction("Report a bug", this, &report_bug);
+    QAction* donate = help->addAction("Donate ♥️", this, &QuillbyApp::open_donate_page);
+    // The text font has a plain heart of its own; the emoji font must come first for colour.
+    QFont colour_heart = help->font();
+    colour_heart.setFamilies({"Noto Color Emoji", QFontInfo(colour_heart).family()});
+    donate->setFont(colour_heart);
+    help->addAction("About", this, &QuillbyApp::show_info);
+}
+
+void QuillbyApp::show_info()
+{
+    dialogs().inform({}, about_text());
+}
+
+void QuillbyApp::open_donate_page()
+{
+    QDesktopServices::openUrl(QUrl(qt_text(config::DONATE_PAGE_URL)));
+}
+
+void report_bug()
+{
+    // Tolerant parsing keeps the raw body of non-Windows links; it encodes only for transport.
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(bug_report_link()), QUrl::TolerantMode));
+}

@@ -1,0 +1,8 @@
+#include "gui/system_speaker.h"
+
+#include "speech/speech.h"
+
+void SystemSpeaker::say(const std::string& word, double volume)
+{
+    speech::say(word, volume);
+}

@@ -1,0 +1,70 @@
+#include "gui/views/edit_profile_view.h"
+
+#include "core/load_save.h"
+#include "core/save_data.h"
+#include "core/strings.h"
+#include "core/user.h"
+#include "gui/blocks/profile/user_block.h"
+#include "gui/blocks/registration_edit_block.h"
+#include "gui/blocks/welcome_block.h"
+#include "gui/elements/button.h"
+#include "gui/elements/cta_button.h"
+#include "gui/elements/grid_placement.h"
+#include "gui/page_stack.h"
+#include "gui/qt_text.h"
+#include "gui/quillby.h"
+#include "gui/views/main_view.h"
+#include "gui/views/profile_view.h"
+
+#include <QGridLayout>
+#include <fmt/format.h>
+
+EditProfilePage::EditProfilePage(PageStack& parent, QuillbyApp& controller,
+                                 QPointer<ProfilePage> previous_page,
+                                 std::shared_ptr<User> current_user)
+    : BaseView(parent, controller)
+    , previous_page(std::move(previous_page))
+    , current_user(std::move(current_user))
+{
+    setObjectName("edit_profile_page");
+    setAccessibleName("Edit profile page");
+    save_btn = new CTAButton(this, qt_text(strings::SAVE), 160, 35, [this] { save_changes(); });
+    save_btn->setObjectName("save_btn");
+    profile_edit_block = new RegistrationEditBlock(this, controller, *save_btn, this->current_user);
+    cancel_btn = new Button(this, qt_text(strings::CANCEL),
+                            [this] { this->controller.pages().raise(this->previous_page); });
+    cancel_btn->setObjectName("cancel_btn");
+
+    auto* grid = tight_grid(this, {.columns = {0, 2}});
+    place(*grid, profile_edit_block, {0, 0, 1, 3}, Qt::AlignHCenter | Qt::AlignTop, {0, 40, 0, 30});
+    place(*grid, cancel_btn, {1, 0}, Qt::AlignCenter, {0, 20, 0, 0});
+    place(*grid, save_btn, {1, 2}, Qt::AlignCenter, {0, 20, 0, 0});
+    place(*grid, report_bug_btn(), {4, 0, 1, 3}, Qt::AlignCenter, {0, 42, 0, 0});
+    // No row stretches: the content sits at the top of the page.
+    grid->setRowStretch(5, 1);
+    // Made first for the block to follow, the button comes last when tabbing.
+    setTabOrder(cancel_btn, save_btn);
+}
+
+void EditProfilePage::save_changes()
+{
+    const std::string new_name = profile_edit_block->get_username();
+    const std::optional<SaveData> saved = load_save();
+    if (saved && new_name != current_user->name && saved->find_user(new_name)) {
+        controller.dialogs().show_error(qt_text(fmt::format("User {} already exists", new_name)));
+        return;
+    }
+    current_user->edit_username(new_name);
+    // The rename is saved first; this second save writes the profile under the new name.
+    current_user->edit_avatar(profile_edit_block->selected_avatar.value_or(current_user->avatar));
+    if (!previous_page)
+        return;
+    previous_page->user_block->update_profile();
+    if (auto* main = qobject_cast<MainPage*>(previous_page->main_page.data())) {
+        std::optional<SaveData> fresh = load_save();
+        *main->saved_data = fresh ? std::move(*fresh) : SaveData {};
+        main->saved_data->put_back(current_user);
+        main->welcome_block->change_current_user(current_user);
+    }
+    controller.pages().raise(previous_page);
+}

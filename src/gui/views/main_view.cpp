@@ -1,0 +1,75 @@
+#include "gui/views/main_view.h"
+
+#include "core/session.h"
+#include "core/strings.h"
+#include "core/user.h"
+#include "gui/blocks/welcome_block.h"
+#include "gui/elements/button.h"
+#include "gui/elements/grey_line.h"
+#include "gui/elements/grid_placement.h"
+#include "gui/page_stack.h"
+#include "gui/qt_text.h"
+#include "gui/quillby.h"
+#include "gui/views/page_builder.h"
+#include "gui/views/practice_view.h"
+
+#include <QGridLayout>
+#include <spdlog/spdlog.h>
+
+MainPage::MainPage(PageStack& parent, QuillbyApp& controller, std::shared_ptr<User> current_user,
+                   std::shared_ptr<SaveData> saved_data, std::shared_ptr<Session> session)
+    : BaseView(parent, controller)
+    , saved_data(std::move(saved_data))
+    , current_user(std::move(current_user))
+    , session(std::move(session))
+{
+    setObjectName("main_page");
+    setAccessibleName("Main page");
+    if (!this->session) {
+        spdlog::info("Creating session from Main Page for user: {}", this->current_user->name);
+        this->session = std::make_shared<Session>();
+    }
+    welcome_block = new WelcomeBlock(this, controller, this->current_user, practice_page());
+    welcome_block->build_next_page = [this] { return practice_page(); };
+    change_user_btn
+        = new Button(this, qt_text(strings::CHANGE_USER), [this] { open_change_user_page(); });
+    change_user_btn->setObjectName("change_user_btn");
+    user_profile_btn
+        = new Button(this, qt_text(strings::PROFILE_BTN), [this] { open_profile_page(); });
+    user_profile_btn->setObjectName("user_profile_btn");
+    configure_rows_and_columns();
+    display_widgets_on_page();
+}
+
+PracticePage* MainPage::practice_page()
+{
+    return build_practice_page(controller, current_user, this, session);
+}
+
+void MainPage::open_change_user_page()
+{
+    controller.pages().raise(build_change_user_page(controller, current_user, saved_data, this));
+}
+
+void MainPage::open_profile_page()
+{
+    // The profile page lies on top because it is built last.
+    PracticePage* way_back_to_practice = practice_page();
+    build_profile_page(controller, current_user, this, way_back_to_practice, session);
+}
+
+void MainPage::configure_rows_and_columns()
+{
+    tight_grid(this, {.rows = {0, 2, 6}, .columns = {0, 3}});
+}
+
+void MainPage::display_widgets_on_page()
+{
+    auto& grid = *static_cast<QGridLayout*>(layout());
+    place(grid, welcome_block, {1, 1, 1, 2}, {}, {0, 0, 0, 20});
+    place(grid, change_user_btn, {3, 1}, Qt::AlignLeft);
+    place(grid, user_profile_btn, {3, 2}, Qt::AlignRight);
+    place(grid, horizontal_line(), {4, 1, 1, 2}, Qt::AlignCenter, {0, 30, 0, 30});
+    place(grid, close_button(), {5, 2}, Qt::AlignRight);
+    place(grid, report_bug_btn(), {7, 0, 1, 4}, Qt::AlignHCenter | Qt::AlignBottom, {0, 0, 0, 5});
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "gui/views/base_view.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <memory>
+
+class Button;
+class CTAButton;
+class PracticePage;
+class Session;
+class StatisticsBlock;
+class User;
+class UserBlock;
+
+// Who is practising and how it goes: the learner's block, the overall and the session figures as
+// they were when the page was built, and the ways to the vocabulary, the main page and back to
+// practice. Each profile page belongs to one practice page, its previous page.
+class ProfilePage : public BaseView
+{
+    Q_OBJECT
+
+public:
+    ProfilePage(PageStack& parent, QuillbyApp& controller, std::shared_ptr<User> current_user,
+                QPointer<BaseView> main_page, QPointer<PracticePage> previous_page,
+                std::shared_ptr<Session> session);
+
+    std::shared_ptr<User> current_user;
+    QPointer<BaseView> main_page;
+    QPointer<PracticePage> previous_page;
+    std::shared_ptr<Session> session;
+    QLabel* title_text;
+    UserBlock* user_block;
+    StatisticsBlock* overall_statistics_block;
+    StatisticsBlock* session_statistics_block;
+    CTAButton* show_vocab_btn;
+    Button* back_to_main_btn;
+    CTAButton* back_to_learning;
+
+    // "Back to learning": the practice page's trainer block serves the learner afresh, with no
+    // current word, and the practice page comes to the top.
+    void update_previous_and_raise();
+};

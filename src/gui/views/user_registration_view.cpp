@@ -1,0 +1,94 @@
+#include "gui/views/user_registration_view.h"
+
+#include "core/load_save.h"
+#include "core/save_data.h"
+#include "core/session.h"
+#include "core/strings.h"
+#include "core/user.h"
+#include "gui/blocks/registration_edit_block.h"
+#include "gui/blocks/welcome_block.h"
+#include "gui/elements/avatars.h"
+#include "gui/elements/button.h"
+#include "gui/elements/cta_button.h"
+#include "gui/elements/grid_placement.h"
+#include "gui/elements/pictures.h"
+#include "gui/page_stack.h"
+#include "gui/qt_text.h"
+#include "gui/quillby.h"
+#include "gui/views/main_view.h"
+#include "gui/views/page_builder.h"
+
+#include <QGridLayout>
+#include <fmt/format.h>
+#include <random>
+#include <spdlog/spdlog.h>
+
+UserRegistrationPage::UserRegistrationPage(PageStack& parent, QuillbyApp& controller,
+                                           QPointer<BaseView> previous_page,
+                                           std::shared_ptr<const SaveData> saved_data)
+    : BaseView(parent, controller)
+    , previous_page(std::move(previous_page))
+    , saved_data(std::move(saved_data))
+{
+    setObjectName("user_registration_page");
+    setAccessibleName("Registration page");
+    save_btn = new CTAButton(
+        this, qt_text(strings::CREATE_USER), 160, 35, [this] { create_user(); },
+        CTAButton::State::Disabled);
+    save_btn->setObjectName("save_btn");
+    save_btn->setIcon(QIcon(load_picture("assets/new_user.png", QSize(20, 20))));
+    save_btn->setIconSize(QSize(20, 20));
+    registration_block = new RegistrationEditBlock(this, controller, *save_btn);
+    back_btn = new Button(this, qt_text(strings::BACK_BUTTON_TEXT),
+                          [this] { this->controller.pages().raise(this->previous_page); });
+    back_btn->setObjectName("back_btn");
+
+    auto* grid = tight_grid(this, {.rows = {1, 4}, .columns = {0, 2}});
+    place(*grid, registration_block, {0, 0, 1, 3}, Qt::AlignHCenter | Qt::AlignTop, {0, 15, 0, 0});
+    place(*grid, back_btn, {2, 0}, Qt::AlignCenter, {0, 20, 0, 0});
+    place(*grid, save_btn, {2, 2}, Qt::AlignCenter, {0, 20, 0, 0});
+    place(*grid, report_bug_btn(), {5, 0, 1, 3}, Qt::AlignCenter, {0, 0, 0, 5});
+    // Made first for the block to follow, the button comes last when tabbing.
+    setTabOrder(back_btn, save_btn);
+}
+
+void UserRegistrationPage::create_user()
+{
+    const std::string name = registration_block->get_username();
+    if (saved_data && saved_data->find_user(name)) {
+        controller.dialogs().show_error(qt_text(fmt::format("User {} already exists", name)));
+        return;
+    }
+    current_user = std::make_shared<User>(name, registration_block->get_strict_spelling_value(),
+                                          avatar_for_new_user());
+    session = std::make_shared<Session>();
+    spdlog::info("User {} has been created", current_user->name);
+    MainPage* new_main_page = main_page();
+    controller.pages().raise(new_main_page->welcome_block->next_page);
+}
+
+MainPage* UserRegistrationPage::main_page()
+{
+    std::optional<SaveData> fresh = load_save();
+    auto data = std::make_shared<SaveData>(fresh ? std::move(*fresh) : SaveData {});
+    data->put_back(current_user);
+    MainPage* new_main_page = build_main_page(controller, current_user, std::move(data), session);
+    // The page this one was opened from goes once the new main page stands; no page keeps it.
+    if (previous_page) {
+        previous_page->deleteLater();
+        previous_page = nullptr;
+    }
+    return new_main_page;
+}
+
+std::string UserRegistrationPage::avatar_for_new_user() const
+{
+    if (registration_block->selected_avatar)
+        return *registration_block->selected_avatar;
+    const std::vector<std::string> avatars = loadable_avatars();
+    // With no picture at all the learner has none until pictures are installed again.
+    if (avatars.empty())
+        return {};
+    std::uniform_int_distribution<std::size_t> pick(0, avatars.size() - 1);
+    return avatars[pick(controller.random())];
+}

@@ -1,0 +1,98 @@
+#include "platform/startup.h"
+
+#include "core/save_file.h"
+#include "platform/instance_lock.h"
+#include "platform/logging.h"
+
+#include <fstream>
+#include <iostream>
+#include <spdlog/spdlog.h>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+std::string configure_paths_and_loggers(const std::string& system)
+{
+    const fs::path folder = platform::log_folder(system);
+    if (!folder.empty()) {
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (error)
+            throw std::runtime_error("cannot create the log folder " + folder.string() + ": "
+                                     + error.message());
+    }
+    const fs::path log_file = platform::log_file(system);
+    if (!fs::exists(log_file) && !std::ofstream(log_file))
+        throw std::runtime_error("cannot create the log file " + log_file.string());
+    try {
+        logging::install_log_outputs(log_file);
+    } catch (const spdlog::spdlog_ex& error) {
+        throw std::runtime_error("cannot open the log file " + log_file.string() + ": "
+                                 + error.what());
+    }
+    return platform::lock_file(system).string();
+}
+
+int run_program(const std::function<void()>& start_mainloop, const std::string& system)
+{
+    std::string lock_path;
+    try {
+        lock_path = configure_paths_and_loggers(system);
+    } catch (const std::exception& error) {
+        std::cerr << "Quillby cannot start: " << error.what() << std::endl;
+        return 1;
+    }
+    if (system != "Darwin" && system != "Windows" && system != "Linux") {
+        spdlog::error("Unsupported operating system: {}", system);
+        return 1;
+    }
+
+    InstanceLock lock(lock_path);
+    switch (lock.acquire()) {
+    case InstanceLock::Result::Acquired:
+        break;
+    case InstanceLock::Result::HeldElsewhere:
+        spdlog::error("Another instance of the program is already running.");
+        return 1;
+    case InstanceLock::Result::CannotOpen:
+        spdlog::error("Cannot open the lock file {}: {}", lock_path, lock.error());
+        return 1;
+    }
+
+    // The lock file lies in the state folder and the save file in the data folder, so the lock
+    // file alone lets two copies run on one save file when only the state folder differs. The
+    // save file's own lock, taken before the window reads it, refuses them whatever their
+    // environment.
+    const fs::path save_file = platform::save_file(system);
+    if (save_file.has_parent_path()) {
+        std::error_code ignored; // a folder that cannot be made shows when the lock is taken
+        fs::create_directories(save_file.parent_path(), ignored);
+    }
+    struct ReleaseSaveFile
+    {
+        ~ReleaseSaveFile() { SaveFile::close(); }
+    } release_save_file;
+    std::string why;
+    switch (SaveFile::lock(save_file, why)) {
+    case SaveFileLock::Result::Acquired:
+        break;
+    case SaveFileLock::Result::HeldElsewhere:
+        spdlog::error("Another instance of the program is already running.");
+        return 1;
+    case SaveFileLock::Result::Unavailable:
+        // Then no save file can be read there either, and the window reports that.
+        spdlog::error("Cannot lock the save file {}: {}", save_file.string(), why);
+        break;
+    }
+
+    try {
+        start_mainloop();
+    } catch (const std::exception& error) {
+        spdlog::error("The program stopped on an error: {}", error.what());
+        return 1;
+    } catch (...) {
+        spdlog::error("The program stopped on an unknown error");
+        return 1;
+    }
+    return 0;
+}

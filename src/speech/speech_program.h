@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/random_engine.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Speaks through the macOS speech program, on the calling thread: the call returns once the
+// word has been spoken. The program is started directly with an argument vector, so no
+// character of the word is ever seen by a shell.
+class SpeechProgram
+{
+public:
+    explicit SpeechProgram(std::filesystem::path program = "/usr/bin/say",
+                           RandomEngine random = RandomEngine(unseeded_random_engine()()));
+
+    // Picks a voice anew, runs the program and waits for it, then logs "{voice} is speaking".
+    // A program that cannot be started is logged; its exit status is not looked at.
+    void say(const std::string& word, double volume);
+
+    // "[[volm 0.5]]": the volume in its shortest decimal form that reads back as the same
+    // number, always with a fraction (1.0, 0.0).
+    static std::string volume_command(double volume);
+
+    // The four arguments after the program name: volume command, "-v", voice, word.
+    static std::vector<std::string> arguments(const std::string& word, double volume,
+                                              std::string_view voice);
+
+private:
+    void run_and_wait(const std::vector<std::string>& arguments) const;
+
+    std::filesystem::path program;
+    RandomEngine random;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/random_engine.h"
+#include "speech/speech_output.h"
+#include "speech/speech_synthesiser.h"
+#include "speech/speech_worker.h"
+
+#include <memory>
+#include <string>
+
+// Speaks with espeak-ng on a worker thread, so the caller never waits: the word is synthesised
+// into memory and played on our own output, which lets a missing sound device be seen and
+// logged. A request made while a word is being spoken is dropped.
+class SpeechSynthSpeaker
+{
+public:
+    explicit SpeechSynthSpeaker(std::unique_ptr<SpeechOutput> output,
+                                RandomEngine random = RandomEngine(unseeded_random_engine()()));
+
+    void say(const std::string& word, double volume);
+
+    bool is_speech_in_progress() const { return worker.is_speech_in_progress(); }
+    void wait_until_quiet() { worker.wait(); }
+
+private:
+    // The worker's body: picks a voice at random, logs "{voice} is speaking", synthesises and
+    // plays.
+    void speak(const std::string& word, double volume);
+
+    std::unique_ptr<SpeechOutput> output;
+    SpeechSynthesiser synthesiser;
+    // Used by the worker only; one worker runs at a time.
+    RandomEngine random;
+    // Last, so it is destroyed (and its thread joined) before the rest.
+    SpeechWorker worker;
+};

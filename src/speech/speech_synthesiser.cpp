@@ -1,0 +1,92 @@
+#include "speech/speech_synthesiser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <espeak-ng/speak_lib.h>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+namespace {
+
+std::mutex espeak_mutex;
+int espeak_sample_rate = 0;
+
+// espeak-ng's own loudness scale runs to 200, but above 100 its samples clip.
+constexpr int FULL_VOLUME = 100;
+
+int collect_samples(short* samples, int count, espeak_EVENT* events)
+{
+    if (samples != nullptr && count > 0) {
+        auto& audio = *static_cast<SpeechAudio*>(events->user_data);
+        audio.samples.insert(audio.samples.end(), samples, samples + count);
+    }
+    return 0;
+}
+
+// Call with espeak_mutex held.
+void start_espeak()
+{
+    if (espeak_sample_rate > 0)
+        return;
+    const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
+    if (rate <= 0)
+        throw std::runtime_error("The speech synthesiser could not start");
+    espeak_SetSynthCallback(collect_samples);
+    espeak_sample_rate = rate;
+}
+
+// A voice's languages are packed as (priority byte, name, NUL) entries ending in an empty name.
+bool speaks_english(const espeak_VOICE& voice)
+{
+    for (const char* entry = voice.languages; entry[0] != 0 && entry[1] != 0;
+         entry += std::strlen(entry + 1) + 2) {
+        const std::string_view language(entry + 1);
+        if (language == "en" || language.starts_with("en-"))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::vector<SpeechSynthesiser::Voice> SpeechSynthesiser::english_voices()
+{
+    std::lock_guard lock(espeak_mutex);
+    start_espeak();
+    // Listing opens every voice file of the installation (some 360), which would cost most of
+    // the time before the first samples; the installed voices do not change while we run.
+    static std::optional<std::vector<Voice>> listed;
+    if (!listed) {
+        std::vector<Voice> voices;
+        for (const espeak_VOICE** voice = espeak_ListVoices(nullptr); *voice != nullptr; ++voice) {
+            // MBROLA voices need a separate synthesiser that is rarely installed.
+            if (speaks_english(**voice)
+                && !std::string_view((*voice)->identifier).starts_with("mb/"))
+                voices.push_back({(*voice)->identifier, (*voice)->name});
+        }
+        listed = std::move(voices);
+    }
+    return *listed;
+}
+
+SpeechAudio SpeechSynthesiser::synthesise(const std::string& word, double volume,
+                                          const std::string& voice_identifier)
+{
+    std::lock_guard lock(espeak_mutex);
+    start_espeak();
+    if (espeak_SetVoiceByName(voice_identifier.c_str()) != EE_OK)
+        throw std::runtime_error("Unknown speech voice " + voice_identifier);
+    const int loudness = static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * FULL_VOLUME));
+    espeak_SetParameter(espeakVOLUME, loudness, 0);
+
+    SpeechAudio audio {espeak_sample_rate, {}};
+    // Plain text: no markup and no phoneme brackets are interpreted.
+    const espeak_ERROR result = espeak_Synth(word.c_str(), word.size() + 1, 0, POS_CHARACTER, 0,
+                                             espeakCHARS_UTF8, nullptr, &audio);
+    if (result != EE_OK || espeak_Synchronize() != EE_OK)
+        throw std::runtime_error("Could not synthesise \"" + word + "\"");
+    return audio;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "speech/speech_audio.h"
+
+#include <string>
+#include <vector>
+
+// Synthesises words with espeak-ng into memory. espeak-ng keeps one state per process, so every
+// instance shares it and calls are serialised; it starts on first use.
+class SpeechSynthesiser
+{
+public:
+    struct Voice
+    {
+        std::string identifier; // what selects it, e.g. "gmw/en-US"
+        std::string name; // what the log shows, e.g. "English (America)"
+    };
+
+    // The installed voices that speak some form of English, listed once per process. Throws
+    // when espeak-ng cannot start.
+    std::vector<Voice> english_voices();
+
+    // The word in the given voice, its samples scaled linearly by volume (0.0 gives silence,
+    // 1.0 espeak-ng's normal loudness). Throws on failure.
+    SpeechAudio synthesise(const std::string& word, double volume,
+                           const std::string& voice_identifier);
+};
