@@ -329,6 +329,26 @@ TEST_F(ElementsTest, ATooltipShowsAfterSevenTenthsOfASecondAtRest)
     EXPECT_TRUE(tip.is_shown());
 }
 
+TEST_F(ElementsTest, ATooltipStaysWholeOnTheScreenNearItsEdges)
+{
+    auto* header = new QLabel("Times to spell", page);
+    header->show();
+    CustomToolTip tip(header, "a tip long enough to pass the edge of the screen\nin two lines",
+                      window->scheduler());
+    const QRect area = header->screen()->availableGeometry();
+    for (const QPoint pointer : {area.bottomRight() - QPoint(2, 2), area.topRight() + QPoint(-2, 2),
+                                 area.bottomLeft() + QPoint(2, -2), area.center()}) {
+        QEnterEvent entry(QPointF(3, 3), QPointF(3, 3), pointer);
+        QApplication::sendEvent(header, &entry);
+        clock->advance(700ms);
+        ASSERT_TRUE(tip.is_shown());
+        EXPECT_TRUE(area.contains(tip.tip()->frameGeometry()))
+            << "at " << pointer.x() << "," << pointer.y();
+        EXPECT_FALSE(tip.tip()->frameGeometry().contains(pointer)) << "never under the pointer";
+        leave(*header);
+    }
+}
+
 TEST_F(ElementsTest, EachReadOfTheReportButtonMakesANewButtonThatOpensTheBugReport)
 {
     UrlCatcher mail({"mailto"});
