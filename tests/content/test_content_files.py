@@ -81,9 +81,22 @@ def setting(name):
     return int(match.group(1))
 
 
+def reviewed_list(name):
+    """The fields of each entry of a reviewed list in tools/ (comments after "#")."""
+    with open(os.path.join(REPO_DIR, "tools", name), encoding="utf-8") as file:
+        return [line.split("#")[0].split() for line in file if line.split("#")[0].strip()]
+
+
 def blocklist():
-    with open(os.path.join(REPO_DIR, "tools", "blocklist.txt"), encoding="utf-8") as file:
-        return {line.split("#")[0].strip() for line in file} - {""}
+    """word -> category of the words never shipped."""
+    return {fields[0]: fields[1] for fields in reviewed_list("blocklist.txt")}
+
+
+def unfit_senses():
+    """(word, how a hidden gloss begins) of the senses reviewed as unfit under a shipped word."""
+    with open(os.path.join(REPO_DIR, "tools", "unfit_senses.txt"), encoding="utf-8") as file:
+        rows = [[field.strip() for field in line.split("#")[0].split("|")] for line in file]
+    return [(row[0], row[1]) for row in rows if len(row) >= 2 and row[0]]
 
 
 def read_picture(path):
@@ -232,6 +245,22 @@ class WordListFiles(unittest.TestCase):
         blocked = {word.capitalize() for word in blocklist()}
         self.assertEqual((high | low) & blocked, set())
 
+    def test_no_word_derives_from_an_insult_or_a_slur(self):
+        """moronic, idiotic, cretinous, chinked: a blocked insult with an ending is no fit word."""
+        kept = {fields[0] for fields in reviewed_list("kept_words.txt")}
+        roots = {word for word, category in blocklist().items() if category in ("insult", "slur")}
+        derived = {word: stems(word) & roots
+                   for word in {w.lower() for w in self.words} | set(self.nouns)}
+        self.assertEqual({word: root for word, root in derived.items()
+                          if root and word not in kept}, {})
+
+    def test_reviewed_unfit_senses_are_hidden(self):
+        for word, start in unfit_senses():
+            with self.subTest(word=word):
+                entry = self.words.get(word.capitalize())
+                if entry is not None:
+                    self.assertEqual([g for g in shown_glosses(entry) if g.startswith(start)], [])
+
 
     def test_no_gloss_holds_an_unsafe_term(self):
         terms = read_lines("unsafe_gloss_terms.txt")
@@ -248,8 +277,8 @@ class WordListFiles(unittest.TestCase):
             first, first_expected, second, second_expected = line.split(" | ")
             reviewed.add((first.lower(), second.lower()))
             with self.subTest(pair=(first, second)):
-                self.assertIn(first, self.words)
-                self.assertIn(second, self.words)
+                self.assertIn(first, set(self.words))
+                self.assertIn(second, set(self.words))
                 self.assertEqual(first_gloss(self.words[first]), first_expected)
                 self.assertEqual(first_gloss(self.words[second]), second_expected)
                 self.assertNotEqual(first_expected, second_expected)
@@ -291,7 +320,7 @@ class NounList(unittest.TestCase):
     def test_shape_and_count(self):
         nouns = read_json(os.path.join(REPO_DIR, "src", "core", "nouns", "nouns.dat"))
         self.assertIsInstance(nouns, dict)
-        blocked = blocklist()
+        blocked = set(blocklist())
         long_nouns = 0
         for letter, words in nouns.items():
             with self.subTest(letter=letter):

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QPixmapCache>
 
 namespace {
 
@@ -48,9 +49,19 @@ std::optional<QPixmap> read_picture(const std::string& path, QSize size)
 QPixmap load_picture(std::string_view asset, QSize size)
 {
     const std::string path = get_path(asset);
+    // Decoded and scaled once: every verdict and every page built asks for the same few again.
+    const QString key = QString("%1@%2x%3")
+                            .arg(QString::fromStdString(path))
+                            .arg(size.width())
+                            .arg(size.height());
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
     QString error;
     const std::optional<QImage> image = read_image(path, &error);
     if (!image)
         throw PictureError("Cannot load the picture " + path + ": " + error.toStdString());
-    return scaled(*image, size);
+    picture = scaled(*image, size);
+    QPixmapCache::insert(key, picture);
+    return picture;
 }
