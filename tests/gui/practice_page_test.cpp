@@ -188,6 +188,13 @@ TEST_F(PracticePageTest, WithoutAWordOrWithABlankAnswerNothingIsJudged)
     block.word_entry->setText(QString(45, 'a'));
     block.word_entry->insert("bcdefg");
     EXPECT_EQ(block.word_entry->text(), QString(45, 'a')) << "a paste past 50 is refused whole";
+    QAccessible::queryAccessibleInterface(block.word_entry)
+        ->editableTextInterface()
+        ->insertText(45, QString(10240, 'b'));
+    EXPECT_EQ(block.word_entry->text(), QString(45, 'a'))
+        << "and so is text inserted through the accessibility interface";
+    QTest::keyClick(block.word_entry, Qt::Key_Return);
+    EXPECT_EQ(history(*page).size(), 1) << "Enter judges what Check would";
 }
 
 TEST_F(PracticePageTest, EachAnswerReachesTheHistoryFirstAndThenHidesTheDefinition)
