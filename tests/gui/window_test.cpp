@@ -84,7 +84,7 @@ TEST(Window, HelpIsTheLastMenuWithItsFourCommands)
     QStringList titles;
     for (const QAction* menu : window.app.menuBar()->actions())
         titles << menu->text();
-    EXPECT_EQ(titles, QStringList({"&Vocabulary", "Help"}));
+    EXPECT_EQ(titles, QStringList({"&Vocabulary", "&Help"}));
     const QList<QMenu*> menus
         = window.app.menuBar()->findChildren<QMenu*>("help_menu", Qt::FindDirectChildrenOnly);
     ASSERT_EQ(menus.size(), 1);
