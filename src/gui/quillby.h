@@ -24,9 +24,9 @@ struct WindowSeams
     RandomEngine* random = nullptr;
 };
 
-// The program's one window: title, size and place, dark look, the Help menu and the page stack in
-// which every page lies. It owns everything a page needs from outside (the seams below), so tests
-// can swap each one for a fake, and it reports failed saves in a message box.
+// The program's one window: title, size and place, dark look, the Vocabulary and Help menus and
+// the page stack in which every page lies. It owns everything a page needs from outside (the seams
+// below), so tests can swap each one for a fake, and it reports failed saves in a message box.
 class QuillbyApp : public QMainWindow
 {
     Q_OBJECT

@@ -46,6 +46,15 @@ struct OutlivingDialogs : Dialogs
     {
         return Answer::Cancel;
     }
+    std::optional<QString> choose_file_to_open(const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> choose_file_to_save(const QString&, const QString&,
+                                               const QString&) override
+    {
+        return std::nullopt;
+    }
     std::vector<QString>& errors;
 };
 
