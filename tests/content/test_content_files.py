@@ -43,18 +43,27 @@ LOW_LIST_MAX_BYTES = 3 * 1024 * 1024
 
 AVATARS = ("bear", "bunny", "deer", "dog", "dog2", "elephant", "fox", "hamster", "hamster2",
            "horse", "kitty", "monkey", "panda", "piggy", "racoon", "zebra")
-AVATAR_MIN_SIDE = 128
-# Pictures and the size the screens show them at; each is stored at twice that size so the
-# smooth scaling keeps it sharp, except the filler cat, which is drawn at its shown size.
+# Twice the largest size the screens show them at (100), so they stay sharp at a scale of 2.
+AVATAR_MIN_SIDE = 200
+# The cheeks' blush is translucent: over the face it blends into an opaque pixel, and where it
+# spills past the head's outline it stays see-through pink, its colour unmixed.
+BLUSH = (0xFF, 0x7F, 0x8A)
+BLUSH_COLOUR_TOLERANCE = 16
+# Fainter than this, a pixel's colour is the encoder's leftover, not ink.
+LEAST_VISIBLE_ALPHA = 16
+# The blush is drawn at 45 % opacity; more than this is not blush over nothing.
+MOST_BLUSH_ALPHA = 140
+# Pictures and the size the screens show them at; each is stored at twice that size so it stays
+# sharp at a scale of 2 (the cat is shown at 200 x 200).
 SHOWN_SIZES = {
     "play": (40, 40), "play-dark": (40, 40), "bug": (13, 13), "info": (5, 10),
     "learn": (20, 20), "attention": (15, 15), "correct": (15, 15), "incorrect": (15, 15),
     "idea": (20, 20), "new_user": (20, 20), "edit": (15, 15), "prev": (15, 15),
     "next": (15, 15),
 }
-CAT_SIZE = (200, 200)
-# The cat stands clear of the history block's rows around it.
-CAT_MIN_MARGIN = 10
+CAT_SIZE = (400, 400)
+# The cat stands clear of the history block's rows around it (at its shown size, half of this).
+CAT_MIN_MARGIN = 20
 APP_ICON_SIZES = (16, 24, 32, 48, 64, 128, 256, 512, 1024)
 FAVICON_SIZES = {16, 24, 32, 48, 64, 128, 256}
 ICNS_SIZES = {"icp4": 16, "icp5": 32, "icp6": 64, "ic07": 128, "ic08": 256, "ic09": 512,
@@ -398,6 +407,18 @@ class Pictures(unittest.TestCase):
         self.assertLessEqual(abs(margins[1] - margins[3]), 1, margins)
         return margins
 
+    def blush_outside_the_face(self, picture):
+        """The pixels of see-through blush: cheek colour over nothing."""
+        spilled = []
+        for y, row in enumerate(picture.rows):
+            for x in range(picture.width):
+                red, green, blue, alpha = row[4 * x:4 * x + 4]
+                if (LEAST_VISIBLE_ALPHA <= alpha <= MOST_BLUSH_ALPHA
+                        and max(abs(red - BLUSH[0]), abs(green - BLUSH[1]),
+                                abs(blue - BLUSH[2])) <= BLUSH_COLOUR_TOLERANCE):
+                    spilled.append((x, y))
+        return spilled
+
     def test_avatars(self):
         self.assertEqual(sorted(os.listdir(os.path.join(ASSETS, "avatars"))),
                          sorted(f"{name}.png" for name in AVATARS))
@@ -416,6 +437,8 @@ class Pictures(unittest.TestCase):
                 pixels = hashlib.sha256(b"".join(picture.rows)).digest()
                 self.assertIsNone(drawn_by.get(pixels), f"{name} is the same picture")
                 drawn_by[pixels] = name
+                spilled = self.blush_outside_the_face(picture)
+                self.assertEqual(len(spilled), 0, f"blush outside the head at {spilled[:5]}")
 
     def test_cat_stands_clear_of_its_edges(self):
         picture = read_picture(os.path.join(ASSETS, "cat.png"))
