@@ -105,6 +105,12 @@ class Vocabulary:
         self.first_senses = {row[0]: " ".join(row[1:]) for row in read_list("first_senses.txt")}
         self.extra_homophones = [tuple(row) for row in read_list("homophones.txt")]
         self.kept_apart = {row[0] for row in read_list("kept_apart.txt")}
+        self.spelling_senses = {}
+        with open(os.path.join(TOOLS_DIR, "spelling_senses.txt"), encoding="utf-8") as file:
+            for line in file:
+                fields = [field.strip() for field in line.split("#", 1)[0].split("|")]
+                if len(fields) >= 2 and fields[0]:
+                    self.spelling_senses.setdefault(fields[0], []).append(fields[1])
         self.curriculum = list(dict.fromkeys(row[0].lower()
                                              for row in read_list("curriculum_words.txt")))
         self.form_hints = FormHints(self.wordnet, self.known)
@@ -329,6 +335,19 @@ class Vocabulary:
                 return written.lower()
         return min(first, second)
 
+    def separate_spellings(self, entries):
+        """Takes from each spelling the senses British usage gives the other (spelling_senses)."""
+        headings = {name: pos for pos, name in POS_HEADINGS.items()}
+        for word, drops in self.spelling_senses.items():
+            entry = entries.get(word)
+            if entry is None:
+                raise ValueError(f"spelling_senses.txt: {word} is in no list")
+            for drop in drops:
+                entry.headings = [(pos, [(gloss, key) for gloss, key in glosses
+                                         if not gloss.startswith(drop)])
+                                  for pos, glosses in entry.headings if pos != headings.get(drop)]
+                entry.headings = [(pos, glosses) for pos, glosses in entry.headings if glosses]
+
     def merge_spellings(self, entries):
         """Keeps a word once where the lists hold it in both spellings: a British word whose
         American form is a headword too, when the senses of one hold all of the other's. The
@@ -487,6 +506,7 @@ def main():
     low_lemmas = sorted(low_lemmas + low_forms)
     noun_candidates = vocabulary.noun_candidates()
     pairs = homophone_pairs(set(entries) | set(noun_candidates), vocabulary.extra_homophones)
+    vocabulary.separate_spellings(entries)
     merged = vocabulary.merge_spellings(entries) + vocabulary.separate_homophones(entries, pairs)
     sounding = {word for pair in pairs for word in pair}
     nouns = by_letter(word for word in noun_candidates if word not in sounding)

@@ -294,6 +294,29 @@ class WordListFiles(unittest.TestCase):
                 for gloss in glosses:
                     self.assertNotIn(base, {token.lower() for token in TOKEN.findall(gloss)})
 
+    def test_each_spelling_of_a_pair_carries_its_own_meanings(self):
+        """Where British spelling writes a word two ways, the hints lead to the one judged right
+        (a licence, to license), and no gloss stands under both spellings."""
+        headings = (("Practice", {"noun"}), ("Practise", {"verb"}), ("Licence", {"noun"}),
+                    ("License", {"verb"}), ("Dependant", {"noun"}), ("Dependent", {"adjective"}),
+                    ("Lupine", {"adjective"}))
+        for word, expected in headings:
+            with self.subTest(word=word):
+                self.assertEqual(set(self.words[word]["definitions"]), expected)
+        self.assertEqual(first_gloss(self.words["Dialogue"]), "a conversation between two persons")
+        self.assertTrue(first_gloss(self.words["Dialog"]).startswith("(computing)"))
+        pairs = {("Dialogue", "Dialog")}
+        for fields in reviewed_list("kept_apart.txt"):
+            british = fields[0].capitalize()
+            pairs.add((british, self.words[british]["AmE"]))
+        pairs |= {(line.split(" | ")[0], line.split(" | ")[2])
+                  for line in read_lines("homophone_pairs.txt")}
+        for first, second in sorted(pairs):
+            with self.subTest(pair=(first, second)):
+                shared = set(shown_glosses(self.words[first])) & set(
+                    shown_glosses(self.words[second]))
+                self.assertEqual(shared, set())
+
     def test_no_word_derives_from_an_insult_or_a_slur(self):
         """moronic, idiotic, cretinous, chinked: a blocked insult with an ending is no fit word."""
         kept = {fields[0] for fields in reviewed_list("kept_words.txt")}
