@@ -7,6 +7,7 @@ Run from anywhere; pass --output DIR to write the three files under DIR instead 
 """
 
 import argparse
+import functools
 import json
 import os
 import re
@@ -17,11 +18,11 @@ sys.path.insert(0, TOOLS_DIR)
 
 import scowl  # noqa: E402
 import sources  # noqa: E402
-from definitions import MAX_GLOSSES, Definer  # noqa: E402
+from definitions import MAX_GLOSSES, BritishSpelling, Definer  # noqa: E402
 from homophones import homophone_pairs  # noqa: E402
 from inflections import FormHints, changed_spellings, irregular_forms  # noqa: E402
 from safety import is_unfit_word  # noqa: E402
-from spelling_pairs import pair_words  # noqa: E402
+from spelling_pairs import british_form, pair_words  # noqa: E402
 from wordnet import POS_HEADINGS, WordNet  # noqa: E402
 
 REPO_DIR = os.path.dirname(TOOLS_DIR)
@@ -101,7 +102,17 @@ class Vocabulary:
         # Glosses are written in American spelling; rewrite only words no British reader uses.
         british_for_american = {american: british for british, american in self.pairs.items()
                                 if american not in self.british}
-        self.definer = Definer(self.wordnet, british_for_american, self.known)
+        contextual = {}
+        for row in read_list("gloss_spellings.txt"):
+            if len(row) == 2:
+                british_for_american[row[0]] = row[1]
+            else:
+                contextual[row[0]] = (row[1], row[2], frozenset(row[3:]))
+        british_words = self.british
+        british_spelling = BritishSpelling(
+            british_for_american, contextual, frozenset(self.american - self.british),
+            functools.lru_cache(maxsize=None)(lambda word: british_form(word, british_words)))
+        self.definer = Definer(self.wordnet, british_spelling, self.known)
         self.first_senses = {row[0]: " ".join(row[1:]) for row in read_list("first_senses.txt")}
         self.extra_homophones = [tuple(row) for row in read_list("homophones.txt")]
         self.kept_apart = {row[0] for row in read_list("kept_apart.txt")}

@@ -388,6 +388,23 @@ class WordListFiles(unittest.TestCase):
                                 [word for word in british_only if word not in paired])
 
 
+    @unittest.skipIf(not os.path.isdir(SCOWL_DIR), "SCOWL is not installed")
+    def test_glosses_are_in_british_spelling(self):
+        """No gloss word only American spelling uses (analyzes); programme and tyre where the
+        gloss is not about computers or is about wheels."""
+        american_only = scowl_words("american", SCOWL_LEVELS[:8]) - scowl_words(
+            "english", SCOWL_LEVELS[:8]) - scowl_words("british", SCOWL_LEVELS[:8])
+        american_only -= {"program", "programs"}  # the computing sense is spelt so in Britain
+        found = {(word, token) for word, entry in self.words.items()
+                 for gloss in shown_glosses(entry) for token in TOKEN.findall(gloss)
+                 if token.lower() in american_only}
+        self.assertEqual(found, set())
+        for word, spelling in (("Logic", "analyses"), ("Spare", "tyre"), ("Planning", "programme"),
+                               ("Producer", "programme"), ("Software", "programs")):
+            with self.subTest(word=word):
+                self.assertIn(spelling, " ".join(shown_glosses(self.words[word])))
+
+
 class NounList(unittest.TestCase):
     def test_shape_and_count(self):
         nouns = read_json(os.path.join(REPO_DIR, "src", "core", "nouns", "nouns.dat"))
