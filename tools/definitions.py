@@ -148,11 +148,17 @@ _LIGHT_WORDS = frozenset({
 })
 
 
+# A masked gloss needs this many words of content to lead anywhere: "add ___ to" and "grow ___"
+# say only that the word is a verb.
+MIN_CONTENT_WORDS = 2
+
+
 def says_something(gloss):
     """Whether a gloss still gives a hint once the word is masked."""
     words = [token for token in _TOKEN.findall(gloss) if len(token) >= 3]
     if MASK in gloss:
         words = [word for word in words if word.lower() not in _LIGHT_WORDS]
+        return len(words) >= MIN_CONTENT_WORDS
     return bool(words)
 
 
@@ -261,7 +267,46 @@ class Definer:
         result = self._glosses([(pos, [(s, "") for s in senses]) for pos, senses in fit], family)
         if not result:
             result = self._glosses(self._borrowed(word, headings), family)
+        if not result:
+            result = self._nearest(fit, family)
         return result, False
+
+    def _nearest(self, fit, family):
+        """For a word none of whose glosses can be shown: its commonest senses told by another
+        word for them ("another word for rubber"), a word WordNet calls similar ("much the same
+        as present") or what they are a kind of ("a kind of implement"), where that word does not
+        spell this one."""
+        result = []
+        for pos, senses in fit:
+            glosses = []
+            for synset in senses[:MAX_GLOSSES]:
+                others = [written for written, *_ in synset.words
+                          if not family.is_form(written) and not any(
+                              family.is_form(part) or family.spells_word(part)
+                              for part in _TOKEN.findall(written))]
+                similar = [written for symbol, offset, target_pos, *_ in synset.pointers
+                           if symbol in ("&", "^")
+                           for written, *_ in self.wordnet.synsets[target_pos][offset].words[:1]
+                           if not any(family.is_form(part) or family.spells_word(part)
+                                      for part in _TOKEN.findall(written))]
+                if others:
+                    gloss = "another word for " + " or ".join(others[:2])
+                elif similar:
+                    gloss = "much the same as " + " or ".join(similar[:2])
+                else:
+                    kinds = [written for kind_pos, offset in synset.hypernyms
+                             for written, *_ in self.wordnet.synsets[kind_pos][offset].words[:1]
+                             if not any(family.is_form(part) or family.spells_word(part)
+                                        for part in _TOKEN.findall(written))]
+                    if not kinds:
+                        continue
+                    gloss = ("a kind of " if pos == "n" else "a way to ") + kinds[0]
+                gloss = self.british_spelling.rewrite(gloss)
+                if gloss not in (text for text, _ in glosses):
+                    glosses.append((gloss, (synset.pos, synset.offset)))
+            if glosses:
+                result.append((pos, glosses))
+        return result
 
     def _glosses(self, headings, family):
         result = []

@@ -29,8 +29,10 @@ FORM_NOTE = re.compile(r"\([^()]*(" + MASK + r"|\bvariant\b|\bspell\w*)[^()]*\)"
 # stem (free, freely; marry, married; preside, president) belong to one family.
 ENDINGS = ("s", "es", "ed", "d", "ing", "ly", "ness", "ity", "ion", "tion", "ation", "ment",
            "ist", "ism", "al", "ic", "ical", "ful", "less", "er", "or", "ance", "ence", "ant",
-           "ent", "able", "ible", "ive", "ous", "ise", "ize", "ish", "y", "ies", "ied", "age")
-PREFIXES = ("un", "in", "im", "dis", "re", "non", "mis", "pre", "over", "under", "out", "sub")
+           "ent", "able", "ible", "ive", "ous", "ise", "ize", "ish", "y", "ies", "ied", "age", "en",
+           "ter")
+PREFIXES = ("un", "in", "im", "dis", "re", "non", "mis", "pre", "over", "under", "out", "sub",
+            "a", "to")
 SCOWL_DIR = "/usr/share/dict/scowl"
 SCOWL_LEVELS = (10, 20, 35, 40, 50, 55, 60, 70, 80, 95)
 
@@ -129,19 +131,29 @@ def family(word, american, dictionary):
     for spelling in spellings:
         roots |= {spelling[len(prefix):] for prefix in PREFIXES if spelling.startswith(prefix)
                   and spelling[len(prefix):] in dictionary}
+        # Compounds of two words of three letters or more: tomcat, teapot, sunlight.
         roots |= {part for i in range(3, len(spelling) - 2)
                   for part in (spelling[:i], spelling[i:])
-                  if len(part) >= 4 and spelling[:i] in dictionary and spelling[i:] in dictionary}
+                  if spelling[:i] in dictionary and spelling[i:] in dictionary}
     found = set()
     for root in roots:
         found |= {stem for stem in stems(root) if len(stem) >= 5 or stem in dictionary}
-    return spellings, found
+    return spellings | {root for root in roots if len(root) >= 3}, found
+
+
+# Words that carry no meaning of their own in a masked gloss ("make ___", "in a ___ manner").
+EMPTY_WORDS = frozenset({"the", "and", "for", "with", "make", "become", "cause", "that", "which",
+                         "who", "being", "having", "manner", "way", "state", "quality", "act",
+                         "something", "someone", "one", "relating", "like", "not"})
 
 
 def gloss_problem(word, american, gloss, dictionary):
     """Why a gloss is unfit as a hint for the word, or None."""
     if not gloss or gloss != gloss.strip():
         return "empty or padded"
+    if MASK in gloss and len([token for token in TOKEN.findall(gloss)
+                              if len(token) >= 3 and token.lower() not in EMPTY_WORDS]) < 2:
+        return "hollow once masked"
     if '"' in gloss:
         return "holds a quotation (an example sentence)"
     if MASK_TOUCHING_A_LETTER.search(gloss):

@@ -128,7 +128,8 @@ class Glosses(unittest.TestCase):
     def test_glosses_that_only_restate_the_word_are_dropped(self):
         cases = (("make ___", False), ("become ___ or ___", False), ("in a ___ manner", False),
                  ("the state or fact of ___", False), ("without a ___", False),
-                 ("be worthy or ___", True), ("ill-natured", True), ("a", False))
+                 ("be worthy or ___", False), ("add ___ to", False),
+                 ("having the flavour of ___ and spice", True), ("ill-natured", True), ("a", False))
         for gloss, expected in cases:
             with self.subTest(gloss=gloss):
                 self.assertEqual(says_something(gloss), expected)
