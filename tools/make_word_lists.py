@@ -124,6 +124,13 @@ class Vocabulary:
                     self.spelling_senses.setdefault(fields[0], []).append(fields[1])
         self.curriculum = list(dict.fromkeys(row[0].lower()
                                              for row in read_list("curriculum_words.txt")))
+        self.curriculum_set = set(self.curriculum)
+        self.corrections = {}
+        with open(os.path.join(TOOLS_DIR, "gloss_corrections.txt"), encoding="utf-8") as file:
+            for line in file:
+                fields = [field.strip() for field in line.split("#", 1)[0].split("|")]
+                if len(fields) == 3 and fields[0]:
+                    self.corrections.setdefault(fields[0], []).append((fields[1], fields[2]))
         self.form_hints = FormHints(self.wordnet, self.known)
         self.irregulars = irregular_forms(self.wordnet)
 
@@ -162,11 +169,12 @@ class Vocabulary:
         bases = self.base_forms(word)
         if not bases:
             return False
-        # Plurals (glasses) and comparatives (closer) never count as words of their own.
-        if any(kind in ("n", "a") for kind, _ in bases):
-            return True
         own = self.tag_count(word, ("n", "a"))
         commonest_base = max(self.tag_count(base, self.wordnet.index) for _, base in bases)
+        # Plurals (glasses) and comparatives (closer) never count as words of their own, unless
+        # WordNet saw the word far more often than what it would inflect (matter, not matt).
+        if any(kind in ("n", "a") for kind, _ in bases):
+            return own < OWN_WORD_COUNT or own <= commonest_base
         is_own_word = own >= OWN_WORD_COUNT or (own > 0 and own >= OWN_WORD_SHARE * commonest_base)
         return not is_own_word
 
@@ -228,8 +236,9 @@ class Vocabulary:
                 continue
             american = self.pairs.get(word)
             own, _ = self.definer.senses(word, american, names=True)
-            forms = self.form_headings(word, self.base_kinds(word)) if word in irregular or \
-                not own else []
+            # Thought is a noun first, said the past of say.
+            forms = self.form_headings(word, self.base_kinds(word)) if not own or (
+                word in irregular and self.tag_count(word, ("n", "a")) < OWN_WORD_COUNT) else []
             entries[word] = Entry(american, merge_headings(forms + own))
 
     def base_kinds(self, form):
@@ -428,10 +437,16 @@ class Vocabulary:
                 continue
             entry = entries[word]
             entry.put_first(self.first_senses.get(word))
-            definitions = entry.definitions() or self.extra_definitions.get(word)
-            if word in self.curriculum and word in self.extra_definitions:
-                # Function words: WordNet has only their rare senses (a, are, he, who).
-                definitions = self.extra_definitions[word]
+            entry.correct(self.corrections.get(word, ()))
+            definitions = entry.definitions()
+            extra = self.extra_definitions.get(word)
+            if extra and (word in self.curriculum_set or not definitions):
+                # Function words of the curriculum: WordNet has only their rare senses (a, he).
+                definitions = extra
+            elif extra:
+                # The everyday sense WordNet lacks leads (between as a preposition).
+                definitions = {**extra, **{heading: glosses for heading, glosses
+                                           in definitions.items() if heading not in extra}}
             item = {"definitions": definitions}
             if entry.american is not None:
                 item["AmE"] = title_case(entry.american)
@@ -468,6 +483,18 @@ class Entry:
                     self.headings.insert(0, self.headings.pop(index))
                     return
         raise ValueError(f"first_senses.txt: no gloss begins with {gloss_start!r}")
+
+    def correct(self, corrections):
+        """Replaces each gloss that begins with a corrected text by its correction."""
+        for start, replacement in corrections:
+            found = False
+            for _, glosses in self.headings:
+                for position, (gloss, key) in enumerate(glosses):
+                    if gloss.startswith(start):
+                        glosses[position] = (replacement, key)
+                        found = True
+            if not found:
+                raise ValueError(f"gloss_corrections.txt: no gloss begins with {start!r}")
 
     def definitions(self):
         return {POS_HEADINGS[pos]: [gloss for gloss, _ in glosses[:MAX_GLOSSES]]

@@ -329,6 +329,18 @@ class WordListFiles(unittest.TestCase):
                     shown_glosses(self.words[second]))
                 self.assertEqual(shared, set())
 
+    def test_reviewed_first_glosses_are_the_shipped_ones(self):
+        """The hand review of the commonest words' first glosses still describes the lists: a
+        change of one of them is a change to review again."""
+        with open(os.path.join(REPO_DIR, "tools", "first_gloss_review.txt"),
+                  encoding="utf-8") as file:
+            rows = [line.rstrip("\n").split(" | ") for line in file if not line.startswith("#")]
+        self.assertEqual(len(rows), 600)
+        for word, gloss, verdict in rows:
+            with self.subTest(word=word):
+                self.assertEqual(first_gloss(self.words[word]), gloss)
+                self.assertTrue(verdict)
+
     def test_no_word_derives_from_an_insult_or_a_slur(self):
         """moronic, idiotic, cretinous, chinked: a blocked insult with an ending is no fit word."""
         kept = {fields[0] for fields in reviewed_list("kept_words.txt")}
