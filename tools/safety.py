@@ -95,3 +95,10 @@ def is_unsafe(synset, wordnet):
     person = synset.pos == "n" and synset.words[0][2] == PERSON_FILE
     return person and (SLANG_DOMAIN in synset.usage_domains
                        or bool(_INSULT_GLOSS.search(_definition(synset.gloss))))
+
+
+def is_unsafe_text(text):
+    """Whether a text a learner hears, such as an example sentence, speaks of sex, names a slur or
+    an obscenity, or calls a person names."""
+    return bool(_SEXUAL_GLOSS.search(text) or _OFFENSIVE_GLOSS.search(text)
+                or _INSULT_GLOSS.search(text))
