@@ -28,7 +28,7 @@ namespace {
 class SilentSpeaker : public Speaker
 {
 public:
-    void say(const std::string&, double) override { }
+    void say(const std::string&, double, double) override { }
 };
 
 // The window, its clock and the learners: the one who practises and 49 others in the file.
