@@ -2,9 +2,9 @@
 """Builds assets/example_sentences: for the words of the shipped lists, WordNet 3.0's own example
 sentences that use the word.
 
-A sentence is taken from a sense of the word (or of its American spelling) that is fit to show,
-when its text holds the word or one of its inflected forms, has two to MAX_WORDS words and
-passes the school-safety rules (tools/safety.py, tools/blocklist.txt). Nothing is written here:
+A sentence is taken from a sense of the word (or of its American spelling) that is fit to show
+and no way of killing, when its text holds the word or one of its inflected forms, has two to
+MAX_WORDS words and holds no unfit term (tools/safety.py and its reviewed lists). Nothing is written here:
 every sentence is WordNet's. Run from anywhere; --output DIR writes under DIR instead of the
 checkout (same relative path), which is how the regeneration test compares it.
 """
@@ -19,7 +19,7 @@ TOOLS_DIR = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, TOOLS_DIR)
 
 import sources  # noqa: E402
-from safety import is_unsafe, is_unsafe_text  # noqa: E402
+from safety import is_hidden_by_review, is_killing, is_unsafe, unfit_term  # noqa: E402
 from wordnet import POS_LETTERS, WordNet  # noqa: E402
 
 REPO_DIR = os.path.dirname(TOOLS_DIR)
@@ -29,11 +29,6 @@ MIN_WORDS = 2
 MAX_WORDS = 20
 _EXAMPLE = re.compile(r'"([^"]+)"')
 _TOKEN = re.compile(r"[A-Za-z]+(?:'[A-Za-z]+)?")
-
-
-def read_blocklist():
-    with open(os.path.join(TOOLS_DIR, "blocklist.txt"), encoding="utf-8") as file:
-        return {line.split("#", 1)[0].strip() for line in file} - {""}
 
 
 def read_list(name):
@@ -49,7 +44,6 @@ def examples_of(synset):
 class Examples:
     def __init__(self):
         self.wordnet = WordNet(sources.WORDNET_DIR)
-        self.blocked = read_blocklist()
 
     def is_form(self, token, spellings):
         """The token is one of the spellings or an inflection of one (colours, went)."""
@@ -61,8 +55,7 @@ class Examples:
         tokens = [token.lower() for token in _TOKEN.findall(sentence)]
         return (MIN_WORDS <= len(sentence.split()) <= MAX_WORDS
                 and any(self.is_form(token, spellings) for token in tokens)
-                and not any(token in self.blocked for token in tokens)
-                and not is_unsafe_text(sentence))
+                and unfit_term(sentence) is None)
 
     def sentences(self, word, american):
         """The fit sentences of the word's senses, commonest sense first, each once."""
@@ -75,7 +68,9 @@ class Examples:
                     written = [w for w, *_ in synset.words if w.lower() == spelling]
                     if not written or all(w != w.lower() for w in written):
                         continue
-                    if is_unsafe(synset, self.wordnet):
+                    # Only senses a learner may meet, and no way of killing.
+                    if (is_unsafe(synset, self.wordnet) or is_killing(synset, self.wordnet)
+                            or is_hidden_by_review(word, synset.gloss)):
                         continue
                     for sentence in examples_of(synset):
                         if sentence not in found and self.fit(sentence, spellings):

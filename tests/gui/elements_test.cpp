@@ -147,6 +147,17 @@ TEST_F(ElementsTest, APlayButtonSwapsItsPictureUnderThePointerAndPlaysByKeyboard
     EXPECT_EQ(clicks.count(), 3);
 }
 
+TEST_F(ElementsTest, AShippedPictureIsReadOncePerSizeAndAMissingOneStillFails)
+{
+    const QPixmap first = load_picture("assets/correct.png", QSize(15, 15));
+    EXPECT_EQ(load_picture("assets/correct.png", QSize(15, 15)).cacheKey(), first.cacheKey())
+        << "the same decoded picture, not a second read";
+    const QPixmap larger = load_picture("assets/correct.png", QSize(30, 30));
+    EXPECT_NE(larger.cacheKey(), first.cacheKey());
+    EXPECT_EQ(larger.size(), QSize(30, 30));
+    EXPECT_THROW(load_picture("assets/missing.png", QSize(15, 15)), PictureError);
+}
+
 TEST_F(ElementsTest, AHintLabelWithItsIconHasPadding6AndWithoutItKeepsTheCallersPadding)
 {
     auto* with_icon = new HintLabel(page, "A hint", 200, true, 20);
