@@ -184,8 +184,9 @@ BENCHMARK(BM_slow_replay_to_say_returning)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// What a row's marks cost: the same answer, drawn as a right one and as a wrong one with its
-// alignment, marks and description.
+// What a row's marks cost: an answer drawn as a right one, as a wrong one with its alignment,
+// marks and description, and, to single out the marks, as a wrong one that differs from the word
+// in nothing (the same line, nothing marked).
 void BM_history_row_drawn(benchmark::State& state)
 {
     Household& family = household();
@@ -196,6 +197,7 @@ void BM_history_row_drawn(benchmark::State& state)
     QuillbyBlock& block = *page->quillby_block;
     SessionHistoryBlock& history = *page->session_history_block;
     const bool marked = state.range(0) == 1;
+    const bool wrong = state.range(0) != 0;
     Stopwatch watch;
     for (auto _ : state) {
         block.new_word();
@@ -208,14 +210,21 @@ void BM_history_row_drawn(benchmark::State& state)
         }
         watch.start();
         history.update_user_input(*block.word_dict, QString::fromStdString(typed),
-                                  marked ? constants::INCORRECT : constants::CORRECT);
+                                  wrong ? constants::INCORRECT : constants::CORRECT);
         QApplication::processEvents();
         watch.stop(state);
     }
     watch.report(state);
-    state.SetLabel(marked ? "wrong answer, marked" : "right answer");
+    static constexpr const char* LABELS[]
+        = {"right answer", "wrong answer, marked", "wrong answer, nothing to mark"};
+    state.SetLabel(LABELS[state.range(0)]);
 }
-BENCHMARK(BM_history_row_drawn)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_history_row_drawn)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // A page's first Ctrl+E reads the sentences and says one of the word's.
 void BM_first_example_sentence_to_say_returning(benchmark::State& state)
