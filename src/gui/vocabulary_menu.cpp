@@ -50,7 +50,7 @@ VocabularyMenu::VocabularyMenu(QuillbyApp& window, QMenuBar& bar, PageStack& pag
 
 void VocabularyMenu::update_state()
 {
-    const bool learner = learner_on_top(pages) != nullptr;
+    const bool learner = learner_on_top(pages, window.learner_state()) != nullptr;
     menu->setEnabled(learner);
     import_action->setEnabled(learner);
     export_action->setEnabled(learner);
@@ -58,7 +58,7 @@ void VocabularyMenu::update_state()
 
 void VocabularyMenu::import_word_list()
 {
-    const std::shared_ptr<User> learner = learner_on_top(pages);
+    const std::shared_ptr<User> learner = learner_on_top(pages, window.learner_state());
     if (!learner)
         return;
     if (dialog) {
@@ -75,7 +75,7 @@ void VocabularyMenu::import_word_list()
 void VocabularyMenu::after_import(const std::shared_ptr<User>& learner,
                                   const std::vector<std::string>& words)
 {
-    show_added_words(pages, *learner, words.size());
+    show_added_words(window.learner_state(), words.size());
     const QString added = words_text(words.size()) + " added to your vocabulary.";
     if (learner->only_from_vocabulary) {
         window.dialogs().inform("Import a word list", added);
@@ -83,12 +83,12 @@ void VocabularyMenu::after_import(const std::shared_ptr<User>& learner,
     }
     if (window.dialogs().ask_yes_no("Import a word list",
                                     added + "\n\nPractise only these words now?"))
-        turn_on_vocabulary_only(pages, *learner);
+        window.learner_state().set_only_from_vocabulary(true);
 }
 
 void VocabularyMenu::export_vocabulary()
 {
-    const std::shared_ptr<User> learner = learner_on_top(pages);
+    const std::shared_ptr<User> learner = learner_on_top(pages, window.learner_state());
     if (!learner)
         return;
     const WordStore& vocabulary = learner->dictionaries->vocabulary;
