@@ -29,7 +29,9 @@ MainPage::MainPage(PageStack& parent, QuillbyApp& controller, std::shared_ptr<Us
         spdlog::info("Creating session from Main Page for user: {}", this->current_user->name);
         this->session = std::make_shared<Session>();
     }
-    welcome_block = new WelcomeBlock(this, controller, this->current_user, practice_page());
+    // The practice page is built at the first "Continue Learning", so start-up does not wait for
+    // it.
+    welcome_block = new WelcomeBlock(this, controller, this->current_user);
     welcome_block->build_next_page = [this] { return practice_page(); };
     change_user_btn
         = new Button(this, qt_text(strings::CHANGE_USER), [this] { open_change_user_page(); });

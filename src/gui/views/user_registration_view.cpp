@@ -64,7 +64,7 @@ void UserRegistrationPage::create_user()
     session = std::make_shared<Session>();
     spdlog::info("User {} has been created", current_user->name);
     MainPage* new_main_page = main_page();
-    controller.pages().raise(new_main_page->welcome_block->next_page);
+    new_main_page->welcome_block->open_next_page();
 }
 
 MainPage* UserRegistrationPage::main_page()
