@@ -19,6 +19,7 @@ import scowl  # noqa: E402
 import sources  # noqa: E402
 from definitions import MAX_GLOSSES, Definer  # noqa: E402
 from homophones import homophone_pairs  # noqa: E402
+from safety import is_unfit_word  # noqa: E402
 from spelling_pairs import pair_words  # noqa: E402
 from wordnet import POS_HEADINGS, WordNet  # noqa: E402
 
@@ -88,7 +89,6 @@ class Vocabulary:
         self.wordnet = WordNet(sources.WORDNET_DIR)
         irregulars = dict(read_list("irregular_pairs.txt"))
         self.dropped_pairs = {row[0] for row in read_list("pair_review.txt")}
-        self.blocked = {row[0] for row in read_list("blocklist.txt")}
         with open(os.path.join(TOOLS_DIR, "extra_definitions.json"), encoding="utf-8") as file:
             self.extra_definitions = json.load(file)
         self.pairs = pair_words(self.british_only, self.british, self.american, irregulars,
@@ -180,7 +180,7 @@ class Vocabulary:
     def lemmas(self, levels):
         return sorted(word for word in self.level_words(levels)
                       if _PLAIN_WORD.match(word) and len(word) >= MIN_LETTERS
-                      and word not in self.blocked and not self.is_name(word)
+                      and not is_unfit_word(word) and not self.is_name(word)
                       and not self.is_pure_inflection(word))
 
     def split_lists(self):
@@ -209,7 +209,7 @@ class Vocabulary:
         nouns = []
         common = self.level_words(scowl.levels_up_to(COMMON_NOUN_LEVEL))
         for word in sorted(self.level_words(scowl.levels_up_to(NOUN_LEVEL))):
-            if (not _PLAIN_WORD.match(word) or word in self.blocked or word in self.british_only
+            if (not _PLAIN_WORD.match(word) or is_unfit_word(word) or word in self.british_only
                     or self.is_name(word)):
                 continue
             if word not in common and self.tag_count(word, ("n",)) < NOUN_TAG_COUNT:

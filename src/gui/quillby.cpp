@@ -11,6 +11,7 @@
 #include "core/word_list_upgrade.h"
 #include "gui/dark_theme.h"
 #include "gui/elements/fonts.h"
+#include "gui/menu_bar_keys.h"
 #include "gui/message_box_dialogs.h"
 #include "gui/page_stack.h"
 #include "gui/qt_text.h"
@@ -122,6 +123,8 @@ QuillbyApp::QuillbyApp(WindowSeams given, FirstPage first_page)
     page_stack->setMinimumSize(config::WINDOW_WIDTH, config::WINDOW_HEIGHT);
     setCentralWidget(page_stack);
     const int menu_height = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
+    // Smaller, the pages' own buttons would be cut off.
+    setMinimumSize(config::WINDOW_WIDTH, config::WINDOW_HEIGHT + menu_height);
     resize(config::WINDOW_WIDTH, config::WINDOW_HEIGHT + menu_height);
     move(center_x(), center_y());
 
@@ -193,7 +196,8 @@ int QuillbyApp::center_y() const
 
 void QuillbyApp::create_menu()
 {
-    QMenu* help = menuBar()->addMenu("Help");
+    new MenuBarKeys(*this);
+    QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("help_menu");
     help->setTearOffEnabled(false);
     help->addAction("Check for updates...", this, [this] { check_for_updates(dialogs(), this); });

@@ -125,6 +125,13 @@ fs::path lock_file(const std::string& system)
     return log_folder(system) / "quillby.lock";
 }
 
+std::string second_start_socket(const std::string& system)
+{
+    if (system == "Windows")
+        return app_folder + "-" + login_name();
+    return lock_file(system).replace_extension(".socket").string();
+}
+
 fs::path save_file(const std::string& system)
 {
     if (system == "Darwin")

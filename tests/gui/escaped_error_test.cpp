@@ -68,6 +68,8 @@ TEST(EscapedError, ErrorInAnEventHandlerEndsTheRunAndReleasesTheLock)
 TEST(ApplicationIdentity, NamesItsDesktopEntryAndTakesTheAppIconUpTo256Pixels)
 {
     EXPECT_EQ(QGuiApplication::desktopFileName(), "org.example.quillby");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Quillby")
+        << "the name every window and message box carries, not the executable's";
     QList<QSize> sizes = QGuiApplication::windowIcon().availableSizes();
     std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
     EXPECT_EQ(

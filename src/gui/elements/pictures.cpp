@@ -2,6 +2,7 @@
 
 #include "platform/locations.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmapCache>
@@ -22,10 +23,20 @@ std::optional<QImage> read_image(const std::string& path, QString* error)
 
 QPixmap scaled(const QImage& image, QSize size)
 {
-    return QPixmap::fromImage(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const qreal ratio = picture_ratio();
+    const QSize pixels(qRound(size.width() * ratio), qRound(size.height() * ratio));
+    QPixmap picture
+        = QPixmap::fromImage(image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 } // namespace
+
+qreal picture_ratio()
+{
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
 
 std::optional<QPixmap> read_picture(const std::string& path, QSize size)
 {

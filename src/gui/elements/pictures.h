@@ -14,6 +14,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The pixel ratio pictures are made at: the highest of the screens', so a picture is drawn pixel
+// for pixel (2 with twice as many pixels as layout units); 1 without a screen.
+qreal picture_ratio();
+
+// Every picture below is `size` in layout units and picture_ratio() times as many pixels, with
+// its device pixel ratio set, so that it stays crisp on any screen.
+
 // The picture in the file, scaled smoothly to size; nothing when it does not load.
 std::optional<QPixmap> read_picture(const std::string& path, QSize size);
 
