@@ -185,7 +185,7 @@ TEST_F(ImportTest, APasteShowsEveryStateAndAddsReadyAndKeptWordsInOneSave)
     choose_with_keys(*dialog, 1, 1);
     EXPECT_FALSE(dialog->choice->isEnabled()) << "only unknown words have a choice";
 
-    const int new_words = session->new_words;
+    const int new_words = session().new_words;
     dialogs->answers.push_back(Dialogs::Answer::Yes);
     LogCapture log;
     QTest::mouseClick(dialog->add_btn, Qt::LeftButton);
@@ -194,7 +194,7 @@ TEST_F(ImportTest, APasteShowsEveryStateAndAddsReadyAndKeptWordsInOneSave)
         << "the words in one save, then the switch";
     EXPECT_EQ(menu().dialog, nullptr) << "the dialog closed";
     EXPECT_EQ(shown_words(), (QStringList {"Bread", "Kiwi", "Receive", "Grey"}));
-    EXPECT_EQ(session->new_words, new_words + 3);
+    EXPECT_EQ(session().new_words, new_words + 3);
     EXPECT_EQ(profile->overall_statistics_block->to_learn->text(), "4");
     EXPECT_EQ(profile->session_statistics_block->to_learn->text(), QString::number(new_words + 3));
     ASSERT_FALSE(dialogs->shown.empty());
