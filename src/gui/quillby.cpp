@@ -170,13 +170,15 @@ void QuillbyApp::refuse_start(const QString& text)
 
 void QuillbyApp::show_first_page(std::optional<SaveData> saved)
 {
-    const std::shared_ptr<User> last_user = saved ? continuing_user(*saved) : nullptr;
-    if (!last_user) {
+    if (saved) {
+        std::shared_ptr<User> in_use = continuing_user(*saved);
+        learners.start(std::move(*saved), std::move(in_use));
+    }
+    if (!learners.user()) {
         page_stack->raise(build_welcome_page(*this));
         return;
     }
-    page_stack->raise(
-        build_main_page(*this, last_user, std::make_shared<SaveData>(std::move(*saved)), nullptr));
+    page_stack->raise(build_main_page(*this));
 }
 
 QuillbyApp::~QuillbyApp()

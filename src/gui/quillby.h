@@ -2,6 +2,7 @@
 
 #include "core/save_data.h"
 #include "gui/dialogs.h"
+#include "gui/learner_state.h"
 #include "gui/scheduler.h"
 #include "gui/speaker.h"
 #include "platform/random_engine.h"
@@ -52,6 +53,8 @@ public:
     RandomEngine& random() const { return *seams.random; }
     // The page container: 800 x 600 below the menu bar.
     PageStack& pages() const { return *page_stack; }
+    // Every learner, the one in use and its session.
+    LearnerState& learner_state() { return learners; }
 
     int center_x() const;
     int center_y() const;
@@ -72,6 +75,7 @@ private:
     void show_first_page(std::optional<SaveData> saved);
 
     WindowSeams seams;
+    LearnerState learners;
     PageStack* page_stack;
 };
 

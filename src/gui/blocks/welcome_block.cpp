@@ -9,6 +9,7 @@
 #include "gui/elements/grid_placement.h"
 #include "gui/elements/picture_label.h"
 #include "gui/elements/pictures.h"
+#include "gui/guarded.h"
 #include "gui/page_stack.h"
 #include "gui/qt_text.h"
 #include "gui/quillby.h"
@@ -48,17 +49,21 @@ QGridLayout* centred_grid(QWidget* block)
 
 } // namespace
 
-WelcomeBlock::WelcomeBlock(QWidget* parent, QuillbyApp& controller,
-                           std::shared_ptr<User> current_user, QPointer<QWidget> next_page)
+WelcomeBlock::WelcomeBlock(QWidget* parent, QuillbyApp& controller, Form form,
+                           QPointer<QWidget> next_page)
     : BaseFrame(parent, controller, config::WINDOW_WIDTH - 100, config::WINDOW_HEIGHT - 250)
-    , current_user(std::move(current_user))
     , next_page(std::move(next_page))
 {
     setObjectName("welcome_block");
-    if (this->current_user)
-        build_returning_form();
-    else
+    if (form == Form::FirstRun) {
         build_first_run_form();
+        return;
+    }
+    build_returning_form();
+    LearnerState& learners = controller.learner_state();
+    connect(&learners, &LearnerState::learner_switched, this,
+            guarded([this] { change_current_user(); }));
+    connect(&learners, &LearnerState::profile_changed, this, guarded([this] { show_user(); }));
 }
 
 void WelcomeBlock::build_returning_form()
@@ -139,12 +144,11 @@ void WelcomeBlock::show_user()
     avatar = load_user_avatar();
     avatar_label->setPixmap(avatar);
     avatar_label->setAccessibleName("Avatar");
-    username->setText(qt_text(current_user->name));
+    username->setText(qt_text(controller.learner_state().user()->name));
 }
 
-void WelcomeBlock::change_current_user(std::shared_ptr<User> new_user)
+void WelcomeBlock::change_current_user()
 {
-    current_user = std::move(new_user);
     show_user();
     if (build_next_page)
         next_page = build_next_page();
@@ -162,5 +166,5 @@ QPixmap WelcomeBlock::button_image()
 
 QPixmap WelcomeBlock::load_user_avatar()
 {
-    return resolve_avatar(*current_user, 100, controller.random());
+    return resolve_avatar(*controller.learner_state().user(), 100, controller.random());
 }
