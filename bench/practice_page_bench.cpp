@@ -98,8 +98,8 @@ void BM_enter_to_verdict_and_history_row(benchmark::State& state)
 {
     Household& family = household();
     const auto window = family.window(std::make_unique<SilentSpeaker>());
-    PracticePage* page
-        = build_practice_page(*window, family.learner, nullptr, std::make_shared<Session>());
+    window->learner_state().add(family.learner);
+    PracticePage* page = build_practice_page(*window, nullptr);
     settle();
     QuillbyBlock& block = *page->quillby_block;
     block.play_word_btn->click();
@@ -132,8 +132,8 @@ void BM_play_press_to_say_returning(benchmark::State& state)
 {
     Household& family = household();
     const auto window = family.window(std::make_unique<SystemSpeaker>());
-    PracticePage* page
-        = build_practice_page(*window, family.learner, nullptr, std::make_shared<Session>());
+    window->learner_state().add(family.learner);
+    PracticePage* page = build_practice_page(*window, nullptr);
     settle();
     QuillbyBlock& block = *page->quillby_block;
     const bool with_word = state.range(0) == 1;
@@ -162,8 +162,8 @@ void BM_slow_replay_to_say_returning(benchmark::State& state)
     Household& family = household();
     int said = 0;
     const auto window = family.window(std::make_unique<CountingSpeaker>(said));
-    PracticePage* page
-        = build_practice_page(*window, family.learner, nullptr, std::make_shared<Session>());
+    window->learner_state().add(family.learner);
+    PracticePage* page = build_practice_page(*window, nullptr);
     settle();
     QuillbyBlock& block = *page->quillby_block;
     block.play_word_btn->click();
@@ -191,8 +191,8 @@ void BM_history_row_drawn(benchmark::State& state)
 {
     Household& family = household();
     const auto window = family.window(std::make_unique<SilentSpeaker>());
-    PracticePage* page
-        = build_practice_page(*window, family.learner, nullptr, std::make_shared<Session>());
+    window->learner_state().add(family.learner);
+    PracticePage* page = build_practice_page(*window, nullptr);
     settle();
     QuillbyBlock& block = *page->quillby_block;
     SessionHistoryBlock& history = *page->session_history_block;
@@ -234,10 +234,10 @@ void BM_first_example_sentence_to_say_returning(benchmark::State& state)
     const auto window = family.window(std::make_unique<CountingSpeaker>(said));
     const ExampleSentences sentences
         = ExampleSentences::read(get_path("assets", "example_sentences"));
+    window->learner_state().add(family.learner);
     Stopwatch watch;
     for (auto _ : state) {
-        PracticePage* page
-            = build_practice_page(*window, family.learner, nullptr, std::make_shared<Session>());
+        PracticePage* page = build_practice_page(*window, nullptr);
         settle();
         QuillbyBlock& block = *page->quillby_block;
         do
@@ -263,11 +263,11 @@ void BM_build_practice_page(benchmark::State& state)
 {
     Household& family = household();
     const auto window = family.window(std::make_unique<SilentSpeaker>());
+    window->learner_state().add(family.learner);
     Stopwatch watch;
     for (auto _ : state) {
         watch.start();
-        PracticePage* page
-            = build_practice_page(*window, family.learner, nullptr, std::make_shared<Session>());
+        PracticePage* page = build_practice_page(*window, nullptr);
         // Shown, laid out and painted.
         settle();
         watch.stop(state);

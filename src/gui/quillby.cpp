@@ -20,6 +20,7 @@
 #include "gui/system_speaker.h"
 #include "gui/timer_scheduler.h"
 #include "gui/update_check.h"
+#include "gui/vocabulary_menu.h"
 #include "gui/views/main_view.h"
 #include "gui/views/page_builder.h"
 #include "platform/locations.h"
@@ -124,6 +125,7 @@ QuillbyApp::QuillbyApp(WindowSeams given, FirstPage first_page)
     page_stack = new PageStack(this);
     page_stack->setMinimumSize(config::WINDOW_WIDTH, config::WINDOW_HEIGHT);
     setCentralWidget(page_stack);
+    new VocabularyMenu(*this, *menuBar(), *page_stack);
     const int menu_height = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
     // Smaller, the pages' own buttons would be cut off.
     setMinimumSize(config::WINDOW_WIDTH, config::WINDOW_HEIGHT + menu_height);
@@ -172,13 +174,15 @@ void QuillbyApp::refuse_start(const QString& text)
 
 void QuillbyApp::show_first_page(std::optional<SaveData> saved)
 {
-    const std::shared_ptr<User> last_user = saved ? continuing_user(*saved) : nullptr;
-    if (!last_user) {
+    if (saved) {
+        std::shared_ptr<User> in_use = continuing_user(*saved);
+        learners.start(std::move(*saved), std::move(in_use));
+    }
+    if (!learners.user()) {
         page_stack->raise(build_welcome_page(*this));
         return;
     }
-    page_stack->raise(
-        build_main_page(*this, last_user, std::make_shared<SaveData>(std::move(*saved)), nullptr));
+    page_stack->raise(build_main_page(*this));
 }
 
 QuillbyApp::~QuillbyApp()

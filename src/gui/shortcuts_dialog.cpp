@@ -27,7 +27,10 @@ const std::vector<ShortcutsDialog::Shortcut>& ShortcutsDialog::shortcuts()
 {
     static const std::vector<Shortcut> rows {
         {"Everywhere", "Tab, Shift+Tab", "Move to the next or the previous control"},
-        {"Everywhere", "F10, Alt+H", "Open the Help menu; arrows move in it, Escape leaves it"},
+        {"Everywhere", "F10, Alt+V, Alt+H",
+         "Open the menus (F10 the first); arrows move in them, Escape leaves them"},
+        {"Everywhere", "Ctrl+I", "Import a word list (Vocabulary menu)"},
+        {"Everywhere", "Ctrl+Shift+E", "Export my vocabulary (Vocabulary menu)"},
         {"Everywhere", "Enter", "Press the button that has the focus"},
         {"Everywhere", "Space",
          "Press the button, or turn the switch or tick box, that has the focus"},

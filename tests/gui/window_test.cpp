@@ -82,10 +82,15 @@ TEST(Window, IsBuiltAsListed)
     EXPECT_GT(app.palette().color(QPalette::WindowText).lightness(), 180);
 }
 
-TEST(Window, HelpIsTheOnlyMenuWithItsFiveCommands)
+TEST(Window, HelpIsTheLastMenuWithItsFiveCommands)
 {
     Window window;
-    const QList<QMenu*> menus = window.app.menuBar()->findChildren<QMenu*>();
+    QStringList titles;
+    for (const QAction* menu : window.app.menuBar()->actions())
+        titles << menu->text();
+    EXPECT_EQ(titles, QStringList({"&Vocabulary", "&Help"}));
+    const QList<QMenu*> menus
+        = window.app.menuBar()->findChildren<QMenu*>("help_menu", Qt::FindDirectChildrenOnly);
     ASSERT_EQ(menus.size(), 1);
     EXPECT_EQ(menus[0]->title(), "&Help") << "Alt+H opens it";
     EXPECT_FALSE(menus[0]->isTearOffEnabled());

@@ -50,10 +50,12 @@ QPixmap load_picture(std::string_view asset, QSize size)
 {
     const std::string path = get_path(asset);
     // Decoded and scaled once: every verdict and every page built asks for the same few again.
-    const QString key = QString("%1@%2x%3")
+    // The ratio is part of the key: a screen with more pixels may join during the run.
+    const QString key = QString("%1@%2x%3@%4")
                             .arg(QString::fromStdString(path))
                             .arg(size.width())
-                            .arg(size.height());
+                            .arg(size.height())
+                            .arg(picture_ratio());
     QPixmap picture;
     if (QPixmapCache::find(key, &picture))
         return picture;

@@ -25,7 +25,7 @@ qreal picture_ratio();
 std::optional<QPixmap> read_picture(const std::string& path, QSize size);
 
 // A picture of the assets folder ("assets/info.png"), scaled smoothly to size; read from the file
-// once per path and size, then shared (Qt's pixmap cache). The widgets that
-// show one have no fallback: a missing picture makes building them fail with PictureError, which
-// gives the loader's reason.
+// once per path, size and ratio, then shared (Qt's pixmap cache). The widgets that show one have
+// no fallback: a missing picture makes building them fail with PictureError, which gives the
+// loader's reason.
 QPixmap load_picture(std::string_view asset, QSize size);

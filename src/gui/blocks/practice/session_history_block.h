@@ -7,7 +7,6 @@
 #include <QPixmap>
 #include <array>
 #include <deque>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,9 +29,7 @@ public:
     // A correction line is cut after this many characters.
     static constexpr int CORRECTION_LENGTH = 45;
 
-    // `current_user` gives the practice page's learner at the moment of each answer.
-    SessionHistoryBlock(QWidget* parent, QuillbyApp& controller,
-                        std::function<User&()> current_user);
+    SessionHistoryBlock(QWidget* parent, QuillbyApp& controller);
 
     // Oldest first; only the answers shown are kept.
     std::deque<std::string> statuses;
@@ -61,6 +58,6 @@ private:
     // The spellings the correction shows: the word, its American spelling, or both.
     std::vector<std::string> right_spellings(const WordRecord& word_dict) const;
     void redraw();
-
-    std::function<User&()> current_user;
+    // The learner in use at the moment of each answer.
+    User& current_user() const;
 };
