@@ -1,5 +1,6 @@
 #include "gui/vocabulary_menu.h"
 
+#include "core/session.h"
 #include "core/user.h"
 #include "core/vocabulary_file_error.h"
 #include "core/word_list_file.h"
@@ -45,12 +46,19 @@ VocabularyMenu::VocabularyMenu(QuillbyApp& window, QMenuBar& bar, PageStack& pag
     // learner.
     connect(&pages, &PageStack::top_changed, this, guarded([this] { update_state(); }),
             Qt::QueuedConnection);
+    connect(&window.learner_state(), &LearnerState::learner_switched, this,
+            guarded([this] { update_state(); }));
     update_state();
+}
+
+std::shared_ptr<User> VocabularyMenu::learner_in_use() const
+{
+    return learner_page_on_top(pages) ? window.learner_state().user() : nullptr;
 }
 
 void VocabularyMenu::update_state()
 {
-    const bool learner = learner_on_top(pages) != nullptr;
+    const bool learner = learner_in_use() != nullptr;
     menu->setEnabled(learner);
     import_action->setEnabled(learner);
     export_action->setEnabled(learner);
@@ -58,7 +66,7 @@ void VocabularyMenu::update_state()
 
 void VocabularyMenu::import_word_list()
 {
-    const std::shared_ptr<User> learner = learner_on_top(pages);
+    const std::shared_ptr<User> learner = learner_in_use();
     if (!learner)
         return;
     if (dialog) {
@@ -66,29 +74,32 @@ void VocabularyMenu::import_word_list()
         dialog->activateWindow();
         return;
     }
-    dialog = new ImportDialog(
-        &window, window, learner,
-        [this, learner](const std::vector<std::string>& words) { after_import(learner, words); });
+    dialog
+        = new ImportDialog(&window, window, learner,
+                           [this](const std::vector<std::string>& words) { after_import(words); });
     dialog->show();
 }
 
-void VocabularyMenu::after_import(const std::shared_ptr<User>& learner,
-                                  const std::vector<std::string>& words)
+void VocabularyMenu::after_import(const std::vector<std::string>& words)
 {
-    show_added_words(pages, *learner, words.size());
+    LearnerState& learners = window.learner_state();
+    // Every stored word counts as a new word of the run, as a word added by hand does, also one
+    // that came back from the learned words.
+    learners.session()->new_words += static_cast<int>(words.size());
+    learners.stores_changed(true, true);
     const QString added = words_text(words.size()) + " added to your vocabulary.";
-    if (learner->only_from_vocabulary) {
+    if (learners.user()->only_from_vocabulary) {
         window.dialogs().inform("Import a word list", added);
         return;
     }
     if (window.dialogs().ask_yes_no("Import a word list",
                                     added + "\n\nPractise only these words now?"))
-        turn_on_vocabulary_only(pages, *learner);
+        learners.set_only_from_vocabulary(true);
 }
 
 void VocabularyMenu::export_vocabulary()
 {
-    const std::shared_ptr<User> learner = learner_on_top(pages);
+    const std::shared_ptr<User> learner = learner_in_use();
     if (!learner)
         return;
     const WordStore& vocabulary = learner->dictionaries->vocabulary;

@@ -184,7 +184,7 @@ TEST_F(ImportTest, APasteShowsEveryStateAndAddsReadyAndKeptWordsInOneSave)
     choose_with_keys(*dialog, 1, 1);
     EXPECT_FALSE(dialog->choice->isEnabled()) << "only unknown words have a choice";
 
-    const int new_words = session->new_words;
+    const int new_words = session().new_words;
     dialogs->answers.push_back(Dialogs::Answer::Yes);
     LogCapture log;
     QTest::mouseClick(dialog->add_btn, Qt::LeftButton);
@@ -193,7 +193,7 @@ TEST_F(ImportTest, APasteShowsEveryStateAndAddsReadyAndKeptWordsInOneSave)
         << "the words in one save, then the switch";
     EXPECT_EQ(menu().dialog, nullptr) << "the dialog closed";
     EXPECT_EQ(shown_words(), (QStringList {"Bread", "Kiwi", "Receive", "Grey"}));
-    EXPECT_EQ(session->new_words, new_words + 3);
+    EXPECT_EQ(session().new_words, new_words + 3);
     EXPECT_EQ(profile->overall_statistics_block->to_learn->text(), "4");
     EXPECT_EQ(profile->session_statistics_block->to_learn->text(), QString::number(new_words + 3));
     ASSERT_FALSE(dialogs->shown.empty());
@@ -401,4 +401,20 @@ TEST_F(ImportTest, TheDialogIsUsedFromTheKeyboardAndEveryControlIsNamed)
     settle();
     EXPECT_EQ(menu().dialog, nullptr) << "Enter presses Add";
     EXPECT_EQ(shown_words(), (QStringList {"Kiwi", "Receive"}));
+}
+
+TEST_F(ImportTest, APracticeStoppedForAnEmptyVocabularyPlaysAgainAndNoQuestionIsAsked)
+{
+    learner = make_learner();
+    learner->toggle_only_from_vocabulary(true);
+    open();
+    practice->quillby_block->turn_off_play_btn();
+    ImportDialog* dialog = open_dialog();
+    paste(*dialog, "kiwi");
+    QTest::mouseClick(dialog->add_btn, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(practice->quillby_block->is_play_btn_on);
+    ASSERT_EQ(dialogs->shown.size(), 1U);
+    EXPECT_EQ(dialogs->shown[0].kind, "inform") << "Vocabulary only is on already";
+    EXPECT_EQ(dialogs->shown[0].text, "1 word added to your vocabulary.");
 }
