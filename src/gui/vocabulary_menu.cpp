@@ -46,19 +46,12 @@ VocabularyMenu::VocabularyMenu(QuillbyApp& window, QMenuBar& bar, PageStack& pag
     // learner.
     connect(&pages, &PageStack::top_changed, this, guarded([this] { update_state(); }),
             Qt::QueuedConnection);
-    connect(&window.learner_state(), &LearnerState::learner_switched, this,
-            guarded([this] { update_state(); }));
     update_state();
-}
-
-std::shared_ptr<User> VocabularyMenu::learner_in_use() const
-{
-    return learner_page_on_top(pages) ? window.learner_state().user() : nullptr;
 }
 
 void VocabularyMenu::update_state()
 {
-    const bool learner = learner_in_use() != nullptr;
+    const bool learner = learner_on_top(pages, window.learner_state()) != nullptr;
     menu->setEnabled(learner);
     import_action->setEnabled(learner);
     export_action->setEnabled(learner);
@@ -66,7 +59,7 @@ void VocabularyMenu::update_state()
 
 void VocabularyMenu::import_word_list()
 {
-    const std::shared_ptr<User> learner = learner_in_use();
+    const std::shared_ptr<User> learner = learner_on_top(pages, window.learner_state());
     if (!learner)
         return;
     if (dialog) {
@@ -74,21 +67,24 @@ void VocabularyMenu::import_word_list()
         dialog->activateWindow();
         return;
     }
-    dialog
-        = new ImportDialog(&window, window, learner,
-                           [this](const std::vector<std::string>& words) { after_import(words); });
+    dialog = new ImportDialog(
+        &window, window, learner,
+        [this, learner](const std::vector<std::string>& words) { after_import(learner, words); });
     dialog->show();
 }
 
-void VocabularyMenu::after_import(const std::vector<std::string>& words)
+void VocabularyMenu::after_import(const std::shared_ptr<User>& learner,
+                                  const std::vector<std::string>& words)
 {
     LearnerState& learners = window.learner_state();
-    // Every stored word counts as a new word of the run, as a word added by hand does, also one
-    // that came back from the learned words.
+    // The dialog stays open across a change of learner; the words went to the one it was for.
+    if (learner != learners.user())
+        return;
+    // Every word stored counts as a new word of the run, as a word added by hand does.
     learners.session()->new_words += static_cast<int>(words.size());
     learners.stores_changed(true, true);
     const QString added = words_text(words.size()) + " added to your vocabulary.";
-    if (learners.user()->only_from_vocabulary) {
+    if (learner->only_from_vocabulary) {
         window.dialogs().inform("Import a word list", added);
         return;
     }
@@ -99,7 +95,7 @@ void VocabularyMenu::after_import(const std::vector<std::string>& words)
 
 void VocabularyMenu::export_vocabulary()
 {
-    const std::shared_ptr<User> learner = learner_in_use();
+    const std::shared_ptr<User> learner = learner_on_top(pages, window.learner_state());
     if (!learner)
         return;
     const WordStore& vocabulary = learner->dictionaries->vocabulary;

@@ -36,10 +36,8 @@ public:
     void export_vocabulary();
 
 private:
-    // The learner in use while one of its pages is on top; nobody otherwise.
-    std::shared_ptr<User> learner_in_use() const;
     // The pages show the words; one question offers to practise only the vocabulary.
-    void after_import(const std::vector<std::string>& words);
+    void after_import(const std::shared_ptr<User>& learner, const std::vector<std::string>& words);
 
     QuillbyApp& window;
     PageStack& pages;

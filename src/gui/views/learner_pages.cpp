@@ -1,6 +1,7 @@
 #include "gui/views/learner_pages.h"
 
 #include "gui/blocks/vocabulary/vocabulary_block.h"
+#include "gui/learner_state.h"
 #include "gui/page_stack.h"
 #include "gui/views/user_registration_view.h"
 #include "gui/views/vocabulary_view.h"
@@ -8,10 +9,12 @@
 
 #include <QComboBox>
 
-bool learner_page_on_top(const PageStack& pages)
+std::shared_ptr<User> learner_on_top(const PageStack& pages, const LearnerState& learners)
 {
     QWidget* top = pages.top();
-    return top && !qobject_cast<WelcomePage*>(top) && !qobject_cast<UserRegistrationPage*>(top);
+    if (!top || qobject_cast<WelcomePage*>(top) || qobject_cast<UserRegistrationPage*>(top))
+        return nullptr;
+    return learners.user();
 }
 
 std::string table_order_on_top(const PageStack& pages)

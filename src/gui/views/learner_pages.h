@@ -1,14 +1,19 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+class LearnerState;
 class PageStack;
+class User;
 
-// What the window's menus need to know of the page on top.
+// What the window's menus need from the pages: whether the page on top serves the learner in
+// use, and the order its vocabulary table shows. The one place that looks through the pages for
+// it; changes made from outside the pages go through the learner state, which the pages follow.
 
-// Whether the page on top is a page of the learner in use: any page but the welcome and the
-// registration pages (and no page at all).
-bool learner_page_on_top(const PageStack& pages);
+// The learner in use while one of its pages is on top; nobody on the welcome and registration
+// pages.
+std::shared_ptr<User> learner_on_top(const PageStack& pages, const LearnerState& learners);
 
 // The order the vocabulary table on top shows (one of strings::SORTING_OPTIONS); empty when
 // it shows the vocabulary's own order or another page is on top.
