@@ -1,5 +1,6 @@
 #include "gui/vocabulary_menu.h"
 
+#include "core/session.h"
 #include "core/user.h"
 #include "core/vocabulary_file_error.h"
 #include "core/word_list_file.h"
@@ -75,7 +76,13 @@ void VocabularyMenu::import_word_list()
 void VocabularyMenu::after_import(const std::shared_ptr<User>& learner,
                                   const std::vector<std::string>& words)
 {
-    show_added_words(window.learner_state(), words.size());
+    LearnerState& learners = window.learner_state();
+    // The dialog stays open across a change of learner; the words went to the one it was for.
+    if (learner != learners.user())
+        return;
+    // Every word stored counts as a new word of the run, as a word added by hand does.
+    learners.session()->new_words += static_cast<int>(words.size());
+    learners.stores_changed(true, true);
     const QString added = words_text(words.size()) + " added to your vocabulary.";
     if (learner->only_from_vocabulary) {
         window.dialogs().inform("Import a word list", added);
@@ -83,7 +90,7 @@ void VocabularyMenu::after_import(const std::shared_ptr<User>& learner,
     }
     if (window.dialogs().ask_yes_no("Import a word list",
                                     added + "\n\nPractise only these words now?"))
-        window.learner_state().set_only_from_vocabulary(true);
+        learners.set_only_from_vocabulary(true);
 }
 
 void VocabularyMenu::export_vocabulary()

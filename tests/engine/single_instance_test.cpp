@@ -137,8 +137,7 @@ TEST_F(Copies, ASecondStartBringsTheRunningWindowForwardEvenAfterACopyWasKilled)
     ASSERT_TRUE(wait_for_log(listening, 1));
     EXPECT_EQ(exit_status(start()), 1) << "the refusal stays";
     EXPECT_EQ(log_count(": [ERROR] Another instance of the program is already running.\n"), 1U);
-    // The running copy's line reaches the file within a second, as info lines do.
-    EXPECT_TRUE(wait_for_log(raised, 1)) << "the refused copy waits for the running one's answer";
+    EXPECT_TRUE(wait_for_log(raised, 1)) << "the running copy was asked";
     EXPECT_EQ(exit_status(first, 0s), std::nullopt);
 
     // A killed copy leaves its socket behind; the next copy takes the name over.
