@@ -1,5 +1,6 @@
 #include "gui/vocabulary_menu.h"
 
+#include "core/session.h"
 #include "core/user.h"
 #include "core/vocabulary_file_error.h"
 #include "core/word_list_file.h"
@@ -50,7 +51,7 @@ VocabularyMenu::VocabularyMenu(QuillbyApp& window, QMenuBar& bar, PageStack& pag
 
 void VocabularyMenu::update_state()
 {
-    const bool learner = learner_on_top(pages) != nullptr;
+    const bool learner = learner_on_top(pages, window.learner_state()) != nullptr;
     menu->setEnabled(learner);
     import_action->setEnabled(learner);
     export_action->setEnabled(learner);
@@ -58,7 +59,7 @@ void VocabularyMenu::update_state()
 
 void VocabularyMenu::import_word_list()
 {
-    const std::shared_ptr<User> learner = learner_on_top(pages);
+    const std::shared_ptr<User> learner = learner_on_top(pages, window.learner_state());
     if (!learner)
         return;
     if (dialog) {
@@ -75,7 +76,13 @@ void VocabularyMenu::import_word_list()
 void VocabularyMenu::after_import(const std::shared_ptr<User>& learner,
                                   const std::vector<std::string>& words)
 {
-    show_added_words(pages, *learner, words.size());
+    LearnerState& learners = window.learner_state();
+    // The dialog stays open across a change of learner; the words went to the one it was for.
+    if (learner != learners.user())
+        return;
+    // Every word stored counts as a new word of the run, as a word added by hand does.
+    learners.session()->new_words += static_cast<int>(words.size());
+    learners.stores_changed(true, true);
     const QString added = words_text(words.size()) + " added to your vocabulary.";
     if (learner->only_from_vocabulary) {
         window.dialogs().inform("Import a word list", added);
@@ -83,12 +90,12 @@ void VocabularyMenu::after_import(const std::shared_ptr<User>& learner,
     }
     if (window.dialogs().ask_yes_no("Import a word list",
                                     added + "\n\nPractise only these words now?"))
-        turn_on_vocabulary_only(pages, *learner);
+        learners.set_only_from_vocabulary(true);
 }
 
 void VocabularyMenu::export_vocabulary()
 {
-    const std::shared_ptr<User> learner = learner_on_top(pages);
+    const std::shared_ptr<User> learner = learner_on_top(pages, window.learner_state());
     if (!learner)
         return;
     const WordStore& vocabulary = learner->dictionaries->vocabulary;

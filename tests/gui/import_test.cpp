@@ -55,12 +55,11 @@ protected:
         return menu().dialog;
     }
 
-    // Pastes the text into the dialog and lets its review and suggestions come.
-    void paste(ImportDialog& dialog, const QString& text)
+    // Pastes the text into the dialog, which reviews it at once, and lets the suggestions come.
+    static void paste(ImportDialog& dialog, const QString& text)
     {
         QApplication::clipboard()->setText(text);
         dialog.text_area->paste();
-        clock->advance(std::chrono::milliseconds(ImportDialog::REVIEW_DELAY_MS));
         wait_for_suggestions(dialog);
     }
 
@@ -185,7 +184,7 @@ TEST_F(ImportTest, APasteShowsEveryStateAndAddsReadyAndKeptWordsInOneSave)
     choose_with_keys(*dialog, 1, 1);
     EXPECT_FALSE(dialog->choice->isEnabled()) << "only unknown words have a choice";
 
-    const int new_words = session->new_words;
+    const int new_words = session().new_words;
     dialogs->answers.push_back(Dialogs::Answer::Yes);
     LogCapture log;
     QTest::mouseClick(dialog->add_btn, Qt::LeftButton);
@@ -194,7 +193,7 @@ TEST_F(ImportTest, APasteShowsEveryStateAndAddsReadyAndKeptWordsInOneSave)
         << "the words in one save, then the switch";
     EXPECT_EQ(menu().dialog, nullptr) << "the dialog closed";
     EXPECT_EQ(shown_words(), (QStringList {"Bread", "Kiwi", "Receive", "Grey"}));
-    EXPECT_EQ(session->new_words, new_words + 3);
+    EXPECT_EQ(session().new_words, new_words + 3);
     EXPECT_EQ(profile->overall_statistics_block->to_learn->text(), "4");
     EXPECT_EQ(profile->session_statistics_block->to_learn->text(), QString::number(new_words + 3));
     ASSERT_FALSE(dialogs->shown.empty());
@@ -382,6 +381,7 @@ TEST_F(ImportTest, TheDialogIsUsedFromTheKeyboardAndEveryControlIsNamed)
     QTest::keyClicks(dialog->text_area, "kiwi");
     QTest::keyClick(dialog->text_area, Qt::Key_Return);
     QTest::keyClicks(dialog->text_area, "recieve");
+    EXPECT_EQ(dialog->table->rowCount(), 0) << "typing is reviewed after a pause";
     clock->advance(std::chrono::milliseconds(ImportDialog::REVIEW_DELAY_MS));
     wait_for_suggestions(*dialog);
     EXPECT_EQ(dialog->table->rowCount(), 2);
@@ -401,4 +401,44 @@ TEST_F(ImportTest, TheDialogIsUsedFromTheKeyboardAndEveryControlIsNamed)
     settle();
     EXPECT_EQ(menu().dialog, nullptr) << "Enter presses Add";
     EXPECT_EQ(shown_words(), (QStringList {"Kiwi", "Receive"}));
+}
+
+TEST_F(ImportTest, APracticeStoppedForAnEmptyVocabularyPlaysAgainAndNoQuestionIsAsked)
+{
+    learner = make_learner();
+    learner->toggle_only_from_vocabulary(true);
+    open();
+    practice->quillby_block->turn_off_play_btn();
+    ImportDialog* dialog = open_dialog();
+    paste(*dialog, "kiwi");
+    QTest::mouseClick(dialog->add_btn, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(practice->quillby_block->is_play_btn_on);
+    ASSERT_EQ(dialogs->shown.size(), 1U);
+    EXPECT_EQ(dialogs->shown[0].kind, "inform") << "Vocabulary only is on already";
+    EXPECT_EQ(dialogs->shown[0].text, "1 word added to your vocabulary.");
+}
+
+TEST_F(ImportTest, StopEndsTheLookForSuggestionsAndTheWordsStayAsTyped)
+{
+    open();
+    ImportDialog* dialog = open_dialog();
+    QString unknown;
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        unknown += QString("zq%1xv\n").arg(letter);
+    QApplication::clipboard()->setText(unknown);
+    dialog->text_area->paste();
+    EXPECT_EQ(dialog->suggestions_waiting(), 26) << "the table is shown before any suggestion";
+    EXPECT_TRUE(dialog->progress->isVisibleTo(dialog));
+    EXPECT_EQ(dialog->progress->maximum(), 26);
+    QTest::mouseClick(dialog->stop_btn, Qt::LeftButton);
+    EXPECT_EQ(dialog->suggestions_waiting(), 0);
+    EXPECT_FALSE(dialog->progress->isVisibleTo(dialog));
+    QTest::qWait(300);
+    settle();
+    EXPECT_EQ(column(*dialog, ImportDialog::StateColumn),
+              QStringList(26, "Not in the dictionary; no suggestion"))
+        << "answers that come after Stop are dropped";
+    EXPECT_EQ(dialog->add_btn->text(), "&Add 26 words");
+    dialog->reject();
 }
