@@ -365,6 +365,87 @@ class WordListFiles(unittest.TestCase):
                                 [word for word in british_only if word not in paired])
 
 
+# Regular inflections a sentence may use its word in, after the word as written, without its
+# final e or y, or with its last letter doubled.
+INFLECTIONS = ("s", "es", "ed", "d", "ing", "er", "est", "r", "st", "ies", "ied", "ier", "iest")
+EXAMPLE_MAX_WORDS = 20
+# Share of the high-priority words that must have a sentence: WordNet has examples for most.
+EXAMPLE_HIGH_COVERAGE = 0.7
+WORDNET_DIR = "/usr/share/wordnet"
+
+
+def irregular_forms():
+    """Base form -> its irregular inflections, from WordNet's exception lists."""
+    forms = {}
+    for name in ("noun", "verb", "adj", "adv"):
+        with open(os.path.join(WORDNET_DIR, f"{name}.exc"), encoding="ascii") as file:
+            for line in file:
+                inflected, *bases = line.split()
+                for base in bases:
+                    forms.setdefault(base, set()).add(inflected)
+    return forms
+
+
+def is_form_of(token, spelling, irregular):
+    if token == spelling or token in irregular.get(spelling, ()):
+        return True
+    bases = {spelling, spelling + spelling[-1]}
+    if spelling.endswith(("e", "y")):
+        bases.add(spelling[:-1])
+    if spelling.endswith("man"):
+        bases.add(spelling[:-3] + "men")
+    return any(token.startswith(base) and token[len(base):] in INFLECTIONS + ("",)
+               for base in bases)
+
+
+class ExampleSentenceFile(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.examples = read_json(os.path.join(ASSETS, "example_sentences"))
+        cls.lists = {name: read_json(os.path.join(ASSETS, name))["data"] for name, *_ in WORD_LISTS}
+        cls.words = {}
+        for data in cls.lists.values():
+            cls.words.update(data)
+
+    def test_shape_and_coverage(self):
+        self.assertIsInstance(self.examples, dict)
+        for word, sentences in self.examples.items():
+            with self.subTest(word=word):
+                self.assertIn(word, self.words)
+                self.assertIsInstance(sentences, list)
+                self.assertTrue(sentences)
+                self.assertEqual(len(set(sentences)), len(sentences))
+                for sentence in sentences:
+                    self.assertEqual(sentence, sentence.strip())
+                    self.assertTrue(2 <= len(sentence.split()) <= EXAMPLE_MAX_WORDS, sentence)
+        high = self.lists["high_priority_words"]
+        covered = sum(1 for word in high if word in self.examples)
+        self.assertGreaterEqual(covered / len(high), EXAMPLE_HIGH_COVERAGE)
+
+    @unittest.skipIf(not os.path.isdir(WORDNET_DIR), "WordNet is not installed")
+    def test_every_sentence_holds_its_word(self):
+        irregular = irregular_forms()
+        for word, sentences in self.examples.items():
+            american = self.words[word].get("AmE")
+            spellings = {word.lower()} | ({american.lower()} if american else set())
+            for sentence in sentences:
+                tokens = [token.lower() for token in TOKEN.findall(sentence)]
+                self.assertTrue(any(is_form_of(token, spelling, irregular)
+                                    for token in tokens for spelling in spellings),
+                                f"{word}: {sentence}")
+
+    def test_no_sentence_holds_an_unsafe_term_or_a_blocked_word(self):
+        terms = read_lines("unsafe_gloss_terms.txt")
+        pattern = re.compile(r"\b(" + "|".join(re.escape(term) for term in terms) + r")\b",
+                             re.IGNORECASE)
+        blocked = blocklist()
+        offending = [(word, sentence) for word, sentences in self.examples.items()
+                     for sentence in sentences
+                     if pattern.search(sentence)
+                     or {token.lower() for token in TOKEN.findall(sentence)} & blocked.keys()]
+        self.assertEqual(offending, [])
+
+
 class NounList(unittest.TestCase):
     def test_shape_and_count(self):
         nouns = read_json(os.path.join(REPO_DIR, "src", "core", "nouns", "nouns.dat"))
