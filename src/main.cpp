@@ -1,7 +1,8 @@
+#include "core/startup.h"
 #include "gui/main_loop.h"
-#include "platform/startup.h"
 
 int main(int argc, char** argv)
 {
-    return run_program([&] { start_mainloop(argc, argv); });
+    return run_program(
+        [&](const std::shared_ptr<SaveFile>& save_file) { start_mainloop(argc, argv, save_file); });
 }

@@ -29,68 +29,12 @@ namespace fs = std::filesystem;
 namespace save_file {
 namespace {
 
-// A file as it was when it was refused: the same file changed since (restored from a backup in
-// place, say) is judged afresh.
-struct FileVersion
-{
-    dev_t device;
-    ino_t inode;
-    off_t size;
-    std::int64_t changed_ns;
-
-    auto operator<=>(const FileVersion&) const = default;
-};
+using FileVersion = SaveFileOpening::FileVersion;
 
 FileVersion version_of(const struct stat& status)
 {
     return {status.st_dev, status.st_ino, status.st_size,
             std::int64_t(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec};
-}
-
-struct Refusal
-{
-    std::string reason;
-    bool damaged;
-};
-
-std::map<FileVersion, Refusal>& refused_files()
-{
-    static std::map<FileVersion, Refusal> refused;
-    return refused;
-}
-
-// One connection stays open between operations: closing a WAL database checkpoints it, which
-// would cost every save a second full write.
-std::shared_ptr<OpenFile>& cached_file()
-{
-    static std::shared_ptr<OpenFile> file;
-    return file;
-}
-
-std::unique_ptr<SaveFileLock>& held_lock()
-{
-    static std::unique_ptr<SaveFileLock> lock;
-    return lock;
-}
-
-// Only close_cached_file lets go of a lock, and it closes the connection first.
-SaveFileLock& lock_for(const fs::path& path)
-{
-    std::unique_ptr<SaveFileLock>& held = held_lock();
-    if (!held || held->save_file() != path) {
-        cached_file().reset();
-        held = std::make_unique<SaveFileLock>(path);
-    }
-    return *held;
-}
-
-[[noreturn]] void refuse_version(const fs::path& path, const FileVersion& version,
-                                 const std::string& reason, bool damaged)
-{
-    refused_files()[version] = {reason, damaged};
-    if (damaged)
-        throw DamagedSaveFileError(path, reason);
-    throw SaveFileError(path, reason);
 }
 
 // What SQLite reports about the file's content rather than about reading it.
@@ -249,7 +193,7 @@ struct Checked
 // Everything about the file that start-up may rely on, read in one snapshot: the schema, the
 // file's identity and every learner's row. The words are checked when they are first read.
 // Throws SqliteError, or SaveFileError for a file of a newer program.
-Checked check(SqliteConnection& connection, const fs::path& path)
+Checked check(SqliteConnection& connection, const fs::path& path, ExpectedSchemas& schemas)
 {
     SqliteTransaction snapshot(connection, "BEGIN");
     const auto version = static_cast<int>(pragma_integer(connection, "PRAGMA user_version"));
@@ -257,7 +201,7 @@ Checked check(SqliteConnection& connection, const fs::path& path)
         throw SaveFileError(path, "was written by a newer version of the program");
     if (version < 1)
         throw SqliteError(SQLITE_CORRUPT, "it has no schema of a save file");
-    check_schema(connection, version);
+    check_schema(connection, version, schemas);
     Checked checked {version, read_file_id(connection)};
     const std::vector<LearnerRow> learners = read_learner_rows(connection, version);
     if (version < current_schema_version())
@@ -311,12 +255,13 @@ std::unique_ptr<SqliteConnection> open_for_reading(const fs::path& path)
 
 // Opens the file for reading and checks it; recovers first from a rollback journal that a crash
 // left, since that recovery has to write.
-std::unique_ptr<SqliteConnection> open_checked(const fs::path& path, Checked& checked)
+std::unique_ptr<SqliteConnection> open_checked(const fs::path& path, Checked& checked,
+                                               ExpectedSchemas& schemas)
 {
     for (bool recovered = false;; recovered = true) {
         try {
             std::unique_ptr<SqliteConnection> reading = open_for_reading(path);
-            checked = check(*reading, path);
+            checked = check(*reading, path, schemas);
             return reading;
         } catch (const SqliteError& error) {
             if (error.code != SQLITE_READONLY_ROLLBACK || recovered)
@@ -327,8 +272,10 @@ std::unique_ptr<SqliteConnection> open_checked(const fs::path& path, Checked& ch
     }
 }
 
-std::shared_ptr<OpenFile> open_existing(const fs::path& path, const struct stat& status,
-                                        int descriptor)
+} // namespace
+
+std::shared_ptr<OpenFile> SaveFileOpening::open_existing(const fs::path& path,
+                                                         const struct stat& status, int descriptor)
 {
     const FileVersion version = version_of(status);
     if (const auto reason = not_ours(descriptor))
@@ -340,7 +287,7 @@ std::shared_ptr<OpenFile> open_existing(const fs::path& path, const struct stat&
     file->inode = status.st_ino;
     try {
         Checked checked {};
-        std::unique_ptr<SqliteConnection> reading = open_checked(path, checked);
+        std::unique_ptr<SqliteConnection> reading = open_checked(path, checked, schemas);
         file->file_id = checked.file_id;
 
         auto writing
@@ -392,12 +339,28 @@ std::shared_ptr<OpenFile> open_existing(const fs::path& path, const struct stat&
             refuse_version(path, version, std::string("is damaged: ") + error.what(), true);
         throw SaveFileError(path, error.what());
     } catch (const SaveFileError& error) {
-        refused_files()[version] = {error.what(), false};
+        refused[version] = {error.what(), false};
         throw;
     }
 }
 
-} // namespace
+void SaveFileOpening::refuse_version(const fs::path& path, const FileVersion& version,
+                                     const std::string& reason, bool damaged)
+{
+    refused[version] = {reason, damaged};
+    if (damaged)
+        throw DamagedSaveFileError(path, reason);
+    throw SaveFileError(path, reason);
+}
+
+SaveFileLock& SaveFileOpening::lock_for(const fs::path& path)
+{
+    if (!held || held->save_file() != path) {
+        cached.reset();
+        held = std::make_unique<SaveFileLock>(path);
+    }
+    return *held;
+}
 
 void give_back_free_pages(SqliteConnection& connection, const fs::path& path)
 {
@@ -417,19 +380,18 @@ void give_back_free_pages(SqliteConnection& connection, const fs::path& path)
     }
 }
 
-SaveFileLock::Result lock(const fs::path& path, std::string& error)
+SaveFileLock::Result SaveFileOpening::lock(const fs::path& path, std::string& error)
 {
-    SaveFileLock& held = lock_for(path);
-    const SaveFileLock::Result result = held.acquire();
-    error = held.error();
+    SaveFileLock& file_lock = lock_for(path);
+    const SaveFileLock::Result result = file_lock.acquire();
+    error = file_lock.error();
     return result;
 }
 
-std::shared_ptr<OpenFile> open_file(const fs::path& path)
+std::shared_ptr<OpenFile> SaveFileOpening::open_file(const fs::path& path)
 {
     struct stat status;
     const bool exists = ::stat(path.c_str(), &status) == 0;
-    std::shared_ptr<OpenFile>& cached = cached_file();
     if (cached
         && (!exists || cached->path != path || cached->device != status.st_dev
             || cached->inode != status.st_ino))
@@ -437,44 +399,44 @@ std::shared_ptr<OpenFile> open_file(const fs::path& path)
     if (exists && !S_ISREG(status.st_mode))
         throw DamagedSaveFileError(path, "is not a regular file");
     if (exists) {
-        const auto refused = refused_files().find(version_of(status));
-        if (refused != refused_files().end()) {
-            if (refused->second.damaged)
-                throw DamagedSaveFileError(path, refused->second.reason);
-            throw SaveFileError(path, refused->second.reason);
+        const auto refusal = refused.find(version_of(status));
+        if (refusal != refused.end()) {
+            if (refusal->second.damaged)
+                throw DamagedSaveFileError(path, refusal->second.reason);
+            throw SaveFileError(path, refusal->second.reason);
         }
     }
-    SaveFileLock& held = lock_for(path);
-    switch (held.acquire()) {
+    SaveFileLock& file_lock = lock_for(path);
+    switch (file_lock.acquire()) {
     case SaveFileLock::Result::Acquired:
         break;
     case SaveFileLock::Result::HeldElsewhere:
-        throw SaveFileError(path, held.error());
+        throw SaveFileError(path, file_lock.error());
     case SaveFileLock::Result::Unavailable:
         // Without a file there is nothing to guard; creating one will report the folder.
         if (exists)
-            throw SaveFileError(path, held.error());
+            throw SaveFileError(path, file_lock.error());
         break;
     }
     if (!exists)
         return nullptr;
     if (!cached)
-        cached = open_existing(path, status, held.file_descriptor());
+        cached = open_existing(path, status, file_lock.file_descriptor());
     return cached;
 }
 
-void refuse(OpenFile& file, const std::string& reason)
+void SaveFileOpening::refuse(OpenFile& file, const std::string& reason)
 {
     if (file.connection)
         checkpoint_on_close(*file.connection, false);
     struct stat status;
     const bool same_file = ::stat(file.path.c_str(), &status) == 0 && status.st_dev == file.device
         && status.st_ino == file.inode;
-    if (cached_file().get() == &file)
-        cached_file().reset();
+    if (cached.get() == &file)
+        cached.reset();
     const std::string message = "is damaged: " + reason;
     if (same_file)
-        refused_files()[version_of(status)] = {message, true};
+        refused[version_of(status)] = {message, true};
     throw DamagedSaveFileError(file.path, message);
 }
 
@@ -503,7 +465,7 @@ OpenFile create_database(const fs::path& path, int schema_version)
     return file;
 }
 
-void put_in_place(const fs::path& built, const fs::path& path)
+void SaveFileOpening::put_in_place(const fs::path& built, const fs::path& path)
 {
     for (const char* journal : {"-wal", "-shm", "-journal"}) {
         const fs::path left = with_suffix(path, journal);
@@ -543,10 +505,10 @@ void use_write_ahead_log(SqliteConnection& connection)
     connection.execute("PRAGMA journal_mode = WAL");
 }
 
-void close_cached_file()
+void SaveFileOpening::close()
 {
-    cached_file().reset();
-    held_lock().reset();
+    cached.reset();
+    held.reset();
 }
 
 } // namespace save_file

@@ -125,7 +125,7 @@ TEST(SaveCrash, KilledInTheMiddleOfSavesTheFileHoldsTheLastCompletedSave)
         }
         created = true;
         ASSERT_EQ(integrity_of(path), "ok");
-        std::optional<SaveData> data = load_save();
+        std::optional<SaveData> data = load_save(*home_save_file());
         ASSERT_TRUE(data);
         ASSERT_EQ(data->user_names(), (std::vector<std::string> {"Crash"}));
         User& saved = *data->find_user("Crash");
@@ -143,7 +143,7 @@ TEST(SaveCrash, KilledInTheMiddleOfSavesTheFileHoldsTheLastCompletedSave)
             }
         }
         completed = in_file;
-        SaveFile::close();
+        home_save_file()->close();
     }
     EXPECT_GT(completed, 200) << "too few saves happened to test much";
 }
@@ -199,12 +199,12 @@ TEST(SaveCrash, KilledWhileTheFileIsClosedTheNextStartReadsEverySave)
         }
 
         left_cut_short += cut_short(path);
-        std::optional<SaveData> data = load_save();
+        std::optional<SaveData> data = load_save(*home_save_file());
         ASSERT_TRUE(data);
         User& saved = *data->find_user("Crash");
         ASSERT_EQ(saved.attempts_correct, completed);
         ASSERT_EQ(saved.dictionaries->vocabulary.size(), std::size_t(completed) * 1500);
-        SaveFile::close();
+        home_save_file()->close();
         ASSERT_EQ(integrity_of(path), "ok");
     }
     std::cout << left_cut_short << " of 60 kills left the file shorter than its header says\n";
@@ -274,7 +274,7 @@ TEST(SaveCrash, KilledDuringTheSchemaStepTheFileReadsAsBefore)
     int kept_older = 0;
     for (int round = 0; round < 30; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        SaveFile::close();
+        home_save_file()->close();
         fs::remove_all(path.parent_path());
         get_savefile_path();
         write_bytes(path, older_bytes);
@@ -306,7 +306,7 @@ TEST(SaveCrash, KilledDuringTheSchemaStepTheFileReadsAsBefore)
             ASSERT_EQ(version, 3);
         }
         ASSERT_EQ(integrity_of(path), "ok");
-        std::optional<SaveData> data = load_save();
+        std::optional<SaveData> data = load_save(*home_save_file());
         ASSERT_TRUE(data);
         ASSERT_EQ(dump_save_data(*data), expected);
         for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path()))

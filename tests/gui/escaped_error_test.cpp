@@ -1,6 +1,6 @@
+#include "core/startup.h"
 #include "gui/guarded.h"
 #include "gui/quillby_application.h"
-#include "platform/startup.h"
 #include "support/temp_home.h"
 
 #include <QGuiApplication>
@@ -42,7 +42,7 @@ TEST(EscapedError, ErrorInAnEventHandlerEndsTheRunAndReleasesTheLock)
         TempHome home;
         const fs::path folder = home.path() / "state" / "Quillby";
         bool later_event_ran = false;
-        const int status = run_program([&] {
+        const int status = run_program([&](const auto&) {
             handler.schedule();
             QTimer::singleShot(5000, [&] { later_event_ran = true; });
             application->exec();

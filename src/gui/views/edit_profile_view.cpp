@@ -49,7 +49,7 @@ EditProfilePage::EditProfilePage(PageStack& parent, QuillbyApp& controller,
 void EditProfilePage::save_changes()
 {
     const std::string new_name = profile_edit_block->get_username();
-    const std::optional<SaveData> saved = load_save();
+    const std::optional<SaveData> saved = load_save(*controller.save_file());
     if (saved && new_name != current_user->name && saved->find_user(new_name)) {
         controller.dialogs().show_error(qt_text(fmt::format("User {} already exists", new_name)));
         return;
@@ -61,7 +61,7 @@ void EditProfilePage::save_changes()
         return;
     previous_page->user_block->update_profile();
     if (auto* main = qobject_cast<MainPage*>(previous_page->main_page.data())) {
-        std::optional<SaveData> fresh = load_save();
+        std::optional<SaveData> fresh = load_save(*controller.save_file());
         *main->saved_data = fresh ? std::move(*fresh) : SaveData {};
         main->saved_data->put_back(current_user);
         main->welcome_block->change_current_user(current_user);

@@ -59,7 +59,8 @@ void UserRegistrationPage::create_user()
         controller.dialogs().show_error(qt_text(fmt::format("User {} already exists", name)));
         return;
     }
-    current_user = std::make_shared<User>(name, registration_block->get_strict_spelling_value(),
+    current_user = std::make_shared<User>(controller.save_file(), name,
+                                          registration_block->get_strict_spelling_value(),
                                           avatar_for_new_user());
     session = std::make_shared<Session>();
     spdlog::info("User {} has been created", current_user->name);
@@ -69,7 +70,7 @@ void UserRegistrationPage::create_user()
 
 MainPage* UserRegistrationPage::main_page()
 {
-    std::optional<SaveData> fresh = load_save();
+    std::optional<SaveData> fresh = load_save(*controller.save_file());
     auto data = std::make_shared<SaveData>(fresh ? std::move(*fresh) : SaveData {});
     data->put_back(current_user);
     MainPage* new_main_page = build_main_page(controller, current_user, std::move(data), session);
