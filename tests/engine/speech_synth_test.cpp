@@ -2,10 +2,12 @@
 #include "speech/speech_synth_speaker.h"
 #include "speech/speech_synthesiser.h"
 #include "support/log_capture.h"
+#include "support/temp_home.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <future>
 #include <gtest/gtest.h>
 
@@ -129,4 +131,32 @@ TEST(SpeechSynthSpeaker, MissingSoundDeviceIsLoggedAndLaterRequestsStillRun)
         EXPECT_TRUE(messages[line].starts_with("Speech failed: Cannot open the sound device: "))
             << messages[line];
     EXPECT_EQ(speaking_lines(log).size(), 2u);
+}
+
+// Without voice data (the data folder named by ESPEAK_DATA_PATH empty) the synthesiser cannot
+// start: each request is logged and dropped, and the program goes on in silence. (Each test runs in
+// a process of its own, so the library starts here.)
+TEST(SpeechSynthSpeaker, WithoutVoiceDataRequestsAreLoggedAndTheProgramGoesOn)
+{
+    TempHome home; // an empty folder
+    const char* previous = std::getenv("ESPEAK_DATA_PATH");
+    const std::string kept = previous ? previous : "";
+    setenv("ESPEAK_DATA_PATH", home.path().c_str(), 1);
+    LogCapture log;
+    {
+        SpeechSynthSpeaker speaker(std::make_unique<SpeechDevice>());
+        for (int request = 0; request < 2; ++request) {
+            speaker.say("Colour", 0.5);
+            speaker.wait_until_quiet();
+            EXPECT_FALSE(speaker.is_speech_in_progress());
+        }
+    }
+    if (previous)
+        setenv("ESPEAK_DATA_PATH", kept.c_str(), 1);
+    else
+        unsetenv("ESPEAK_DATA_PATH");
+    std::size_t failures = 0;
+    for (const std::string& message : log.messages())
+        failures += message.starts_with("Speech failed: The speech synthesiser could not start");
+    EXPECT_EQ(failures, 2u);
 }
