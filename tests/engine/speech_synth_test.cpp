@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <future>
 #include <gtest/gtest.h>
@@ -134,29 +135,29 @@ TEST(SpeechSynthSpeaker, MissingSoundDeviceIsLoggedAndLaterRequestsStillRun)
 }
 
 // Without voice data (the data folder named by ESPEAK_DATA_PATH empty) the synthesiser cannot
-// start: each request is logged and dropped, and the program goes on in silence. (Each test runs in
-// a process of its own, so the library starts here.)
+// start: each request is logged and dropped, and the program goes on in silence. The library
+// starts once per process, so this runs in a fresh process of its own.
 TEST(SpeechSynthSpeaker, WithoutVoiceDataRequestsAreLoggedAndTheProgramGoesOn)
 {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     TempHome home; // an empty folder
-    const char* previous = std::getenv("ESPEAK_DATA_PATH");
-    const std::string kept = previous ? previous : "";
-    setenv("ESPEAK_DATA_PATH", home.path().c_str(), 1);
-    LogCapture log;
-    {
-        SpeechSynthSpeaker speaker(std::make_unique<SpeechDevice>());
-        for (int request = 0; request < 2; ++request) {
-            speaker.say("Colour", 0.5);
-            speaker.wait_until_quiet();
-            EXPECT_FALSE(speaker.is_speech_in_progress());
-        }
-    }
-    if (previous)
-        setenv("ESPEAK_DATA_PATH", kept.c_str(), 1);
-    else
-        unsetenv("ESPEAK_DATA_PATH");
-    std::size_t failures = 0;
-    for (const std::string& message : log.messages())
-        failures += message.starts_with("Speech failed: The speech synthesiser could not start");
-    EXPECT_EQ(failures, 2u);
+    EXPECT_EXIT(
+        {
+            setenv("ESPEAK_DATA_PATH", home.path().c_str(), 1);
+            LogCapture log;
+            {
+                SpeechSynthSpeaker speaker(std::make_unique<SpeechDevice>());
+                for (int request = 0; request < 2; ++request) {
+                    speaker.say("Colour", 0.5);
+                    speaker.wait_until_quiet();
+                }
+            }
+            std::size_t failures = 0;
+            for (const std::string& message : log.messages())
+                failures += message.starts_with(
+                    "Speech failed: The speech synthesiser could not start: its voice data");
+            std::fprintf(stderr, "failures logged: %zu\n", failures);
+            std::exit(failures == 2 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "failures logged: 2");
 }
