@@ -72,6 +72,24 @@ void check_writable(const OpenFile& file)
         throw SaveFileError(file.path, "cannot be written: it is read only");
 }
 
+// Around a write to the open file: marks it written, and notes how the write leaves the file
+// (whether it succeeded or not), so the next operation can tell another program's change.
+class LeftAs
+{
+public:
+    LeftAs(save_file::SaveFileOpening& opening, OpenFile& file)
+        : opening(opening)
+    {
+        file.written = true;
+    }
+    LeftAs(const LeftAs&) = delete;
+    LeftAs& operator=(const LeftAs&) = delete;
+    ~LeftAs() { opening.note_left_as(); }
+
+private:
+    save_file::SaveFileOpening& opening;
+};
+
 // What a failed operation on the open file means: damage found on the way refuses the file.
 [[noreturn]] void fail(save_file::SaveFileOpening& opening, OpenFile& file,
                        const SqliteError& error)
@@ -281,6 +299,9 @@ Dictionaries SaveFileAccess::read_stores(SaveFile& save_file, User& user)
         }
         return dictionaries;
     } catch (const SqliteError& error) {
+        // A learner refused on its first read is refused as a file refused at start is.
+        if (save_file::is_damage(error))
+            save_file.opening.refuse(*file, error.what());
         fail(save_file.opening, *file, error);
     }
 }
@@ -377,6 +398,7 @@ bool SaveFile::save(User& user)
         return true;
     }
     check_writable(*file);
+    const LeftAs left_as(opening, *file);
     try {
         save_file::use_write_ahead_log(*file->connection);
         SaveFileAccess::write_user(*file, user, changes);
@@ -393,6 +415,7 @@ bool SaveFile::rename(User& user, const std::string& new_name)
     if (!file)
         throw SaveFileError(path, "does not exist");
     check_writable(*file);
+    const LeftAs left_as(opening, *file);
     try {
         SqliteConnection& connection = *file->connection;
         save_file::use_write_ahead_log(connection);

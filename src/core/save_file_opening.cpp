@@ -29,28 +29,10 @@ namespace fs = std::filesystem;
 namespace save_file {
 namespace {
 
-using FileVersion = SaveFileOpening::FileVersion;
-
 FileVersion version_of(const struct stat& status)
 {
     return {status.st_dev, status.st_ino, status.st_size,
             std::int64_t(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec};
-}
-
-// What SQLite reports about the file's content rather than about reading it.
-bool is_damage(const SqliteError& error)
-{
-    switch (error.code & 0xff) {
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-    case SQLITE_FORMAT:
-    case SQLITE_MISMATCH:
-    case SQLITE_CONSTRAINT:
-    case SQLITE_ERROR:
-        return true;
-    default:
-        return false;
-    }
 }
 
 std::uint32_t big_endian(const unsigned char* bytes)
@@ -62,6 +44,14 @@ std::uint32_t big_endian(const unsigned char* bytes)
 // Refuses, before SQLite touches it, a file that is not a database of ours: SQLite would treat
 // an empty file as a new database and write into it. Read through the lock's descriptor: opening
 // and closing another descriptor of the file would drop SQLite's locks on it.
+std::string header_of(int descriptor)
+{
+    std::string header(100, '\0');
+    const ssize_t read = descriptor < 0 ? -1 : ::pread(descriptor, header.data(), header.size(), 0);
+    header.resize(read < 0 ? 0 : std::size_t(read));
+    return header;
+}
+
 std::optional<std::string> not_ours(int descriptor)
 {
     std::array<unsigned char, 100> header {};
@@ -274,6 +264,22 @@ std::unique_ptr<SqliteConnection> open_checked(const fs::path& path, Checked& ch
 
 } // namespace
 
+// What SQLite reports about the file's content rather than about reading it.
+bool is_damage(const SqliteError& error)
+{
+    switch (error.code & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_FORMAT:
+    case SQLITE_MISMATCH:
+    case SQLITE_CONSTRAINT:
+    case SQLITE_ERROR:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::shared_ptr<OpenFile> SaveFileOpening::open_existing(const fs::path& path,
                                                          const struct stat& status, int descriptor)
 {
@@ -285,6 +291,9 @@ std::shared_ptr<OpenFile> SaveFileOpening::open_existing(const fs::path& path,
     file->path = path;
     file->device = status.st_dev;
     file->inode = status.st_ino;
+    std::error_code ignored;
+    file->had_log = fs::exists(with_suffix(path, "-wal"), ignored);
+    file->had_index = fs::exists(with_suffix(path, "-shm"), ignored);
     try {
         Checked checked {};
         std::unique_ptr<SqliteConnection> reading = open_checked(path, checked, schemas);
@@ -392,9 +401,8 @@ std::shared_ptr<OpenFile> SaveFileOpening::open_file(const fs::path& path)
 {
     struct stat status;
     const bool exists = ::stat(path.c_str(), &status) == 0;
-    if (cached
-        && (!exists || cached->path != path || cached->device != status.st_dev
-            || cached->inode != status.st_ino))
+    // A file gone is made anew by the next save.
+    if (cached && (!exists || cached->path != path))
         cached.reset();
     if (exists && !S_ISREG(status.st_mode))
         throw DamagedSaveFileError(path, "is not a regular file");
@@ -420,15 +428,54 @@ std::shared_ptr<OpenFile> SaveFileOpening::open_file(const fs::path& path)
     }
     if (!exists)
         return nullptr;
-    if (!cached)
+    if (cached
+        && (version_of(status) != cached->left_as
+            || header_of(file_lock.file_descriptor()) != cached->left_header))
+        refuse_changed(status);
+    if (!cached) {
         cached = open_existing(path, status, file_lock.file_descriptor());
+        note_left_as();
+    }
     return cached;
+}
+
+void SaveFileOpening::note_left_as()
+{
+    struct stat status;
+    if (!cached || !held || ::stat(cached->path.c_str(), &status) != 0)
+        return;
+    cached->left_as = version_of(status);
+    cached->left_header = header_of(held->file_descriptor());
+}
+
+void SaveFileOpening::refuse_changed(const struct stat& status)
+{
+    // What the connection holds of the file is no longer true, and closing must not write it
+    // back over the other program's file.
+    checkpoint_on_close(*cached->connection, false);
+    const fs::path path = cached->path;
+    cached.reset();
+    const std::string reason = "was changed by another program while Quillby had it open, so "
+                               "Quillby no longer writes to it";
+    spdlog::error("The save file {} {}", path.string(), reason);
+    refuse_version(path, version_of(status), reason, false);
 }
 
 void SaveFileOpening::refuse(OpenFile& file, const std::string& reason)
 {
-    if (file.connection)
+    if (file.connection) {
         checkpoint_on_close(*file.connection, false);
+        // Outside a transaction nothing uses the connection any more: closed now, it takes the
+        // journals it made with it when nothing was ever written to them.
+        if (sqlite3_get_autocommit(file.connection->handle())) {
+            file.connection.reset();
+            std::error_code ignored;
+            if (!file.written && !file.had_log)
+                fs::remove(with_suffix(file.path, "-wal"), ignored);
+            if (!file.written && !file.had_index)
+                fs::remove(with_suffix(file.path, "-shm"), ignored);
+        }
+    }
     struct stat status;
     const bool same_file = ::stat(file.path.c_str(), &status) == 0 && status.st_dev == file.device
         && status.st_ino == file.inode;

@@ -4,6 +4,7 @@
 #include "core/save_file_lock.h"
 #include "core/save_file_schema.h"
 #include "core/sqlite_connection.h"
+#include "core/sqlite_error.h"
 
 #include <compare>
 #include <cstdint>
@@ -17,12 +18,34 @@
 // Opening, checking and creating the save file's database. Internal to the engine.
 namespace save_file {
 
+// A file as it was at one moment: the same file changed since (restored from a backup in place,
+// say) is another version.
+struct FileVersion
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t changed_ns = 0;
+
+    auto operator<=>(const FileVersion&) const = default;
+};
+
 struct OpenFile
 {
     std::filesystem::path path;
-    // Which file the connection has open, so a file replaced under it is opened afresh.
+    // Which file the connection has open.
     dev_t device = 0;
     ino_t inode = 0;
+    // The file as this object last left it (its version and its first 100 bytes): anything else
+    // found there before an operation was done by another program.
+    FileVersion left_as;
+    std::string left_header;
+    // Whether the journals were beside the file when it was opened, and whether this object has
+    // written to it since: a file refused before any write is left with no journal it did not
+    // have.
+    bool had_log = false;
+    bool had_index = false;
+    bool written = false;
     std::string file_id;
     std::unique_ptr<SqliteConnection> connection;
     // False on a read-only medium: the learners load and every save is refused.
@@ -59,20 +82,12 @@ public:
     // new file), each with a log line. Throws SaveFileError.
     void put_in_place(const std::filesystem::path& built, const std::filesystem::path& path);
 
+    // Notes the open file as this object leaves it after an operation, so that the next one
+    // can tell a change by another program.
+    void note_left_as();
+
     // Closes the kept connection and lets go of the lock; the files refused stay refused.
     void close();
-
-    // A file as it was when it was refused: the same file changed since (restored from a backup
-    // in place, say) is judged afresh.
-    struct FileVersion
-    {
-        dev_t device;
-        ino_t inode;
-        off_t size;
-        std::int64_t changed_ns;
-
-        auto operator<=>(const FileVersion&) const = default;
-    };
 
 private:
     struct Refusal
@@ -87,12 +102,19 @@ private:
                                             const struct stat& status, int descriptor);
     [[noreturn]] void refuse_version(const std::filesystem::path& path, const FileVersion& version,
                                      const std::string& reason, bool damaged);
+    // Refuses the file that another program changed while the connection was open, for good,
+    // before anything is read from or written to it. Throws SaveFileError.
+    [[noreturn]] void refuse_changed(const struct stat& status);
 
+    // Each file version refused, so it is never opened again.
     std::map<FileVersion, Refusal> refused;
     std::shared_ptr<OpenFile> cached;
     std::unique_ptr<SaveFileLock> held;
     ExpectedSchemas schemas;
 };
+
+// Whether the error is about the file's content rather than about reading it.
+bool is_damage(const SqliteError& error);
 
 // Creates a database of the current schema (or an older one, as earlier releases made it) with
 // a new identity at `path`, which must not exist. Throws SqliteError.

@@ -215,6 +215,11 @@ TEST_F(SaveFileTest, FilesThatBreakTheRulesAreRefusedAsDamagedAndNeverWritten)
         EXPECT_THROW(load_save(*home_save_file()), DamagedSaveFileError);
         home_save_file()->close();
         EXPECT_EQ(read_bytes(path), bytes);
+        // Nor is any journal left beside it that was not there.
+        std::vector<std::string> beside;
+        for (const auto& entry : fs::directory_iterator(path.parent_path()))
+            beside.push_back(entry.path().filename().string());
+        EXPECT_EQ(beside, (std::vector<std::string> {"savefile"}));
     }
 }
 

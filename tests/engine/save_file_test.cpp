@@ -404,7 +404,13 @@ TEST_F(SaveFileTest, AMissingOrBrokenWordListCreatesNoLearner)
                   assets / "high_priority_words");
     locations::set_resource_base(home.path());
 
-    EXPECT_THROW(User(home_save_file(), "Ann", false, "fox.png"), WordListError);
+    try {
+        User(home_save_file(), "Ann", false, "fox.png");
+        ADD_FAILURE() << "no error";
+    } catch (const WordListError& error) {
+        EXPECT_EQ(error.path, assets / "low_priority_words");
+        EXPECT_NE(std::string(error.what()).find(error.path.string()), std::string::npos);
+    }
     EXPECT_FALSE(fs::exists(path));
 
     write_bytes(assets / "low_priority_words", R"({"version": 1, "data": {"Apple": )");
