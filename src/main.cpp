@@ -4,5 +4,6 @@
 int main(int argc, char** argv)
 {
     return run_program(
-        [&](const std::shared_ptr<SaveFile>& save_file) { start_mainloop(argc, argv, save_file); });
+        [&](const std::shared_ptr<SaveFile>& save_file) { start_mainloop(argc, argv, save_file); },
+        platform::system_name(), [&] { ask_running_copy_to_show(argc, argv); });
 }

@@ -2,6 +2,7 @@
 
 #include "core/constants.h"
 #include "core/damaged_save_file_error.h"
+#include "core/load_save.h"
 #include "core/save_file_access.h"
 #include "core/save_file_error.h"
 #include "core/save_file_learners.h"
@@ -356,16 +357,10 @@ namespace {
 void create(const fs::path& path, User& user, save_file::SaveFileOpening& opening,
             ChangedEntries& changes)
 {
+    make_savefile_folder(path);
     fs::path building = path;
     building += ".new";
     std::error_code ignored;
-    // The folder may have gone while the program ran.
-    if (path.has_parent_path()) {
-        std::error_code error;
-        fs::create_directories(path.parent_path(), error);
-        if (error)
-            throw SaveFileError(path, "its folder cannot be created: " + error.message());
-    }
     // What a crash left of an earlier attempt: ours, half made, never in use.
     for (const char* part : {"", "-journal", "-wal", "-shm"})
         fs::remove(fs::path(building.string() + part), ignored);

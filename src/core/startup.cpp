@@ -34,7 +34,7 @@ std::string configure_paths_and_loggers(const std::string& system)
 }
 
 int run_program(const std::function<void(const std::shared_ptr<SaveFile>&)>& start_mainloop,
-                const std::string& system)
+                const std::string& system, const std::function<void()>& ask_running_copy)
 {
     std::string lock_path;
     try {
@@ -54,6 +54,13 @@ int run_program(const std::function<void(const std::shared_ptr<SaveFile>&)>& sta
         break;
     case InstanceLock::Result::HeldElsewhere:
         spdlog::error("Another instance of the program is already running.");
+        if (ask_running_copy) {
+            try {
+                ask_running_copy();
+            } catch (const std::exception& error) {
+                spdlog::error("Cannot ask the running copy to show its window: {}", error.what());
+            }
+        }
         return 1;
     case InstanceLock::Result::CannotOpen:
         spdlog::error("Cannot open the lock file {}: {}", lock_path, lock.error());

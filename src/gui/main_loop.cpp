@@ -3,8 +3,11 @@
 #include "gui/qt_message_log.h"
 #include "gui/quillby.h"
 #include "gui/quillby_application.h"
+#include "gui/second_start_listener.h"
+#include "platform/platform.h"
 #include "platform/required_resources.h"
 
+#include <QCoreApplication>
 #include <spdlog/spdlog.h>
 
 void start_mainloop(int& argc, char** argv, std::shared_ptr<SaveFile> save_file)
@@ -23,5 +26,16 @@ void run_window(QApplication& application, std::shared_ptr<SaveFile> save_file)
     seams.save_file = std::move(save_file);
     QuillbyApp window(std::move(seams));
     window.show();
+    const SecondStartListener second_starts(QString::fromStdString(platform::second_start_socket()),
+                                            window);
     application.exec();
+}
+
+void ask_running_copy_to_show(int& argc, char** argv)
+{
+    // The socket needs an event dispatcher; nothing of the screen is opened.
+    const QCoreApplication application(argc, argv);
+    if (SecondStartListener::ask_running_copy(
+            QString::fromStdString(platform::second_start_socket())))
+        spdlog::info("The running copy brought its window forward");
 }

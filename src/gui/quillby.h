@@ -2,6 +2,7 @@
 
 #include "core/save_data.h"
 #include "gui/dialogs.h"
+#include "gui/learner_state.h"
 #include "gui/scheduler.h"
 #include "gui/speaker.h"
 #include "platform/random_engine.h"
@@ -26,9 +27,9 @@ struct WindowSeams
     std::shared_ptr<SaveFile> save_file;
 };
 
-// The program's one window: title, size and place, dark look, the Help menu and the page stack in
-// which every page lies. It owns everything a page needs from outside (the seams below), so tests
-// can swap each one for a fake, and it reports failed saves in a message box.
+// The program's one window: title, size and place, dark look, the Vocabulary and Help menus and
+// the page stack in which every page lies. It owns everything a page needs from outside (the seams
+// below), so tests can swap each one for a fake, and it reports failed saves in a message box.
 class QuillbyApp : public QMainWindow
 {
     Q_OBJECT
@@ -57,6 +58,8 @@ public:
     PageStack& pages() const { return *page_stack; }
     // The one save file every learner is read from and saved to.
     const std::shared_ptr<SaveFile>& save_file() const { return seams.save_file; }
+    // Every learner, the one in use and its session.
+    LearnerState& learner_state() { return learners; }
 
     int center_x() const;
     int center_y() const;
@@ -77,6 +80,7 @@ private:
     void show_first_page(std::optional<SaveData> saved);
 
     WindowSeams seams;
+    LearnerState learners;
     PageStack* page_stack;
 };
 

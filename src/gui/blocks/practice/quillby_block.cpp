@@ -2,10 +2,12 @@
 
 #include "core/config.h"
 #include "core/constants.h"
+#include "core/session.h"
 #include "core/strings.h"
 #include "gui/blocks/practice/empty_vocabulary_dialog.h"
 #include "gui/blocks/practice/verdict_message.h"
 #include "gui/elements/cta_button.h"
+#include "gui/elements/custom_tool_tip.h"
 #include "gui/elements/entry_field.h"
 #include "gui/elements/fonts.h"
 #include "gui/elements/grid_placement.h"
@@ -19,12 +21,15 @@
 #include "gui/qt_text.h"
 #include "gui/quillby.h"
 #include "gui/speaker.h"
+#include "platform/locations.h"
 
+#include <QAction>
 #include <QGridLayout>
-#include <QShortcut>
+#include <QMenu>
 #include <QSlider>
 #include <algorithm>
 #include <cmath>
+#include <spdlog/spdlog.h>
 #include <stdexcept>
 
 using namespace std::chrono_literals;
@@ -34,6 +39,16 @@ namespace {
 constexpr int SLIDER_STEPS = 100;
 constexpr auto VERDICT_TIME = 2000ms;
 constexpr auto NEXT_WORD_DELAY = 1000ms;
+constexpr auto HINT_TIME = 2000ms;
+
+const QKeySequence REPLAY_KEYS(Qt::CTRL | Qt::Key_R);
+const QKeySequence SLOW_REPLAY_KEYS(Qt::CTRL | Qt::SHIFT | Qt::Key_R);
+const QKeySequence EXAMPLE_KEYS(Qt::CTRL | Qt::Key_E);
+
+QString key_text(const QKeySequence& keys)
+{
+    return keys.toString(QKeySequence::NativeText);
+}
 
 int slider_position(double volume)
 {
@@ -42,11 +57,8 @@ int slider_position(double volume)
 
 } // namespace
 
-QuillbyBlock::QuillbyBlock(QWidget* parent, QuillbyApp& controller,
-                           std::shared_ptr<User> current_user, std::shared_ptr<Session> session)
+QuillbyBlock::QuillbyBlock(QWidget* parent, QuillbyApp& controller)
     : BaseFrame(parent, controller, config::WINDOW_WIDTH - 430)
-    , current_user(std::move(current_user))
-    , session(std::move(session))
     , grid(tight_grid(this))
 {
     setObjectName("quillby_block");
@@ -64,6 +76,16 @@ QuillbyBlock::QuillbyBlock(QWidget* parent, QuillbyApp& controller,
     spellcheck_hint = new HintLabel(this, qt_text(strings::SPELLCHECK_HINT), 250);
     spellcheck_hint->setObjectName("spellcheck_hint");
     word_entry = create_word_entry_field();
+    // Ctrl+R is the play button's own click, so it follows the button's rules.
+    replay_action
+        = answer_field_action("Play it again", REPLAY_KEYS, [this] { play_word_btn->click(); });
+    slow_replay_action = answer_field_action("Play it slowly", SLOW_REPLAY_KEYS,
+                                             [this] { play(speech::SLOW_RATE); });
+    example_action
+        = answer_field_action("Say it in a sentence", EXAMPLE_KEYS, [this] { say_example(); });
+    word_entry->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(word_entry, &QWidget::customContextMenuRequested, this,
+            guarded([this](const QPoint& position) { show_answer_menu(position); }));
     spellcheck_btn = new CTAButton(
         this, qt_text(strings::CHECK), 125, 35, [this] { handle_enter(); },
         CTAButton::State::Disabled);
@@ -87,15 +109,35 @@ QuillbyBlock::QuillbyBlock(QWidget* parent, QuillbyApp& controller,
         if (dialog && !page_on_top())
             dialog->close();
     }));
+
+    LearnerState& learners = controller.learner_state();
+    connect(&learners, &LearnerState::profile_changed, this,
+            guarded([this] { follow_strict_spelling(); }));
+    // The next word played is drawn under the new setting.
+    connect(&learners, &LearnerState::play_mode_changed, this, guarded([this] {
+        if (word_dict)
+            drop_word();
+    }));
+    // Words stored while practice was blocked for an empty vocabulary let it play again.
+    connect(&learners, &LearnerState::vocabulary_changed, this, guarded([this] {
+        if (!vocabulary_is_empty_for_practice())
+            turn_on_play_btn();
+    }));
+}
+
+User& QuillbyBlock::learner() const
+{
+    return *controller.learner_state().user();
 }
 
 QuillbyBlock::~QuillbyBlock() = default;
 
 void QuillbyBlock::make_engine_parts()
 {
+    const std::shared_ptr<User>& learner = controller.learner_state().user();
     word_generator = std::make_unique<WordGenerator>(
-        current_user, [this] { handle_empty_vocabulary(); }, controller.random());
-    spell_checker = std::make_unique<SpellChecker>(current_user);
+        learner, [this] { handle_empty_vocabulary(); }, controller.random());
+    spell_checker = std::make_unique<SpellChecker>(learner);
 }
 
 PlayButton* QuillbyBlock::create_play_sound_btn()
@@ -103,8 +145,16 @@ PlayButton* QuillbyBlock::create_play_sound_btn()
     auto* button = new PlayButton(this);
     button->setObjectName("play_word_btn");
     button->setAccessibleName("Play the word");
+    play_word_tooltip
+        = new CustomToolTip(button,
+                            "Play the word. Shift with a click or Space plays it slowly, as "
+                                + key_text(SLOW_REPLAY_KEYS) + " does in the answer field.",
+                            controller.scheduler());
     is_play_btn_on = !vocabulary_is_empty_for_practice();
-    connect(button, &PlayButton::clicked, this, guarded([this] { on_play_clicked(); }));
+    connect(button, &PlayButton::clicked, this, guarded([this] {
+                const bool slowly = play_word_btn->click_modifiers() & Qt::ShiftModifier;
+                play(slowly ? speech::SLOW_RATE : speech::NORMAL_RATE);
+            }));
     return button;
 }
 
@@ -117,7 +167,7 @@ QSlider* QuillbyBlock::create_volume_slider()
     slider->setSingleStep(5);
     slider->setPageStep(10);
     slider->setFixedWidth(200);
-    slider->setValue(slider_position(current_user->volume));
+    slider->setValue(slider_position(learner().volume));
     connect(slider, &QSlider::sliderReleased, this, guarded([this] { change_volume(); }));
     // A keyboard, wheel or page step is saved at once; a drag only once released. The action
     // comes before the value moves, so the position is what counts.
@@ -136,17 +186,39 @@ EntryField* QuillbyBlock::create_word_entry_field()
         = new EntryField(this, {}, qt_text(strings::ENTRY_FIELD_PLACEHOLDER_TEXT), 250, true, 50);
     field->setObjectName("word_entry");
     field->setAccessibleName("Answer:");
-    field->setAccessibleDescription(
-        "Type the word you heard; Enter checks it, Control+R plays it again");
+    field->setAccessibleDescription("Type the word you heard; Enter checks it, "
+                                    + key_text(REPLAY_KEYS) + " plays it again, "
+                                    + key_text(SLOW_REPLAY_KEYS)
+                                    + " plays it slowly (so does Shift with a click or Space on "
+                                      "the play button), "
+                                    + key_text(EXAMPLE_KEYS) + " says it in a sentence");
     field->setFont(arial_font(18));
     connect(field, &QLineEdit::returnPressed, this, guarded([this] { handle_enter(); }));
     connect(field, &QLineEdit::textChanged, this, guarded([this] { on_entry_change(); }));
-    // Hearing the word again without leaving the field; it is the play button's own click, so it
-    // follows the button's rules.
-    auto* play_again = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), field, nullptr, nullptr,
-                                     Qt::WidgetShortcut);
-    connect(play_again, &QShortcut::activated, this, guarded([this] { play_word_btn->click(); }));
     return field;
+}
+
+QAction* QuillbyBlock::answer_field_action(const QString& text, const QKeySequence& keys,
+                                           std::function<void()> act)
+{
+    // The field's own keys: they act only while it has the focus, so a covered page, which
+    // cannot have it, hears none of them.
+    auto* action = new QAction(text, word_entry);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    word_entry->addAction(action);
+    connect(action, &QAction::triggered, this, guarded(std::move(act)));
+    return action;
+}
+
+void QuillbyBlock::show_answer_menu(const QPoint& position)
+{
+    QMenu* menu = word_entry->createStandardContextMenu();
+    menu->setObjectName("answer_menu");
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    menu->addActions({replay_action, slow_replay_action, example_action});
+    menu->popup(word_entry->mapToGlobal(position));
 }
 
 double QuillbyBlock::volume() const
@@ -156,7 +228,8 @@ double QuillbyBlock::volume() const
 
 bool QuillbyBlock::vocabulary_is_empty_for_practice() const
 {
-    return current_user->only_from_vocabulary && current_user->dictionaries->vocabulary.empty();
+    User& user = learner();
+    return user.only_from_vocabulary && user.dictionaries->vocabulary.empty();
 }
 
 bool QuillbyBlock::page_on_top() const
@@ -164,7 +237,7 @@ bool QuillbyBlock::page_on_top() const
     return controller.pages().is_top(parentWidget());
 }
 
-void QuillbyBlock::on_play_clicked()
+void QuillbyBlock::play(double rate)
 {
     if (!is_play_btn_on) {
         // The learner may have added words or left vocabulary-only mode since it was blocked.
@@ -174,15 +247,69 @@ void QuillbyBlock::on_play_clicked()
         }
         turn_on_play_btn();
     }
-    say_word();
+    say_word(rate);
 }
 
-void QuillbyBlock::say_word()
+void QuillbyBlock::say_word(double rate)
 {
-    if (!word_dict)
+    if (!word_dict) {
         new_word();
+        rate = speech::NORMAL_RATE;
+    }
     if (word_dict)
-        controller.speaker().say(word_dict->word, volume());
+        controller.speaker().say(word_dict->word, volume(), rate);
+}
+
+void QuillbyBlock::say_example()
+{
+    if (!word_dict) {
+        play(speech::NORMAL_RATE);
+        return;
+    }
+    const ExampleSentences* shipped = examples();
+    if (!shipped) {
+        show_in_spelling_hint("Example sentences are not installed");
+        return;
+    }
+    const std::vector<std::string>& sentences = shipped->sentences_for(word_dict->word);
+    if (sentences.empty()) {
+        show_in_spelling_hint("No example sentence for this word");
+        return;
+    }
+    const std::size_t chosen
+        = std::uniform_int_distribution<std::size_t>(0, sentences.size() - 1)(controller.random());
+    controller.speaker().say(sentences[chosen], volume(), speech::NORMAL_RATE);
+}
+
+const ExampleSentences* QuillbyBlock::examples()
+{
+    if (!example_sentences && !examples_unreadable) {
+        try {
+            example_sentences = ExampleSentences::read(get_path("assets", "example_sentences"));
+        } catch (const std::runtime_error& error) {
+            // Practice goes on without them; the hint tells the learner.
+            spdlog::error("{}", error.what());
+            examples_unreadable = true;
+        }
+    }
+    return example_sentences ? &*example_sentences : nullptr;
+}
+
+void QuillbyBlock::show_in_spelling_hint(const QString& text)
+{
+    spelling_hint->clear_all();
+    spelling_hint->setText(text);
+    controller.scheduler().after(HINT_TIME, this, [this, shown = ++hint_serial] {
+        if (shown == hint_serial)
+            restore_spelling_hint();
+    });
+}
+
+void QuillbyBlock::restore_spelling_hint()
+{
+    spelling_hint->clear_all();
+    if (word_dict && learner().strict_spelling)
+        display_spelling_hint();
 }
 
 void QuillbyBlock::say_word_later(unsigned long long word_when_scheduled)
@@ -195,6 +322,7 @@ void QuillbyBlock::say_word_later(unsigned long long word_when_scheduled)
 
 void QuillbyBlock::new_word()
 {
+    ++hint_serial;
     spelling_hint->clear_all();
     const bool had_word = word_dict.has_value();
     word_dict = word_generator->generate_word();
@@ -206,9 +334,16 @@ void QuillbyBlock::new_word()
         }
         return;
     }
-    if (current_user->strict_spelling && word_dict->entry->spelling())
-        display_spelling_hint();
+    restore_spelling_hint();
     on_new_word(*word_dict);
+}
+
+void QuillbyBlock::follow_strict_spelling()
+{
+    if (learner().strict_spelling)
+        display_spelling_hint();
+    else
+        spelling_hint->clear_all();
 }
 
 void QuillbyBlock::display_spelling_hint()
@@ -254,9 +389,9 @@ void QuillbyBlock::perform_spellcheck()
         show_validation_label(constants::NO_WORD_DICT);
         return;
     }
-    if (!session)
-        throw std::logic_error("The practice page was shown before it had a session");
-    // The record is kept: a nested event loop (a message box) must not change what is judged.
+    // Held here: a nested event loop (a message box) must not change what is judged or where it
+    // counts. No page that is shown meanwhile lists the stores, so nobody is told of the change.
+    const std::shared_ptr<Session> session = controller.learner_state().session();
     const WordRecord asked = *word_dict;
     const QString typed = word_entry->text();
     const std::string_view status
@@ -268,6 +403,7 @@ void QuillbyBlock::perform_spellcheck()
 
 void QuillbyBlock::update_session_stats(std::string_view status)
 {
+    Session* session = controller.learner_state().session().get();
     if (status == constants::CORRECT)
         session->increment_attempts_correct();
     else if (status == constants::INCORRECT)
@@ -346,8 +482,8 @@ void QuillbyBlock::change_volume()
 
 void QuillbyBlock::save_volume(int position)
 {
-    if (position != slider_position(current_user->volume))
-        current_user->set_volume(position / double(SLIDER_STEPS));
+    if (position != slider_position(learner().volume))
+        learner().set_volume(position / double(SLIDER_STEPS));
 }
 
 void QuillbyBlock::handle_empty_vocabulary()
@@ -376,7 +512,7 @@ void QuillbyBlock::show_empty_vocab_message()
     // A page the learner does not see never opens a dialog.
     if (!page_on_top())
         return;
-    dialog = new EmptyVocabularyDialog(this, current_user->only_from_vocabulary,
+    dialog = new EmptyVocabularyDialog(this, learner().only_from_vocabulary,
                                        [this](bool on) { on_only_vocabulary_switched(on); });
     center_dialog();
     turn_off_play_btn();
@@ -394,20 +530,19 @@ void QuillbyBlock::center_dialog()
 
 void QuillbyBlock::on_only_vocabulary_switched(bool on)
 {
-    current_user->toggle_only_from_vocabulary(on);
+    controller.learner_state().set_only_from_vocabulary(on);
     if (!on) {
         turn_on_play_btn();
         new_word();
     }
 }
 
-void QuillbyBlock::update_user(std::shared_ptr<User> new_user)
+void QuillbyBlock::update_user()
 {
-    current_user = std::move(new_user);
     make_engine_parts();
     {
         const QSignalBlocker quiet(volume_slider);
-        volume_slider->setValue(slider_position(current_user->volume));
+        volume_slider->setValue(slider_position(learner().volume));
     }
     drop_word();
     is_play_btn_on = !vocabulary_is_empty_for_practice();
@@ -418,6 +553,7 @@ void QuillbyBlock::drop_word()
     const bool had_word = word_dict.has_value();
     word_dict.reset();
     ++word_serial;
+    ++hint_serial;
     spelling_hint->clear_all();
     if (had_word) {
         for (const auto& listener : word_dropped_listeners)
