@@ -7,7 +7,9 @@
 //   loop idle;
 // - the resident memory of the program, as main runs it offscreen (but on a clock moved by hand)
 //   with 50 learners, after 250 answers on its practice page at a learner's pace.
+#include "core/required_resources.h"
 #include "core/save_file.h"
+#include "core/startup.h"
 #include "core/user.h"
 #include "full_size_resources.h"
 #include "gui/blocks/content_block.h"
@@ -28,8 +30,6 @@
 #include "gui/views/practice_view.h"
 #include "gui/views/user_registration_view.h"
 #include "manual_clock.h"
-#include "platform/required_resources.h"
-#include "core/startup.h"
 #include "stopwatch.h"
 
 #include <QAbstractEventDispatcher>

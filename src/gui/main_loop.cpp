@@ -1,11 +1,11 @@
 #include "gui/main_loop.h"
 
+#include "core/required_resources.h"
 #include "gui/qt_message_log.h"
 #include "gui/quillby.h"
 #include "gui/quillby_application.h"
 #include "gui/second_start_listener.h"
 #include "platform/platform.h"
-#include "platform/required_resources.h"
 
 #include <QCoreApplication>
 #include <spdlog/spdlog.h>
