@@ -70,8 +70,8 @@ KILLING_CONCEPTS = frozenset({
 DERIVING_CATEGORIES = frozenset({"insult", "slur"})
 
 _OFFENSIVE_GLOSS = re.compile(
-    r"\b(offensive|obscene|vulgar|disparaging|derogatory|contemptuous) (term|terms|name|names|"
-    r"word|words|slang|reference|expression)\b|\bethnic slur\b|\bregarded as offensive\b",
+    r"\b(offensive|obscene|vulgar|disparaging|derogatory|contemptuous|pejorative) (term|terms|name|"
+    r"names|word|words|slang|reference|expression)\b|\bethnic slur\b|\bregarded as offensive\b",
     re.IGNORECASE,
 )
 _SEXUAL_GLOSS = re.compile(
