@@ -23,9 +23,6 @@ inline constexpr int STATISTICS_FONT_SIZE = 26;
 inline constexpr int TIMES_TO_SPELL_IF_CORRECT = 3;
 inline constexpr int TIMES_TO_SPELL_IF_INCORRECT = 10;
 
-inline constexpr std::string_view GREEN = "#6bbe66";
-inline constexpr std::string_view RED = "#ff4141";
-
 inline constexpr std::array<std::string_view, 5> MACOS_VOICES
     = {"Daniel", "Karen", "Samantha", "Moira", "Tessa"};
 

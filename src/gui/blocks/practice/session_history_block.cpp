@@ -10,6 +10,7 @@
 #include "gui/elements/fonts.h"
 #include "gui/elements/grid_placement.h"
 #include "gui/elements/pictures.h"
+#include "gui/palette.h"
 #include "gui/qt_text.h"
 #include "gui/quillby.h"
 
@@ -35,10 +36,10 @@ QLabel* plain_label(QWidget* parent, const QString& text = {})
     return label;
 }
 
-void colour(QLabel& label, std::string_view colour)
+void colour(QLabel& label, const QColor& colour)
 {
     QPalette colours = label.palette();
-    colours.setColor(QPalette::WindowText, QColor(qt_text(colour)));
+    colours.setColor(QPalette::WindowText, colour);
     label.setPalette(colours);
 }
 
@@ -140,7 +141,7 @@ void SessionHistoryBlock::redraw()
         const std::size_t answer = statuses.size() - 1 - position;
         const bool correct = statuses[answer] == constants::CORRECT;
         status.setText(QString::fromStdString(statuses[answer]));
-        colour(status, correct ? config::GREEN : config::RED);
+        colour(status, correct ? palette::GREEN : palette::RED);
         const std::string line = correct
             ? corrections[answer]
             : corrections[answer] + ". You wrote " + user_input[answer];
