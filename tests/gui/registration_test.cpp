@@ -1,5 +1,6 @@
 #include "gui/blocks/content_block.h"
 #include "gui/elements/strict_spelling_switch.h"
+#include "gui/palette.h"
 #include "gui/views/change_user_view.h"
 #include "support/file_size_limit.h"
 #include "support/log_capture.h"
@@ -79,7 +80,7 @@ TEST_F(RegistrationTest, TheNameFieldDecidesTheButtonAndKeepsTheNameAsTyped)
     for (const auto& row : table) {
         field->setText(row.typed);
         EXPECT_EQ(page->save_btn->isEnabled(), row.enabled) << row.typed.toStdString();
-        EXPECT_EQ(page->save_btn->fill(), row.enabled ? "#246ba3" : "#565b5e");
+        EXPECT_EQ(page->save_btn->fill(), row.enabled ? palette::ACCENT : palette::STEEL_GREY);
     }
     field->clear();
     QTest::keyClicks(field, QString(20, 'a') + "b");

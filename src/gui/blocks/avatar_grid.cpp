@@ -3,6 +3,7 @@
 #include "gui/blocks/avatar_button.h"
 #include "gui/elements/avatars.h"
 #include "gui/guarded.h"
+#include "gui/palette.h"
 #include "gui/qt_text.h"
 
 #include <QFileInfo>
@@ -24,7 +25,7 @@ AvatarGrid::AvatarGrid(QWidget* parent, std::function<void(const std::string&)> 
     setFixedSize(SIDE, SIDE);
     setAutoFillBackground(true);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor("#2b2b2b"));
+    colours.setColor(QPalette::Window, palette::BLOCK_BACKGROUND);
     setPalette(colours);
 
     std::vector<AvatarPicture> pictures = avatar_pictures(PICTURE_SIZE);

@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "core/strings.h"
 #include "core/user.h"
+#include "gui/dark_theme.h"
 #include "gui/elements/cta_button.h"
 #include "gui/elements/entry_field.h"
 #include "gui/elements/fonts.h"
@@ -109,12 +110,7 @@ void VocabularyBlock::build_layout()
     sorting->setFont(arial_font(10));
     sorting->setFixedSize(110, 20);
     sorting->setCursor(Qt::ArrowCursor);
-    sorting->setStyleSheet(
-        "QComboBox { background-color: #343638; color: #dce4ee; border: 1px solid #565b5e;"
-        " border-radius: 4px; padding: 0 4px; }"
-        "QComboBox:focus { border-color: #9ecbf0; }"
-        "QComboBox QAbstractItemView { background-color: #2b2b2b; color: #dce4ee;"
-        " selection-background-color: #246ba3; }");
+    sorting->setStyleSheet(theme::sorting_sheet());
     for (const std::string_view option : strings::SORTING_OPTIONS)
         sorting->addItem(qt_text(option));
     sorting->setCurrentIndex(-1);
