@@ -23,6 +23,8 @@ public:
     explicit SpeechEngineSpeaker(EngineFactory make_engine,
                                  RandomEngine random = RandomEngine(unseeded_random_engine()()));
 
+    // An engine that cannot list its voices is logged as "Speech failed: ..." like a failure
+    // while speaking.
     void say(const std::string& word, double volume);
 
     // The identifier of one voice whose identifier contains "EN", chosen uniformly at random;
