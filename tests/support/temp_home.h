@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-// Points HOME and the XDG folders at a fresh temporary folder for the lifetime of the object,
-// so no test reads or writes the real home folder. Restores the old values afterwards.
+// Points HOME and the XDG folders (and APPDATA on Windows) at a fresh temporary folder for the
+// lifetime of the object, so no test reads or writes the real home folder. Restores the old
+// values afterwards.
 class TempHome
 {
 public:
