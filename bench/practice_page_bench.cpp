@@ -75,8 +75,8 @@ void BM_enter_to_verdict_and_history_row(benchmark::State& state)
 {
     Household& family = household();
     const auto window = family.window(std::make_unique<SilentSpeaker>());
-    PracticePage* page
-        = build_practice_page(*window, family.learner, nullptr, std::make_shared<Session>());
+    window->learner_state().add(family.learner);
+    PracticePage* page = build_practice_page(*window, nullptr);
     settle();
     QuillbyBlock& block = *page->quillby_block;
     block.play_word_btn->click();
@@ -109,8 +109,8 @@ void BM_play_press_to_say_returning(benchmark::State& state)
 {
     Household& family = household();
     const auto window = family.window(std::make_unique<SystemSpeaker>());
-    PracticePage* page
-        = build_practice_page(*window, family.learner, nullptr, std::make_shared<Session>());
+    window->learner_state().add(family.learner);
+    PracticePage* page = build_practice_page(*window, nullptr);
     settle();
     QuillbyBlock& block = *page->quillby_block;
     const bool with_word = state.range(0) == 1;
@@ -138,11 +138,11 @@ void BM_build_practice_page(benchmark::State& state)
 {
     Household& family = household();
     const auto window = family.window(std::make_unique<SilentSpeaker>());
+    window->learner_state().add(family.learner);
     Stopwatch watch;
     for (auto _ : state) {
         watch.start();
-        PracticePage* page
-            = build_practice_page(*window, family.learner, nullptr, std::make_shared<Session>());
+        PracticePage* page = build_practice_page(*window, nullptr);
         // Shown, laid out and painted.
         settle();
         watch.stop(state);

@@ -1,8 +1,9 @@
 // Figures of the save file with full-size word lists: a save after one judged answer with 1, 10
-// and 50 learners in the file and with vocabularies of 0 and 10,000 words, creating a learner
-// (the first of a file and one more), what each learner adds to the file, reading the file and
-// the last learner at start (in a process of its own), the memory a learner's stores take once
-// read, and the schema step that brings a file of 50 learners of the previous schema up to date.
+// and 50 learners in the file (its time and the bytes it writes) and with vocabularies of 0 and
+// 10,000 words, creating a learner (the first of a file and one more), what each learner adds to
+// the file, reading the file and the last learner at start (in a process of its own), the memory a
+// learner's stores take once read, and the schema step that brings a file of 50 learners of the
+// previous schema up to date.
 #include "core/constants.h"
 #include "core/definitions_json.h"
 #include "core/load_dictionary.h"
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <malloc.h>
 #include <map>
 #include <spawn.h>
@@ -66,6 +68,19 @@ std::uintmax_t closed_file_size(const fs::path& path)
 {
     SaveFile::close();
     return fs::file_size(path);
+}
+
+// What the process has written so far through write calls ("wchar" of /proc/self/io): the
+// save file, its write-ahead log and anything else, whether or not it reached the disk yet.
+double bytes_written_so_far()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    double value = 0;
+    while (io >> key >> value)
+        if (key == "wchar:")
+            return value;
+    return 0;
 }
 
 // Bytes the allocator has handed out and not had back: unlike the resident size, not hidden by
@@ -153,16 +168,20 @@ void BM_save_after_answer(benchmark::State& state)
     Household& family = household();
     family.grow_to(static_cast<std::size_t>(state.range(0)));
     std::vector<double> samples;
+    std::vector<double> written;
     for (auto _ : state) {
+        const double written_before = bytes_written_so_far();
         const auto start = std::chrono::steady_clock::now();
         family.answer();
         const double elapsed = seconds_since(start);
+        written.push_back(bytes_written_so_far() - written_before);
         state.SetIterationTime(elapsed);
         samples.push_back(elapsed * 1e3);
     }
     const double middle = median(samples);
     save_medians()[state.range(0)] = middle;
     state.counters["median_ms"] = middle;
+    state.counters["median_KiB_written"] = median(written) / 1024.0;
     if (state.range(0) != 1 && save_medians().contains(1))
         state.counters["median_vs_1_learner"] = middle / save_medians()[1];
 }

@@ -4,16 +4,20 @@
 // - a change of user through the change-user page, 50 learners in the file: from "Change user"
 //   on the main page to the chosen learner's practice page shown and the loop idle;
 // - registering a learner: from "Create user" to the new learner's practice page shown and the
-//   loop idle.
+//   loop idle;
+// - the resident memory of the program, as main runs it offscreen (but on a clock moved by hand)
+//   with 50 learners, after 250 answers on its practice page at a learner's pace.
 #include "core/save_file.h"
 #include "core/user.h"
 #include "full_size_resources.h"
 #include "gui/blocks/content_block.h"
+#include "gui/blocks/practice/quillby_block.h"
 #include "gui/blocks/registration_edit_block.h"
 #include "gui/blocks/welcome_block.h"
 #include "gui/elements/button.h"
 #include "gui/elements/cta_button.h"
 #include "gui/elements/entry_field.h"
+#include "gui/elements/play_button.h"
 #include "gui/main_loop.h"
 #include "gui/page_stack.h"
 #include "gui/qt_message_log.h"
@@ -23,6 +27,7 @@
 #include "gui/views/main_view.h"
 #include "gui/views/practice_view.h"
 #include "gui/views/user_registration_view.h"
+#include "manual_clock.h"
 #include "platform/required_resources.h"
 #include "platform/startup.h"
 #include "stopwatch.h"
@@ -31,15 +36,19 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QTest>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+
+using namespace std::chrono_literals;
 
 extern char** environ;
 
@@ -69,6 +78,78 @@ int run_start_up_child(int argc, char** argv, int report)
     });
 }
 
+// Kibibytes of the process's memory in RAM now ("VmRSS" of /proc/self/status).
+double resident_kib()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        double value = 0;
+        if (key == "VmRSS:" && status >> value)
+            return value;
+        status.ignore(256, '\n');
+    }
+    return 0;
+}
+
+// Lets the event loop run until it has nothing left to do.
+void run_until_idle()
+{
+    QEventLoop loop;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The program as main runs it, on a clock moved by hand, driven from its first page: "Continue
+// Learning", then `answers` answers typed and entered, every other one right, at a learner's
+// pace (three seconds each, so each verdict has gone before the next answer). Then it writes its
+// resident kibibytes to `report` as text and closes its window.
+int run_answers_child(int argc, char** argv, int report, int answers)
+{
+    return run_program([&] {
+        install_qt_message_log();
+        check_required_resources();
+        QuillbyApplication application(argc, argv);
+        WindowSeams seams;
+        auto manual = std::make_unique<ManualClock>();
+        ManualClock& clock = *manual;
+        seams.scheduler = std::move(manual);
+        QuillbyApp window(std::move(seams));
+        window.show();
+        QTimer::singleShot(0, [&] {
+            auto* main = qobject_cast<MainPage*>(window.pages().top());
+            if (!main) {
+                QApplication::closeAllWindows();
+                return;
+            }
+            main->welcome_block->cta_button->click();
+            run_until_idle();
+            auto* practice = qobject_cast<PracticePage*>(window.pages().top());
+            if (!practice) {
+                QApplication::closeAllWindows();
+                return;
+            }
+            QuillbyBlock& block = *practice->quillby_block;
+            block.play_word_btn->click();
+            for (int answer = 0; answer < answers && block.word_dict; ++answer) {
+                const std::string typed = block.word_dict->word + (answer % 2 ? "" : "x");
+                block.word_entry->setText(QString::fromStdString(typed));
+                QTest::keyClick(block.word_entry, Qt::Key_Return);
+                run_until_idle();
+                clock.advance(3000ms);
+                QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                run_until_idle();
+            }
+            const std::string kib = std::to_string(resident_kib());
+            (void)!write(report, kib.data(), kib.size());
+            QApplication::closeAllWindows();
+        });
+        application.exec();
+        application.rethrow_escaped_error();
+    });
+}
+
 std::string own_executable()
 {
     return fs::read_symlink("/proc/self/exe").string();
@@ -87,15 +168,6 @@ void use_data_folder(const std::string& name, int learners)
     for (int index = 1; index <= learners; ++index)
         User("Learner " + std::to_string(index), false, "fox.png");
     SaveFile::close();
-}
-
-// Lets the event loop run until it has nothing left to do.
-void run_until_idle()
-{
-    QEventLoop loop;
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                     &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 // The start-up figure with one learner, for the ratio.
@@ -150,6 +222,46 @@ BENCHMARK(BM_start_up_to_first_page_idle)
     ->Arg(50)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+void BM_resident_memory_after_answers(benchmark::State& state)
+{
+    constexpr int answers = 250;
+    use_data_folder("answers_50", 50);
+    const std::string program = own_executable();
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    for (auto _ : state) {
+        int report[2];
+        if (pipe(report) != 0)
+            state.SkipWithError("no pipe");
+        const std::string descriptor = std::to_string(report[1]);
+        const std::string count = std::to_string(answers);
+        char* arguments[]
+            = {const_cast<char*>(program.c_str()), const_cast<char*>("--answers-child"),
+               const_cast<char*>(descriptor.c_str()), const_cast<char*>(count.c_str()), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, report[0]);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        pid_t child = 0;
+        const int spawned
+            = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ);
+        close(report[1]);
+        char text[64] = {};
+        const ssize_t length = spawned == 0 ? read(report[0], text, sizeof text - 1) : -1;
+        close(report[0]);
+        posix_spawn_file_actions_destroy(&actions);
+        int status = 0;
+        if (spawned == 0)
+            waitpid(child, &status, 0);
+        if (length <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the program did not answer and end normally");
+            break;
+        }
+        state.counters["resident_MiB"] = std::atof(text) / 1024.0;
+    }
+    state.counters["answers"] = answers;
+}
+BENCHMARK(BM_resident_memory_after_answers)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A returning start's window, shown, on the real seams.
 std::unique_ptr<QuillbyApp> started_window()
@@ -229,6 +341,10 @@ BENCHMARK(BM_create_user_to_practice_page)->UseManualTime()->Unit(benchmark::kMi
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::string(argv[1]) == "--answers-child") {
+        int child_argc = 1;
+        return run_answers_child(child_argc, argv, std::atoi(argv[2]), std::atoi(argv[3]));
+    }
     if (argc == 3 && std::string(argv[1]) == "--start-up-child") {
         int child_argc = 1;
         return run_start_up_child(child_argc, argv, std::atoi(argv[2]));

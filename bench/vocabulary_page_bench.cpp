@@ -63,7 +63,8 @@ struct OpenPage
         seams.scheduler = std::make_unique<ManualClock>();
         window = std::make_unique<QuillbyApp>(std::move(seams));
         window->show();
-        page = new VocabularyPage(window->pages(), *window, std::move(learner), nullptr);
+        window->learner_state().add(std::move(learner));
+        page = new VocabularyPage(window->pages(), *window, nullptr);
         settle();
     }
 

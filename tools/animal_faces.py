@@ -78,6 +78,8 @@ def eyes(spread, y, size=1.0):
 
 
 def cheeks(spread, y):
+    """The blush, translucent, so it must lie on the face: a cheek that could pass the head's
+    outline is drawn inside() it."""
     return both_sides(ellipse(MIDDLE - spread, y, 7, 4.2, BLUSH, opacity=0.45))
 
 
@@ -139,7 +141,7 @@ def deer():
         head,
         ellipse(MIDDLE, 98, 15, 13, light),
         both_sides(circle(48, 40, 2.6, light), circle(56, 46, 2.2, light)),
-        eyes(16, 62), cheeks(27, 77),
+        eyes(16, 62), clipped("head", head, cheeks(27, 77)),
         round_nose(93, 7.5, 5.5), smile(97, 6))
 
 
@@ -236,11 +238,11 @@ def equine_face(fur, muzzle, mane, marks, nostril, forelock_marks=()):
                         opacity=0.6)),
         head,
         clipped("head", head, *marks,
-                ellipse(MIDDLE, 106, 31, 18, muzzle)),
+                ellipse(MIDDLE, 106, 31, 18, muzzle), cheeks(30, 76)),
         path("M 48,16 C 52,2 76,2 80,16 C 78,30 70,34 64,40 C 58,34 50,30 48,16 Z", mane),
         *forelock_marks,
         both_sides(ellipse(54, 106, 3.6, 5.6, nostril, turn=-15)),
-        eyes(24, 56), cheeks(30, 76))
+        eyes(24, 56))
 
 
 def horse():

@@ -4,7 +4,8 @@ import functools
 import re
 
 from family import Family
-from safety import is_explicit, is_unsafe, without_explicit_asides
+from safety import (is_explicit, is_hidden_by_review, is_killing, is_unfit_word, is_unsafe,
+                    kept_words, without_explicit_asides)
 from wordnet import POS_HEADINGS, POS_LETTERS
 
 MAX_GLOSSES = 3
@@ -159,27 +160,34 @@ class Definer:
     def is_explicit(self, synset):
         return is_explicit(synset, self.wordnet)
 
+    @functools.lru_cache(maxsize=None)
+    def is_killing(self, synset):
+        return is_killing(synset, self.wordnet)
+
     def hint(self, gloss, family):
         """The gloss as the learner may read it, or None when it would give the word away."""
         text = to_british(without_explicit_asides(clean_gloss(gloss)), self.british_for_american)
         masked = without_form_notes(mask_words(text, family))
         return masked if masked and says_something(masked) else None
 
-    def senses(self, word, american):
+    def senses(self, word, american, names=False):
         """(headings, blocked): headings are (part of speech, [(gloss, sense key)]) in the order
         shown, every fit gloss of each (a list shows the first MAX_GLOSSES); blocked when the
-        word's commonest sense is unfit to show.
+        word's commonest sense is unfit to show. With `names`, senses where the word is a name
+        count too (February).
 
         A sense key names the WordNet synset a gloss came from, so that two words can be told
         apart by the senses they share. A word none of whose own glosses can be shown borrows
         the glosses of the word it derives from (freely from free).
         """
+        if is_unfit_word(word):
+            return [], True
         lemmas = {word} | ({american} if american else set())
         frequency_lemma = american if american and self.wordnet.is_lemma(american) else word
         headings = []
         for rank, pos in enumerate(POS_LETTERS):
             senses = [s for s in ordered_senses(self.wordnet, word, american, pos)
-                      if not _only_capitalised(s, lemmas)]
+                      if names or not _only_capitalised(s, lemmas)]
             if senses:
                 counts = [self.wordnet.sense_count(frequency_lemma, s) for s in senses]
                 headings.append((-sum(counts), -len(senses), rank, pos, senses, counts))
@@ -192,17 +200,24 @@ class Definer:
         if any(count for *_, counts in headings for count in counts):
             blocked = self.is_explicit(commonest)
         else:
-            # Without frequencies WordNet's first sense is no likelier than the rest: drop the
-            # word only when every sense is unfit (naughty also means badly behaved).
-            blocked = all(self.is_explicit(s) for *_, senses, _ in headings for s in senses)
-        if blocked:
+            # Without frequencies, the first sense of the first heading is the likeliest one
+            # (kinky, erection).
+            blocked = self.is_explicit(headings[0][4][0])
+        if blocked and word not in kept_words():
             return [], True
+        fit = [(pos, [s for s in senses if not self.is_unsafe(s)
+                      and not is_hidden_by_review(word, s.gloss)])
+               for _, _, _, pos, senses, _ in headings]
+        # A way of killing shows only where the word means nothing else (strangle, behead).
+        if any(not self.is_killing(s) for _, senses in fit for s in senses):
+            fit = [(pos, [s for s in senses if not self.is_killing(s)]) for pos, senses in fit]
+        headings = [heading for heading, (_, senses) in zip(headings, fit) if senses]
+        fit = [(pos, senses) for pos, senses in fit if senses]
         forms = set()
         for lemma in lemmas:
             forms |= inflected_forms(lemma, self.wordnet)
         family = Family(word, american, forms, self.wordnet, self.known)
-        result = self._glosses([(pos, [(s, "") for s in senses])
-                                for _, _, _, pos, senses, _ in headings], family)
+        result = self._glosses([(pos, [(s, "") for s in senses]) for pos, senses in fit], family)
         if not result:
             result = self._glosses(self._borrowed(word, headings), family)
         return result, False

@@ -26,7 +26,7 @@ REPO_DIR = os.path.dirname(TOOLS_DIR)
 # Icons and drawings are made this many times larger, then reduced, so their edges are smooth
 # and exact.
 SUPERSAMPLE = 8
-AVATAR_SIZE = 128  # shown at 100, 60 and 55
+AVATAR_SIZE = 256  # shown at 100, 60 and 55, on screens of up to twice as many pixels
 # Margin around the ink, as a share of the picture's side.
 AVATAR_MARGIN = 0.04
 ICON_MARGIN = 0.04
@@ -53,7 +53,7 @@ DISC = 0xEF4A  # circle
 PLAY_CIRCLE = 0xE038  # play_circle_filled: a disc with the triangle cut out
 INFO_SIZE = (10, 20)  # shown at 5 x 10
 INFO_COLOUR = "#7fb2e5"
-CAT_SIZE = 200  # shown at 200
+CAT_SIZE = 400  # shown at 200, twice that on screens of twice as many pixels
 CAT_MARGIN = 0.06
 # The app icon is drawn by hand as a vector picture and rendered afresh at every size, so each
 # size is as sharp as its pixels allow.

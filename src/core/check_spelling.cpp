@@ -1,12 +1,11 @@
 #include "core/check_spelling.h"
 
 #include "core/code_points.h"
+#include "core/hunspell_loading.h"
 #include "core/spelling_dictionary_error.h"
 #include "platform/locations.h"
 
-#include <fstream>
 #include <future>
-#include <hunspell/hunspell.hxx>
 #include <memory>
 #include <mutex>
 #include <spdlog/spdlog.h>
@@ -34,11 +33,6 @@ SpellingState& state()
     return spelling;
 }
 
-bool readable(const fs::path& path)
-{
-    return std::ifstream(path).good();
-}
-
 // Under the lock.
 std::vector<fs::path> searched_folders()
 {
@@ -58,29 +52,12 @@ void wait_for_preload()
         running.wait();
 }
 
-std::unique_ptr<Hunspell> load(const std::string& language, const std::vector<fs::path>& folders)
-{
-    for (const fs::path& folder : folders) {
-        const fs::path affixes = folder / (language + ".aff");
-        const fs::path words = folder / (language + ".dic");
-        if (readable(affixes) && readable(words)) {
-            spdlog::debug("Loaded spelling dictionary {}", words.string());
-            return std::make_unique<Hunspell>(affixes.c_str(), words.c_str());
-        }
-    }
-    std::string searched;
-    for (const fs::path& folder : folders)
-        searched += (searched.empty() ? "" : ", ") + folder.string();
-    throw SpellingDictionaryError("The " + language + " spelling dictionary (" + language
-                                  + ".aff and " + language + ".dic) is in none of: " + searched);
-}
-
 // Under the lock.
 Hunspell& loaded(std::unique_ptr<Hunspell>& dictionary, const std::string& language,
                  const std::vector<fs::path>& folders)
 {
     if (!dictionary)
-        dictionary = load(language, folders);
+        dictionary = load_spelling_dictionary(language, folders);
     return *dictionary;
 }
 
@@ -88,6 +65,24 @@ Hunspell& loaded(std::unique_ptr<Hunspell>& dictionary, const std::string& langu
 bool knows(Hunspell& dictionary, const std::string& word, const std::string& capitals)
 {
     return dictionary.spell(word) || dictionary.spell(capitals);
+}
+
+// Under the lock, with both dictionaries loaded.
+bool known_to_either(SpellingState& spelling, const std::string& word)
+{
+    const std::string capitals = map_code_points(word, [](UChar32 c) { return u_toupper(c); });
+    return knows(*spelling.british, word, capitals) || knows(*spelling.american, word, capitals);
+}
+
+// Waits for a running preload and takes the lock with both dictionaries loaded.
+std::unique_lock<std::mutex> loaded_dictionaries(SpellingState& spelling)
+{
+    wait_for_preload();
+    std::unique_lock held(spelling.lock);
+    const std::vector<fs::path> folders = searched_folders();
+    loaded(spelling.british, "en_GB", folders);
+    loaded(spelling.american, "en_US", folders);
+    return held;
 }
 
 } // namespace
@@ -128,20 +123,19 @@ void preload_spelling_dictionaries()
     });
 }
 
+bool is_known_spelling(std::string_view word)
+{
+    SpellingState& spelling = state();
+    const std::unique_lock held = loaded_dictionaries(spelling);
+    return known_to_either(spelling, std::string(word));
+}
+
 std::optional<std::string> check_spelling(std::string_view user_word)
 {
     SpellingState& spelling = state();
-    wait_for_preload();
-    const std::scoped_lock held(spelling.lock);
-    const std::vector<fs::path> folders = searched_folders();
-    Hunspell& british = loaded(spelling.british, "en_GB", folders);
-    Hunspell& american = loaded(spelling.american, "en_US", folders);
+    const std::unique_lock held = loaded_dictionaries(spelling);
     const std::string word(user_word);
-    const std::string capitals = map_code_points(word, [](UChar32 c) { return u_toupper(c); });
-    if (knows(british, word, capitals) || knows(american, word, capitals))
+    if (known_to_either(spelling, word))
         return std::nullopt;
-    const std::vector<std::string> suggestions = british.suggest(word);
-    if (suggestions.empty())
-        return std::nullopt;
-    return map_code_points(suggestions.front(), [](UChar32 c) { return u_tolower(c); });
+    return first_suggestion(*spelling.british, word);
 }

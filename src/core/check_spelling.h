@@ -11,6 +11,11 @@
 // SpellingDictionaryError when the dictionaries cannot be found or read.
 std::optional<std::string> check_spelling(std::string_view user_word);
 
+// Whether the British or the American dictionary knows the word (in any letter case), without
+// looking for a suggestion: a few microseconds, where a suggestion takes tens of milliseconds.
+// Throws SpellingDictionaryError as check_spelling does.
+bool is_known_spelling(std::string_view word);
+
 // Starts loading both dictionaries on a worker thread (about 70 ms each), so that the first check
 // is as quick as the later ones and the event thread never waits for a load. A check made while
 // the load runs waits for it. Does nothing once they are loaded or loading; a load that fails is

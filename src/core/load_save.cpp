@@ -8,15 +8,20 @@
 
 namespace fs = std::filesystem;
 
+void make_savefile_folder(const fs::path& path)
+{
+    if (!path.has_parent_path())
+        return;
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    if (error)
+        throw SaveFileError(path, "its folder cannot be created: " + error.message());
+}
+
 fs::path get_savefile_path()
 {
     const fs::path path = platform::save_file();
-    if (path.has_parent_path()) {
-        std::error_code error;
-        fs::create_directories(path.parent_path(), error);
-        if (error)
-            throw SaveFileError(path, "its folder cannot be created: " + error.message());
-    }
+    make_savefile_folder(path);
     return path;
 }
 

@@ -8,6 +8,10 @@
 // The save file's path for this system; creates its folder.
 std::filesystem::path get_savefile_path();
 
+// Creates the folder of the save file at `path` when missing; SaveFileError when it cannot. A
+// save needs it only when it creates the file, so saves into an existing file touch no folder.
+void make_savefile_folder(const std::filesystem::path& path);
+
 // Everyone in the save file; nothing when there is no save file. Learners' word stores are
 // read on first use. Throws SaveFileError when the file exists but is not a readable save file.
 std::optional<SaveData> load_save();

@@ -2,6 +2,7 @@
 
 #include "core/constants.h"
 #include "core/damaged_save_file_error.h"
+#include "core/load_save.h"
 #include "core/save_file_access.h"
 #include "core/save_file_error.h"
 #include "core/save_file_learners.h"
@@ -324,6 +325,7 @@ namespace {
 // leaves no file rather than one that every later start would refuse.
 void create(const fs::path& path, User& user)
 {
+    make_savefile_folder(path);
     fs::path building = path;
     building += ".new";
     std::error_code ignored;

@@ -6,6 +6,7 @@
 #include "core/save_failures.h"
 #include "core/save_file.h"
 #include "platform/locations.h"
+#include "platform/platform.h"
 #include "platform/random_engine.h"
 
 #include <fmt/format.h>
@@ -31,7 +32,7 @@ void User::edit_username(const std::string& new_name)
 {
     const std::string old_name = name;
     save_failures::attempt([&] {
-        if (SaveFile::rename(get_savefile_path(), *this, new_name))
+        if (SaveFile::rename(platform::save_file(), *this, new_name))
             spdlog::info("Updated savefile");
         else
             spdlog::error("User '{}' does not exist in the savefile.", old_name);
@@ -86,7 +87,7 @@ std::string User::pick_random_avatar()
 void User::save_progress()
 {
     save_failures::attempt([this] {
-        if (SaveFile::save(get_savefile_path(), *this))
+        if (SaveFile::save(platform::save_file(), *this))
             spdlog::info("Created savefile: {}", SaveData::render({this}, name));
         else
             spdlog::info("Saved progress");

@@ -32,4 +32,12 @@ public:
     virtual Answer ask_yes_no_cancel(const QString& title, const QString& text,
                                      QuestionLook look = {})
         = 0;
+    // A file the learner picks to read; nothing when cancelled. `filter` names the kinds of file
+    // shown, as "Text files (*.txt)".
+    virtual std::optional<QString> choose_file_to_open(const QString& title, const QString& filter)
+        = 0;
+    // A file the learner names to write, starting from `suggested`; nothing when cancelled. The
+    // learner has agreed to replace a file that exists.
+    virtual std::optional<QString>
+    choose_file_to_save(const QString& title, const QString& suggested, const QString& filter) = 0;
 };

@@ -3,8 +3,11 @@
 #include "gui/qt_message_log.h"
 #include "gui/quillby.h"
 #include "gui/quillby_application.h"
+#include "gui/second_start_listener.h"
+#include "platform/platform.h"
 #include "platform/required_resources.h"
 
+#include <QCoreApplication>
 #include <spdlog/spdlog.h>
 
 void start_mainloop(int& argc, char** argv)
@@ -21,5 +24,16 @@ void run_window(QApplication& application)
     spdlog::info("Starting application");
     QuillbyApp window;
     window.show();
+    const SecondStartListener second_starts(QString::fromStdString(platform::second_start_socket()),
+                                            window);
     application.exec();
+}
+
+void ask_running_copy_to_show(int& argc, char** argv)
+{
+    // The socket needs an event dispatcher; nothing of the screen is opened.
+    const QCoreApplication application(argc, argv);
+    if (SecondStartListener::ask_running_copy(
+            QString::fromStdString(platform::second_start_socket())))
+        spdlog::info("The running copy brought its window forward");
 }

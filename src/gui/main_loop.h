@@ -7,5 +7,9 @@ class QApplication;
 // the window or from its event handlers, are thrown on to the caller.
 void start_mainloop(int& argc, char** argv);
 
-// Builds the window and runs the application's event loop until the window is closed.
+// Builds the window, listens for second starts and runs the application's event loop until the
+// window is closed.
 void run_window(QApplication& application);
+
+// In a copy refused because another one runs: asks that copy to bring its window forward.
+void ask_running_copy_to_show(int& argc, char** argv);

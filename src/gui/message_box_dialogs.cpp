@@ -1,5 +1,8 @@
 #include "gui/message_box_dialogs.h"
 
+#include <QApplication>
+#include <QFileDialog>
+
 MessageBoxDialogs::MessageBoxDialogs(QWidget* parent)
     : parent(parent)
 { }
@@ -48,8 +51,29 @@ QMessageBox::StandardButton MessageBoxDialogs::run(QMessageBox::Icon icon, const
                                                    QMessageBox::StandardButtons buttons,
                                                    QMessageBox::StandardButton default_button)
 {
-    QMessageBox box(icon, title, text, buttons, parent);
+    QMessageBox box(icon, title, text, buttons, owner());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(default_button);
     return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+std::optional<QString> MessageBoxDialogs::choose_file_to_open(const QString& title,
+                                                              const QString& filter)
+{
+    const QString chosen = QFileDialog::getOpenFileName(owner(), title, {}, filter);
+    return chosen.isEmpty() ? std::nullopt : std::optional(chosen);
+}
+
+std::optional<QString> MessageBoxDialogs::choose_file_to_save(const QString& title,
+                                                              const QString& suggested,
+                                                              const QString& filter)
+{
+    const QString chosen = QFileDialog::getSaveFileName(owner(), title, suggested, filter);
+    return chosen.isEmpty() ? std::nullopt : std::optional(chosen);
+}
+
+QWidget* MessageBoxDialogs::owner() const
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : parent;
 }

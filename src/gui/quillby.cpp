@@ -11,12 +11,14 @@
 #include "core/word_list_upgrade.h"
 #include "gui/dark_theme.h"
 #include "gui/elements/fonts.h"
+#include "gui/menu_bar_keys.h"
 #include "gui/message_box_dialogs.h"
 #include "gui/page_stack.h"
 #include "gui/qt_text.h"
 #include "gui/system_speaker.h"
 #include "gui/timer_scheduler.h"
 #include "gui/update_check.h"
+#include "gui/vocabulary_menu.h"
 #include "gui/views/main_view.h"
 #include "gui/views/page_builder.h"
 #include "platform/locations.h"
@@ -121,7 +123,10 @@ QuillbyApp::QuillbyApp(WindowSeams given, FirstPage first_page)
     page_stack = new PageStack(this);
     page_stack->setMinimumSize(config::WINDOW_WIDTH, config::WINDOW_HEIGHT);
     setCentralWidget(page_stack);
+    new VocabularyMenu(*this, *menuBar(), *page_stack);
     const int menu_height = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
+    // Smaller, the pages' own buttons would be cut off.
+    setMinimumSize(config::WINDOW_WIDTH, config::WINDOW_HEIGHT + menu_height);
     resize(config::WINDOW_WIDTH, config::WINDOW_HEIGHT + menu_height);
     move(center_x(), center_y());
 
@@ -167,13 +172,15 @@ void QuillbyApp::refuse_start(const QString& text)
 
 void QuillbyApp::show_first_page(std::optional<SaveData> saved)
 {
-    const std::shared_ptr<User> last_user = saved ? continuing_user(*saved) : nullptr;
-    if (!last_user) {
+    if (saved) {
+        std::shared_ptr<User> in_use = continuing_user(*saved);
+        learners.start(std::move(*saved), std::move(in_use));
+    }
+    if (!learners.user()) {
         page_stack->raise(build_welcome_page(*this));
         return;
     }
-    page_stack->raise(
-        build_main_page(*this, last_user, std::make_shared<SaveData>(std::move(*saved)), nullptr));
+    page_stack->raise(build_main_page(*this));
 }
 
 QuillbyApp::~QuillbyApp()
@@ -193,7 +200,8 @@ int QuillbyApp::center_y() const
 
 void QuillbyApp::create_menu()
 {
-    QMenu* help = menuBar()->addMenu("Help");
+    new MenuBarKeys(*this);
+    QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("help_menu");
     help->setTearOffEnabled(false);
     help->addAction("Check for updates...", this, [this] { check_for_updates(dialogs(), this); });

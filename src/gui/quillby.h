@@ -2,6 +2,7 @@
 
 #include "core/save_data.h"
 #include "gui/dialogs.h"
+#include "gui/learner_state.h"
 #include "gui/scheduler.h"
 #include "gui/speaker.h"
 #include "platform/random_engine.h"
@@ -23,9 +24,9 @@ struct WindowSeams
     RandomEngine* random = nullptr;
 };
 
-// The program's one window: title, size and place, dark look, the Help menu and the page stack in
-// which every page lies. It owns everything a page needs from outside (the seams below), so tests
-// can swap each one for a fake, and it reports failed saves in a message box.
+// The program's one window: title, size and place, dark look, the Vocabulary and Help menus and
+// the page stack in which every page lies. It owns everything a page needs from outside (the seams
+// below), so tests can swap each one for a fake, and it reports failed saves in a message box.
 class QuillbyApp : public QMainWindow
 {
     Q_OBJECT
@@ -52,6 +53,8 @@ public:
     RandomEngine& random() const { return *seams.random; }
     // The page container: 800 x 600 below the menu bar.
     PageStack& pages() const { return *page_stack; }
+    // Every learner, the one in use and its session.
+    LearnerState& learner_state() { return learners; }
 
     int center_x() const;
     int center_y() const;
@@ -72,6 +75,7 @@ private:
     void show_first_page(std::optional<SaveData> saved);
 
     WindowSeams seams;
+    LearnerState learners;
     PageStack* page_stack;
 };
 

@@ -1,11 +1,15 @@
 #include "gui/quillby_application.h"
 
+#include "core/config.h"
 #include "gui/app_icon.h"
 #include "gui/guarded.h"
+#include "gui/qt_text.h"
 
 QuillbyApplication::QuillbyApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    // Message boxes without a title of their own carry this name, not the executable's.
+    setApplicationDisplayName(qt_text(config::APP_NAME));
     setDesktopFileName(QUILLBY_APP_ID);
     setWindowIcon(app_icon());
 }

@@ -9,6 +9,18 @@
 #include <QTimer>
 #include <spdlog/spdlog.h>
 
+namespace {
+
+const QString UNREACHABLE
+    = "Quillby could not reach its web page, so it cannot tell whether a newer version is "
+      "available. Check that this computer is connected to the internet, then choose Check for "
+      "updates in the Help menu again.";
+const QString UNREADABLE
+    = "Quillby reached its web page but could not read the latest version number from it, so it "
+      "cannot tell whether a newer version is available. Please try again later.";
+
+} // namespace
+
 UpdateCheck::UpdateCheck(Dialogs& dialogs, QUrl page, std::chrono::milliseconds timeout,
                          QObject* parent)
     : QObject(parent)
@@ -58,13 +70,16 @@ void UpdateCheck::conclude()
     if (too_large) {
         spdlog::error("Update check failed: the product page is larger than {} bytes",
                       MAX_PAGE_SIZE);
+        dialogs.show_error(UNREADABLE);
     } else if (error == QNetworkReply::OperationCanceledError
                || error == QNetworkReply::TimeoutError) {
         // A transfer timeout shows up as a cancelled operation.
         spdlog::error("Update check failed: no complete answer from {} within {} ms",
                       page.toString().toStdString(), timeout.count());
+        dialogs.show_error(UNREACHABLE);
     } else if (error != QNetworkReply::NoError) {
         spdlog::error("Update check failed: {}", reply->errorString().toStdString());
+        dialogs.show_error(UNREACHABLE);
     } else {
         answer(received);
     }
@@ -81,6 +96,7 @@ void UpdateCheck::answer(const QByteArray& page_text)
     if (!published) {
         spdlog::error("Update check: no version found on the product page {}",
                       page.toString().toStdString());
+        dialogs.show_error(UNREADABLE);
         return;
     }
     spdlog::info("Published version: {}", *published);

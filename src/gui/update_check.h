@@ -14,7 +14,8 @@ class QNetworkReply;
 
 // One look at the product page for a newer version. The request runs while the window stays
 // usable; the answer is a question (a different version is published), an information box (the
-// same version) or, when the page cannot be fetched or read, only a log line. Deletes itself
+// same version) or, when the page cannot be fetched or read, one error box that says so and a log
+// line: the learner asked, so silence would look like a check that never ran. Deletes itself
 // once finished.
 class UpdateCheck : public QObject
 {

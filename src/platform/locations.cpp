@@ -18,10 +18,14 @@ fs::path resource_base()
 {
     if (!base_override().empty())
         return base_override();
-    const fs::path executable = platform::executable_folder();
-    if (fs::is_directory(executable / "assets"))
-        return executable;
-    return (executable / ".." / "share" / "quillby").lexically_normal();
+    // Where the program is installed does not change while it runs.
+    static const fs::path installed = [] {
+        const fs::path executable = platform::executable_folder();
+        if (fs::is_directory(executable / "assets"))
+            return executable;
+        return (executable / ".." / "share" / "quillby").lexically_normal();
+    }();
+    return installed;
 }
 
 void set_resource_base(fs::path base)

@@ -67,9 +67,11 @@ void install_log_outputs(const std::filesystem::path& log_file)
                                  std::make_shared<spdlog::sinks::stderr_sink_mt>()});
     logger->set_formatter(make_log_formatter());
     logger->set_level(spdlog::level::debug);
-    // Every line reaches the file at once, so nothing is lost when the program dies.
-    logger->flush_on(spdlog::level::debug);
+    // Warnings and errors reach the file at once; the rest within a second, so a crash loses at
+    // most the last second of the lines before it, and an answer does not wait for the disk.
+    logger->flush_on(spdlog::level::warn);
     spdlog::set_default_logger(std::move(logger));
+    spdlog::flush_every(std::chrono::seconds(1));
 }
 
 } // namespace logging

@@ -11,7 +11,7 @@ namespace logging {
 std::unique_ptr<spdlog::formatter> make_log_formatter();
 
 // Makes the default logger write every level from debug up to the rotating log file and to
-// standard error.
+// standard error. The file gets warnings and errors at once and everything else within a second.
 void install_log_outputs(const std::filesystem::path& log_file);
 
 } // namespace logging

@@ -76,10 +76,12 @@ std::string system_name()
 #if defined(_WIN32)
     return "Windows";
 #else
-    utsname info {};
-    if (uname(&info) != 0)
-        return {};
-    return info.sysname;
+    // Asked once: the answer cannot change while the program runs, and saves ask it each time.
+    static const std::string name = [] {
+        utsname info {};
+        return uname(&info) == 0 ? std::string(info.sysname) : std::string();
+    }();
+    return name;
 #endif
 }
 
@@ -149,7 +151,8 @@ fs::path home_folder()
 
 fs::path executable_folder()
 {
-    const fs::path executable = executable_file();
+    // The running program's file does not move; every resource path starts from it.
+    static const fs::path executable = executable_file();
     return executable.empty() ? fs::current_path() : executable.parent_path();
 }
 
@@ -185,6 +188,13 @@ fs::path lock_file(const std::string& system)
     if (system == "Darwin")
         return "/tmp/quillby.lock";
     return log_folder(system) / "quillby.lock";
+}
+
+std::string second_start_socket(const std::string& system)
+{
+    if (system == "Windows")
+        return app_folder + "-" + login_name();
+    return lock_file(system).replace_extension(".socket").string();
 }
 
 fs::path save_file(const std::string& system)

@@ -33,5 +33,8 @@ std::filesystem::path log_folder(const std::string& system = system_name());
 std::filesystem::path log_file(const std::string& system = system_name());
 std::filesystem::path lock_file(const std::string& system = system_name());
 std::filesystem::path save_file(const std::string& system = system_name());
+// Where a second start finds the running copy: a local socket beside the lock file, a named
+// pipe of the user's on Windows.
+std::string second_start_socket(const std::string& system = system_name());
 
 } // namespace platform

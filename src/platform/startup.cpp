@@ -9,7 +9,8 @@
 
 namespace fs = std::filesystem;
 
-int run_program(const std::function<void()>& start_mainloop, const std::string& system)
+int run_program(const std::function<void()>& start_mainloop, const std::string& system,
+                const std::function<void()>& ask_running_copy)
 {
     std::string lock_path;
     try {
@@ -29,6 +30,13 @@ int run_program(const std::function<void()>& start_mainloop, const std::string& 
         break;
     case InstanceLock::Result::HeldElsewhere:
         spdlog::error("Another instance of the program is already running.");
+        if (ask_running_copy) {
+            try {
+                ask_running_copy();
+            } catch (const std::exception& error) {
+                spdlog::error("Cannot ask the running copy to show its window: {}", error.what());
+            }
+        }
         return 1;
     case InstanceLock::Result::CannotOpen:
         spdlog::error("Cannot open the lock file {}: {}", lock_path, lock.error());

@@ -17,6 +17,8 @@ HEADINGS = {"noun", "verb", "adjective", "adverb", "pronoun", "preposition", "co
             "determiner"}
 MAX_GLOSSES = 3
 TITLE_WORD = re.compile(r"^[A-Z][a-z]{4,}$")
+# Curriculum words may be short (Of, I, Mr).
+TITLE_CURRICULUM_WORD = re.compile(r"^[A-Z][a-z]*$")
 TITLE_AMERICAN = re.compile(r"^[A-Z][a-z]+$")
 TOKEN = re.compile(r"[A-Za-z]+")
 MASK = "___"
@@ -41,18 +43,27 @@ LOW_LIST_MAX_BYTES = 3 * 1024 * 1024
 
 AVATARS = ("bear", "bunny", "deer", "dog", "dog2", "elephant", "fox", "hamster", "hamster2",
            "horse", "kitty", "monkey", "panda", "piggy", "racoon", "zebra")
-AVATAR_MIN_SIDE = 128
-# Pictures and the size the screens show them at; each is stored at twice that size so the
-# smooth scaling keeps it sharp, except the filler cat, which is drawn at its shown size.
+# Twice the largest size the screens show them at (100), so they stay sharp at a scale of 2.
+AVATAR_MIN_SIDE = 200
+# The cheeks' blush is translucent: over the face it blends into an opaque pixel, and where it
+# spills past the head's outline it stays see-through pink, its colour unmixed.
+BLUSH = (0xFF, 0x7F, 0x8A)
+BLUSH_COLOUR_TOLERANCE = 16
+# Fainter than this, a pixel's colour is the encoder's leftover, not ink.
+LEAST_VISIBLE_ALPHA = 16
+# The blush is drawn at 45 % opacity; more than this is not blush over nothing.
+MOST_BLUSH_ALPHA = 140
+# Pictures and the size the screens show them at; each is stored at twice that size so it stays
+# sharp at a scale of 2 (the cat is shown at 200 x 200).
 SHOWN_SIZES = {
     "play": (40, 40), "play-dark": (40, 40), "bug": (13, 13), "info": (5, 10),
     "learn": (20, 20), "attention": (15, 15), "correct": (15, 15), "incorrect": (15, 15),
     "idea": (20, 20), "new_user": (20, 20), "edit": (15, 15), "prev": (15, 15),
     "next": (15, 15),
 }
-CAT_SIZE = (200, 200)
-# The cat stands clear of the history block's rows around it.
-CAT_MIN_MARGIN = 10
+CAT_SIZE = (400, 400)
+# The cat stands clear of the history block's rows around it (at its shown size, half of this).
+CAT_MIN_MARGIN = 20
 APP_ICON_SIZES = (16, 24, 32, 48, 64, 128, 256, 512, 1024)
 FAVICON_SIZES = {16, 24, 32, 48, 64, 128, 256}
 ICNS_SIZES = {"icp4": 16, "icp5": 32, "icp6": 64, "ic07": 128, "ic08": 256, "ic09": 512,
@@ -72,9 +83,22 @@ def setting(name):
     return int(match.group(1))
 
 
+def reviewed_list(name):
+    """The fields of each entry of a reviewed list in tools/ (comments after "#")."""
+    with open(os.path.join(REPO_DIR, "tools", name), encoding="utf-8") as file:
+        return [line.split("#")[0].split() for line in file if line.split("#")[0].strip()]
+
+
 def blocklist():
-    with open(os.path.join(REPO_DIR, "tools", "blocklist.txt"), encoding="utf-8") as file:
-        return {line.split("#")[0].strip() for line in file} - {""}
+    """word -> category of the words never shipped."""
+    return {fields[0]: fields[1] for fields in reviewed_list("blocklist.txt")}
+
+
+def unfit_senses():
+    """(word, how a hidden gloss begins) of the senses reviewed as unfit under a shipped word."""
+    with open(os.path.join(REPO_DIR, "tools", "unfit_senses.txt"), encoding="utf-8") as file:
+        rows = [[field.strip() for field in line.split("#")[0].split("|")] for line in file]
+    return [(row[0], row[1]) for row in rows if len(row) >= 2 and row[0]]
 
 
 def read_picture(path):
@@ -142,6 +166,19 @@ def gloss_problem(word, american, gloss, dictionary):
     return None
 
 
+def curriculum_words():
+    """(year group heading, words) of the reviewed curriculum list in tools/."""
+    groups = []
+    with open(os.path.join(REPO_DIR, "tools", "curriculum_words.txt"), encoding="utf-8") as file:
+        for line in file:
+            line = line.strip()
+            if line.startswith("# Year"):
+                groups.append((line[2:], []))
+            elif line and not line.startswith("#"):
+                groups[-1][1].append(line)
+    return groups
+
+
 def read_lines(name):
     with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), name),
               encoding="utf-8") as file:
@@ -178,6 +215,7 @@ class WordListFiles(unittest.TestCase):
                                                               "nouns.dat")).values()
                      for noun in nouns]
         cls.dictionary = {word.lower() for word in cls.words} | set(cls.nouns)
+        cls.curriculum = {word.lower() for _, words in curriculum_words() for word in words}
 
     def test_shape_version_and_size(self):
         for name, version_setting, (least, most), least_defined in WORD_LISTS:
@@ -197,7 +235,8 @@ class WordListFiles(unittest.TestCase):
         for name, *_ in WORD_LISTS:
             for word, entry in self.lists[name]["data"].items():
                 with self.subTest(name=name, word=word):
-                    self.assertRegex(word, TITLE_WORD)
+                    self.assertRegex(word, TITLE_WORD if word.lower() not in self.curriculum
+                                     else TITLE_CURRICULUM_WORD)
                     self.assertIn(list(entry), (["definitions"], ["definitions", "AmE"]))
                     american = entry.get("AmE")
                     if american is not None:
@@ -223,6 +262,54 @@ class WordListFiles(unittest.TestCase):
         blocked = {word.capitalize() for word in blocklist()}
         self.assertEqual((high | low) & blocked, set())
 
+    def test_every_curriculum_word_is_a_high_priority_word_with_a_hint(self):
+        high = self.lists["high_priority_words"]["data"]
+        groups = curriculum_words()
+        # Years 1, 2, 3 and 4, 5 and 6, each form the list names counted.
+        self.assertEqual([len(words) for _, words in groups], [45, 64, 109, 104])
+        for heading, words in groups:
+            for word in words:
+                with self.subTest(year=heading, word=word):
+                    entry = high.get(word[0].upper() + word[1:].lower())
+                    self.assertIsNotNone(entry)
+                    self.assertTrue(shown_glosses(entry))
+        # British spellings carry their American form.
+        for british, american in (("Centre", "Center"), ("Favourite", "Favorite"),
+                                  ("Criticise", "Criticize"), ("Recognise", "Recognize"),
+                                  ("Neighbour", "Neighbor"), ("Marvellous", "Marvelous")):
+            with self.subTest(british=british):
+                self.assertEqual(high[british].get("AmE"), american)
+
+    def test_inflected_forms_say_what_they_are_without_their_base(self):
+        """Hard inflections are shipped with their base's meaning, never the base itself."""
+        cases = (("Caught", "catch", "past tense"), ("Women", "woman", "plural of a noun"),
+                 ("Potatoes", "potato", "plural of a noun"), ("Equipped", "equip", "past tense"),
+                 ("Heard", "hear", "past tense"), ("Children", "child", "plural of a noun"),
+                 ("Occurred", "occur", "past tense"), ("Hoping", "hope", "present participle"),
+                 ("Bought", "buy", "past tense"), ("Written", "write", "past participle"))
+        for form, base, kind in cases:
+            with self.subTest(form=form):
+                glosses = shown_glosses(self.words[form])
+                self.assertTrue(glosses[0].startswith(kind), glosses[0])
+                for gloss in glosses:
+                    self.assertNotIn(base, {token.lower() for token in TOKEN.findall(gloss)})
+
+    def test_no_word_derives_from_an_insult_or_a_slur(self):
+        """moronic, idiotic, cretinous, chinked: a blocked insult with an ending is no fit word."""
+        kept = {fields[0] for fields in reviewed_list("kept_words.txt")}
+        roots = {word for word, category in blocklist().items() if category in ("insult", "slur")}
+        derived = {word: stems(word) & roots
+                   for word in {w.lower() for w in self.words} | set(self.nouns)}
+        self.assertEqual({word: root for word, root in derived.items()
+                          if root and word not in kept}, {})
+
+    def test_reviewed_unfit_senses_are_hidden(self):
+        for word, start in unfit_senses():
+            with self.subTest(word=word):
+                entry = self.words.get(word.capitalize())
+                if entry is not None:
+                    self.assertEqual([g for g in shown_glosses(entry) if g.startswith(start)], [])
+
 
     def test_no_gloss_holds_an_unsafe_term(self):
         terms = read_lines("unsafe_gloss_terms.txt")
@@ -239,8 +326,8 @@ class WordListFiles(unittest.TestCase):
             first, first_expected, second, second_expected = line.split(" | ")
             reviewed.add((first.lower(), second.lower()))
             with self.subTest(pair=(first, second)):
-                self.assertIn(first, self.words)
-                self.assertIn(second, self.words)
+                self.assertIn(first, set(self.words))
+                self.assertIn(second, set(self.words))
                 self.assertEqual(first_gloss(self.words[first]), first_expected)
                 self.assertEqual(first_gloss(self.words[second]), second_expected)
                 self.assertNotEqual(first_expected, second_expected)
@@ -282,7 +369,7 @@ class NounList(unittest.TestCase):
     def test_shape_and_count(self):
         nouns = read_json(os.path.join(REPO_DIR, "src", "core", "nouns", "nouns.dat"))
         self.assertIsInstance(nouns, dict)
-        blocked = blocklist()
+        blocked = set(blocklist())
         long_nouns = 0
         for letter, words in nouns.items():
             with self.subTest(letter=letter):
@@ -320,6 +407,18 @@ class Pictures(unittest.TestCase):
         self.assertLessEqual(abs(margins[1] - margins[3]), 1, margins)
         return margins
 
+    def blush_outside_the_face(self, picture):
+        """The pixels of see-through blush: cheek colour over nothing."""
+        spilled = []
+        for y, row in enumerate(picture.rows):
+            for x in range(picture.width):
+                red, green, blue, alpha = row[4 * x:4 * x + 4]
+                if (LEAST_VISIBLE_ALPHA <= alpha <= MOST_BLUSH_ALPHA
+                        and max(abs(red - BLUSH[0]), abs(green - BLUSH[1]),
+                                abs(blue - BLUSH[2])) <= BLUSH_COLOUR_TOLERANCE):
+                    spilled.append((x, y))
+        return spilled
+
     def test_avatars(self):
         self.assertEqual(sorted(os.listdir(os.path.join(ASSETS, "avatars"))),
                          sorted(f"{name}.png" for name in AVATARS))
@@ -338,6 +437,8 @@ class Pictures(unittest.TestCase):
                 pixels = hashlib.sha256(b"".join(picture.rows)).digest()
                 self.assertIsNone(drawn_by.get(pixels), f"{name} is the same picture")
                 drawn_by[pixels] = name
+                spilled = self.blush_outside_the_face(picture)
+                self.assertEqual(len(spilled), 0, f"blush outside the head at {spilled[:5]}")
 
     def test_cat_stands_clear_of_its_edges(self):
         picture = read_picture(os.path.join(ASSETS, "cat.png"))

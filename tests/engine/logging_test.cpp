@@ -7,6 +7,7 @@
 #include <regex>
 #include <spdlog/spdlog.h>
 #include <sstream>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -66,6 +67,29 @@ TEST(Logging, LineLayoutAndLevelNames)
                                 + R"(\] )" + message);
         EXPECT_TRUE(std::regex_match(line, layout)) << line;
     }
+}
+
+TEST(Logging, TheProgramsLogHasWarningsAtOnceAndOtherLinesWithinASecond)
+{
+    TempHome home;
+    const fs::path file = home.path() / "Quillby.log";
+    const std::shared_ptr<spdlog::logger> previous = spdlog::default_logger();
+    logging::install_log_outputs(file);
+    spdlog::info("before the warning");
+    spdlog::warn("a warning");
+    const std::string at_once = read_file(file);
+    EXPECT_NE(at_once.find("[INFO] before the warning\n"), std::string::npos) << at_once;
+    EXPECT_NE(at_once.find("[WARNING] a warning\n"), std::string::npos) << at_once;
+
+    // A short line stays in the file's buffer until a flush: only the periodic one comes.
+    spdlog::debug("a debug line");
+    bool arrived = false;
+    for (int wait = 0; wait < 100 && !arrived; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        arrived = read_file(file).find("[DEBUG] a debug line\n") != std::string::npos;
+    }
+    EXPECT_TRUE(arrived) << "flushed while the log is open, without a warning after it";
+    spdlog::set_default_logger(previous);
 }
 
 TEST(Logging, RotatesBeforeARecordWouldReachTheLimit)

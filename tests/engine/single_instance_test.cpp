@@ -74,15 +74,21 @@ protected:
         return count;
     }
 
-    // Waits until the log shows `count` started windows; the lock is taken before that line.
-    bool wait_for_started(std::size_t count)
+    // Waits until the log holds `count` lines with the text.
+    bool wait_for_log(const std::string& text, std::size_t count)
     {
         for (auto waited = 0ms; waited < 60s; waited += 50ms) {
-            if (log_count(": [DEBUG] Initializing top level window\n") >= count)
+            if (log_count(text) >= count)
                 return true;
             std::this_thread::sleep_for(50ms);
         }
         return false;
+    }
+
+    // Waits until the log shows `count` started windows; the lock is taken before that line.
+    bool wait_for_started(std::size_t count)
+    {
+        return wait_for_log(": [DEBUG] Initializing top level window\n", count);
     }
 
     fs::path lock_file() const { return home.path() / "state" / "Quillby" / "quillby.lock"; }
@@ -120,6 +126,33 @@ TEST_F(Copies, SecondAndThirdStartAreRefusedAndALeftOverLockFileIsNot)
     const pid_t next = start();
     EXPECT_TRUE(wait_for_started(2));
     EXPECT_EQ(exit_status(next, 1s), std::nullopt) << "the next copy runs";
+}
+
+TEST_F(Copies, ASecondStartBringsTheRunningWindowForwardEvenAfterACopyWasKilled)
+{
+    const std::string listening = ": [DEBUG] Listening for a second start on ";
+    const std::string raised = ": [INFO] A second start asked for the window: it is shown and "
+                               "raised\n";
+    const pid_t first = start();
+    ASSERT_TRUE(wait_for_log(listening, 1));
+    EXPECT_EQ(exit_status(start()), 1) << "the refusal stays";
+    EXPECT_EQ(log_count(": [ERROR] Another instance of the program is already running.\n"), 1U);
+    EXPECT_TRUE(wait_for_log(raised, 1)) << "the running copy was asked";
+    EXPECT_EQ(exit_status(first, 0s), std::nullopt);
+
+    // A killed copy leaves its socket behind; the next copy takes the name over.
+    kill_copy(first);
+    const fs::path socket = home.path() / "state" / "Quillby" / "quillby.socket";
+    ASSERT_TRUE(fs::is_socket(socket));
+    EXPECT_EQ(fs::status(socket).permissions() & (fs::perms::group_all | fs::perms::others_all),
+              fs::perms::none)
+        << "only the user may connect";
+    const pid_t next = start();
+    ASSERT_TRUE(wait_for_log(listening, 2));
+    EXPECT_EQ(exit_status(start()), 1);
+    EXPECT_TRUE(wait_for_log(raised, 2));
+    EXPECT_EQ(log_count(": [ERROR] A second start cannot reach this window"), 0U);
+    EXPECT_EQ(exit_status(next, 0s), std::nullopt);
 }
 
 TEST_F(Copies, ACopyWithAnotherStateFolderIsRefusedByTheSaveFilesLock)

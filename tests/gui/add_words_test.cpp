@@ -168,7 +168,7 @@ TEST_F(AddWordsTest, EveryStoredWordIsANewWordOfTheSessionAndTheProfileFiguresFo
     const StatisticsBlock& run = *profile->session_statistics_block;
     add("pear");
     add("mango");
-    EXPECT_EQ(session->new_words, 2) << "a word back from the learned words counts too";
+    EXPECT_EQ(session().new_words, 2) << "a word back from the learned words counts too";
     EXPECT_EQ(overall.to_learn->text(), "3");
     EXPECT_EQ(overall.learned_words->text(), "0");
     EXPECT_EQ(run.to_learn->text(), "2");
@@ -178,7 +178,7 @@ TEST_F(AddWordsTest, EveryStoredWordIsANewWordOfTheSessionAndTheProfileFiguresFo
     QTest::mouseClick(table().delete_btn, Qt::LeftButton);
     EXPECT_EQ(overall.to_learn->text(), "2");
     EXPECT_EQ(overall.learned_words->text(), "1");
-    EXPECT_EQ(session->new_words, 2);
+    EXPECT_EQ(session().new_words, 2);
     EXPECT_EQ(run.to_learn->text(), "2");
 }
 

@@ -81,19 +81,17 @@ TEST_F(ChangeUserTest, TheListHoldsTheSavedLearnersInFileOrderWithTheLastUserSho
     make_learner("Cleo");
     MainPage* main = start_with({"Ann", "Bob"});
     ASSERT_NE(main, nullptr);
-    main->saved_data->last_user = "Ann";
     ChangeUserPage* change = open_change_user(*main);
     ASSERT_NE(change, nullptr);
     const QComboBox& dropdown = *change->content_block->dropdown;
     EXPECT_EQ(entries(dropdown), (QStringList {"Cleo", "Ann", "Bob"}));
-    EXPECT_EQ(dropdown.currentText(), "Ann");
+    EXPECT_EQ(dropdown.currentText(), "Bob") << "the learner in use, who saved last";
     EXPECT_FALSE(dropdown.isEditable());
     EXPECT_EQ(QApplication::focusWidget(), &dropdown);
-    EXPECT_EQ(change->practice_page->session, main->session) << "until a learner is chosen";
 
     click(change->back_btn);
     EXPECT_EQ(top(), main);
-    EXPECT_EQ(main->current_user->name, "Bob") << "Back changes nothing";
+    EXPECT_EQ(in_use()->name, "Bob") << "Back changes nothing";
 }
 
 TEST_F(ChangeUserTest, ContinueLearningSwitchesThePagesToTheChosenLearnerWithANewSession)
@@ -103,7 +101,7 @@ TEST_F(ChangeUserTest, ContinueLearningSwitchesThePagesToTheChosenLearnerWithANe
     click(main->welcome_block->cta_button);
     PracticePage* bobs_practice = top_page<PracticePage>();
     answer(*bobs_practice, true);
-    const std::shared_ptr<Session> old_session = main->session;
+    const std::shared_ptr<Session> old_session = run();
     EXPECT_EQ(old_session->total_attempts(), 1);
 
     ChangeUserPage* change = open_change_user(*main);
@@ -112,15 +110,11 @@ TEST_F(ChangeUserTest, ContinueLearningSwitchesThePagesToTheChosenLearnerWithANe
     click(change->content_block->continue_learning_btn);
     PracticePage* practice = top_page<PracticePage>();
     ASSERT_EQ(practice, change->practice_page);
-    EXPECT_EQ(practice->current_user->name, "Ann");
-    EXPECT_EQ(practice->quillby_block->current_user, practice->current_user);
-    EXPECT_NE(practice->session, old_session);
-    EXPECT_EQ(practice->quillby_block->session, practice->session);
-    EXPECT_EQ(main->current_user, practice->current_user);
-    EXPECT_EQ(main->session, practice->session);
+    EXPECT_EQ(in_use()->name, "Ann");
+    EXPECT_NE(run(), old_session);
     EXPECT_EQ(main->welcome_block->username->text(), "Ann");
-    expect_identity(*main);
-    EXPECT_EQ(main->saved_data->last_user, "Ann");
+    expect_identity();
+    EXPECT_EQ(learners().saved().last_user, "Ann");
     SaveFile::close();
     EXPECT_EQ(load_save()->last_user, "Ann") << "the chosen learner was saved";
 
@@ -131,8 +125,7 @@ TEST_F(ChangeUserTest, ContinueLearningSwitchesThePagesToTheChosenLearnerWithANe
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next, practice) << "the main page built a new practice page for Ann";
     EXPECT_NE(next, bobs_practice);
-    EXPECT_EQ(next->current_user->name, "Ann");
-    EXPECT_EQ(next->session, practice->session);
+    EXPECT_EQ(in_use()->name, "Ann");
 }
 
 TEST_F(ChangeUserTest, ChoosingTheSameLearnerStartsANewSessionSoTheFiguresRestartAtZero)
@@ -156,7 +149,7 @@ TEST_F(ChangeUserTest, FromAToBAndBackToAKeepsAllOfAsProgress)
 {
     MainPage* main = start_with({"Bob", "Ann"});
     ASSERT_NE(main, nullptr);
-    const std::shared_ptr<User> ann = main->current_user;
+    const std::shared_ptr<User> ann = in_use();
     click(main->welcome_block->cta_button);
     answer(*top_page<PracticePage>(), true);
 
@@ -165,7 +158,7 @@ TEST_F(ChangeUserTest, FromAToBAndBackToAKeepsAllOfAsProgress)
     answer(*practice, false);
     practice = switch_to(*main, "Ann");
     ASSERT_NE(practice, nullptr);
-    EXPECT_EQ(practice->current_user, ann) << "the very profile in use, not a copy";
+    EXPECT_EQ(in_use(), ann) << "the very profile in use, not a copy";
     answer(*practice, true);
     EXPECT_EQ(ann->attempts_correct, 2);
 
@@ -181,21 +174,21 @@ TEST_F(ChangeUserTest, FromAToBAndBackToAKeepsAllOfAsProgress)
     MainPage* cleos_main = top_page<MainPage>();
     ASSERT_NE(cleos_main, nullptr);
     EXPECT_NE(cleos_main, main);
-    expect_identity(*cleos_main);
+    expect_identity();
     practice = switch_to(*cleos_main, "Ann");
     ASSERT_NE(practice, nullptr);
-    EXPECT_EQ(practice->current_user->attempts_correct, 2) << "Ann as last saved";
+    EXPECT_EQ(in_use()->attempts_correct, 2) << "Ann as last saved";
     answer(*practice, true);
 
     // A rename, then a switch away and back.
     rename(*practice, "Annie");
     practice = switch_to(*cleos_main, "Cleo");
     ASSERT_NE(practice, nullptr);
-    EXPECT_EQ(practice->current_user->attempts_correct, 1);
+    EXPECT_EQ(in_use()->attempts_correct, 1);
     practice = switch_to(*cleos_main, "Annie");
     ASSERT_NE(practice, nullptr);
-    EXPECT_EQ(practice->current_user->attempts_correct, 3);
-    EXPECT_EQ(practice->current_user->attempts_incorrect, 0);
+    EXPECT_EQ(in_use()->attempts_correct, 3);
+    EXPECT_EQ(in_use()->attempts_incorrect, 0);
     SaveFile::close();
     EXPECT_EQ(load_save()->find_user("Annie")->attempts_correct, 3);
     EXPECT_EQ(load_save()->find_user("Bob")->attempts_incorrect, 1);
@@ -223,11 +216,11 @@ TEST_F(ChangeUserTest, ARenameIsShownEverywhereAndTheListHoldsTheNewName)
     click(edit->save_btn);
     EXPECT_EQ(top(), profile);
     EXPECT_EQ(profile->user_block->username->text(), "Anna");
-    EXPECT_EQ(main->current_user->name, "Anna");
-    EXPECT_EQ(main->current_user->avatar, "panda.png");
+    EXPECT_EQ(in_use()->name, "Anna");
+    EXPECT_EQ(in_use()->avatar, "panda.png");
     EXPECT_EQ(main->welcome_block->username->text(), "Anna");
-    EXPECT_EQ(main->saved_data->user_names(), (std::vector<std::string> {"Bob", "Anna"}));
-    expect_identity(*main);
+    EXPECT_EQ(learners().saved().user_names(), (std::vector<std::string> {"Bob", "Anna"}));
+    expect_identity();
     EXPECT_EQ(saved_names(), (std::vector<std::string> {"Bob", "Anna"}));
     EXPECT_EQ(load_save()->last_user, "Anna");
     EXPECT_EQ(load_save()->find_user("Anna")->avatar, "panda.png");
@@ -254,7 +247,7 @@ TEST_F(ChangeUserTest, ARenameToAnotherLearnersNameIsRefusedAndCancelChangesNoth
     ASSERT_EQ(dialogs->shown.size(), 1U);
     EXPECT_EQ(dialogs->shown[0], (ScriptedDialogs::Shown {"error", {}, "User Bob already exists"}));
     EXPECT_EQ(top(), edit);
-    EXPECT_EQ(main->current_user->name, "Ann");
+    EXPECT_EQ(in_use()->name, "Ann");
     EXPECT_EQ(saved_names(), (std::vector<std::string> {"Bob", "Ann"}));
 
     edit->profile_edit_block->username_field->setText("   ");
@@ -263,8 +256,8 @@ TEST_F(ChangeUserTest, ARenameToAnotherLearnersNameIsRefusedAndCancelChangesNoth
     click(find<QAbstractButton>(*edit, "avatar_panda.png"));
     click(edit->cancel_btn);
     EXPECT_EQ(top(), profile);
-    EXPECT_EQ(main->current_user->name, "Ann");
-    EXPECT_EQ(main->current_user->avatar, "fox.png");
+    EXPECT_EQ(in_use()->name, "Ann");
+    EXPECT_EQ(in_use()->avatar, "fox.png");
 
     click(profile->user_block->edit_btn);
     edit = top_page<EditProfilePage>();
@@ -274,8 +267,8 @@ TEST_F(ChangeUserTest, ARenameToAnotherLearnersNameIsRefusedAndCancelChangesNoth
     click(find<QAbstractButton>(*edit, "avatar_panda.png"));
     click(edit->save_btn);
     EXPECT_TRUE(dialogs->shown.size() == 1U) << "keeping one's own name is no clash";
-    EXPECT_EQ(main->current_user->name, "Ann");
-    EXPECT_EQ(main->current_user->avatar, "panda.png");
+    EXPECT_EQ(in_use()->name, "Ann");
+    EXPECT_EQ(in_use()->avatar, "panda.png");
     EXPECT_EQ(saved_names(), (std::vector<std::string> {"Bob", "Ann"}));
 }
 
@@ -291,11 +284,11 @@ TEST_F(ChangeUserTest, ARenameOrASwitchOnAFullDiskIsToldAndNothingSavedIsLost)
         rename(*practice, "Anna");
         EXPECT_EQ(dialogs->shown.size(), 1U) << "one box for the run of failed saves";
         EXPECT_NE(top_page<ProfilePage>(), nullptr) << "the action went on to its end";
-        EXPECT_EQ(main->current_user->name, "Ann") << "the rename did not happen";
-        expect_identity(*main);
+        EXPECT_EQ(in_use()->name, "Ann") << "the rename did not happen";
+        expect_identity();
         practice = switch_to(*main, "Bob");
         ASSERT_NE(practice, nullptr);
-        EXPECT_EQ(practice->current_user->name, "Bob");
+        EXPECT_EQ(in_use()->name, "Bob");
     }
     EXPECT_EQ(saved_names(), (std::vector<std::string> {"Bob", "Ann"}));
     EXPECT_EQ(load_save()->find_user("Ann")->attempts_correct, 1) << "nothing saved was lost";
@@ -304,5 +297,37 @@ TEST_F(ChangeUserTest, ARenameOrASwitchOnAFullDiskIsToldAndNothingSavedIsLost)
     EXPECT_EQ(load_save()->last_user, "Bob") << "the next save writes the switch";
     practice = switch_to(*main, "Ann");
     ASSERT_NE(practice, nullptr);
-    EXPECT_EQ(practice->current_user->attempts_correct, 1);
+    EXPECT_EQ(in_use()->attempts_correct, 1);
+}
+
+TEST_F(ChangeUserTest, ProgressKeptAfterAFailedSaveSurvivesAnotherLearnersProfileEdit)
+{
+    MainPage* main = start_with({"Bob", "Ann"});
+    ASSERT_NE(main, nullptr);
+    click(main->welcome_block->cta_button);
+    PracticePage* practice = top_page<PracticePage>();
+    answer(*practice, true);
+    {
+        FileSizeLimit full_disk(0);
+        answer(*practice, true);
+        answer(*practice, false);
+    }
+    EXPECT_EQ(dialogs->shown.size(), 1U);
+    EXPECT_EQ(in_use()->total_attempts(), 3);
+
+    practice = switch_to(*main, "Bob");
+    ASSERT_NE(practice, nullptr);
+    rename(*practice, "Bob");
+    EXPECT_EQ(in_use()->name, "Bob");
+
+    practice = switch_to(*main, "Ann");
+    ASSERT_NE(practice, nullptr);
+    ProfilePage* profile = open_profile(*practice);
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->overall_statistics_block->attempts->text(), "3");
+    click(profile->back_to_learning);
+    answer(*practice, true);
+    SaveFile::close();
+    EXPECT_EQ(load_save()->find_user("Ann")->total_attempts(), 4) << "every answer kept";
+    EXPECT_EQ(load_save()->find_user("Bob")->total_attempts(), 0);
 }

@@ -6,8 +6,12 @@
 #include "platform/locations.h"
 #include "url_catcher.h"
 
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QClipboard>
 #include <QEnterEvent>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -51,6 +55,11 @@ protected:
     BaseView* page;
 };
 
+qsizetype code_points_of(const QString& text)
+{
+    return text.toUcs4().size();
+}
+
 } // namespace
 
 TEST_F(ElementsTest, AnEntryFieldRefusesWholeEveryEditPastItsLimitAndAlwaysAllowsDeleting)
@@ -84,6 +93,76 @@ TEST_F(ElementsTest, AnEntryFieldRefusesWholeEveryEditPastItsLimitAndAlwaysAllow
     auto* unlimited = new EntryField(page, {}, "placeholder");
     unlimited->insert(QString(30, 'a'));
     EXPECT_EQ(unlimited->text().size(), 30) << "the limit holds only with validate on";
+}
+
+TEST_F(ElementsTest, AnEntryFieldsLimitHoldsForEveryWayTextArrivesAndEnterAlwaysAnswers)
+{
+    auto* field = new EntryField(page, {}, "placeholder", 250, true);
+    field->show();
+    field->setFocus();
+    QSignalSpy enter(field, &QLineEdit::returnPressed);
+    const QString start = "abcdefghijklmnopqr";
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+    ASSERT_NE(accessible, nullptr);
+    QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
+    ASSERT_NE(editable, nullptr);
+    const QString long_text(10240, 'x');
+
+    const struct
+    {
+        const char* way;
+        std::function<void(const QString&)> arrive;
+    } ways[] = {
+        {"accessible insert", [&](const QString& text) { editable->insertText(2, text); }},
+        {"accessible replace",
+         [&](const QString& text) { editable->replaceText(0, 1, "#" + text); }},
+        {"accessible value",
+         [&](const QString& text) { accessible->setText(QAccessible::Value, start + text); }},
+        {"drop",
+         [&](const QString& text) {
+             QMimeData data;
+             data.setText(text);
+             // The drop reaches only the widget that accepted the drag's entry.
+             QDragEnterEvent entry(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton,
+                                   Qt::NoModifier);
+             QApplication::sendEvent(field, &entry);
+             QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(field, &drop);
+         }},
+        {"input method",
+         [&](const QString& text) {
+             QInputMethodEvent composed;
+             composed.setCommitString(text);
+             QApplication::sendEvent(field, &composed);
+         }},
+    };
+    for (const auto& way : ways) {
+        field->setText(start);
+        field->setCursorPosition(4);
+        for (const QString& refused : {long_text, QString("xyz")}) {
+            way.arrive(refused);
+            EXPECT_TRUE(field->text() == start)
+                << way.way << ": refused whole, not " << field->text().size() << " characters";
+            QTest::keyClick(field, Qt::Key_Return);
+        }
+        EXPECT_EQ(enter.size(), 2) << way.way << ": Enter answers whatever was refused";
+        enter.clear();
+        way.arrive("xy");
+        EXPECT_EQ(code_points_of(field->text()), 20) << way.way << ": up to the limit it goes in";
+        EXPECT_TRUE(field->text().contains("xy")) << way.way;
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(enter.size(), 1) << way.way;
+        enter.clear();
+    }
+
+    field->setText(start);
+    editable->deleteText(0, 3);
+    EXPECT_EQ(field->text(), "defghijklmnopqr") << "deleting always goes";
+    QTest::keyClicks(field, "s");
+    QApplication::clipboard()->setText(long_text);
+    QTest::keySequence(field, QKeySequence::Paste);
+    QTest::keySequence(field, QKeySequence::Undo);
+    EXPECT_EQ(field->text(), "defghijklmnopqr") << "a refused paste keeps the undo history";
 }
 
 TEST_F(ElementsTest, AnEntryFieldTakesTheFocusOnlyWithoutAPlaceholder)
@@ -145,6 +224,17 @@ TEST_F(ElementsTest, APlayButtonSwapsItsPictureUnderThePointerAndPlaysByKeyboard
     QTest::keyClick(play, Qt::Key_Return);
     QTest::mouseClick(play, Qt::LeftButton);
     EXPECT_EQ(clicks.count(), 3);
+}
+
+TEST_F(ElementsTest, AShippedPictureIsReadOncePerSizeAndAMissingOneStillFails)
+{
+    const QPixmap first = load_picture("assets/correct.png", QSize(15, 15));
+    EXPECT_EQ(load_picture("assets/correct.png", QSize(15, 15)).cacheKey(), first.cacheKey())
+        << "the same decoded picture, not a second read";
+    const QPixmap larger = load_picture("assets/correct.png", QSize(30, 30));
+    EXPECT_NE(larger.cacheKey(), first.cacheKey());
+    EXPECT_EQ(larger.size(), QSize(30, 30));
+    EXPECT_THROW(load_picture("assets/missing.png", QSize(15, 15)), PictureError);
 }
 
 TEST_F(ElementsTest, AHintLabelWithItsIconHasPadding6AndWithoutItKeepsTheCallersPadding)
@@ -248,6 +338,26 @@ TEST_F(ElementsTest, ATooltipShowsAfterSevenTenthsOfASecondAtRest)
     EXPECT_FALSE(tip.is_shown()) << "a move starts the rest again";
     clock->advance(300ms);
     EXPECT_TRUE(tip.is_shown());
+}
+
+TEST_F(ElementsTest, ATooltipStaysWholeOnTheScreenNearItsEdges)
+{
+    auto* header = new QLabel("Times to spell", page);
+    header->show();
+    CustomToolTip tip(header, "a tip long enough to pass the edge of the screen\nin two lines",
+                      window->scheduler());
+    const QRect area = header->screen()->availableGeometry();
+    for (const QPoint pointer : {area.bottomRight() - QPoint(2, 2), area.topRight() + QPoint(-2, 2),
+                                 area.bottomLeft() + QPoint(2, -2), area.center()}) {
+        QEnterEvent entry(QPointF(3, 3), QPointF(3, 3), pointer);
+        QApplication::sendEvent(header, &entry);
+        clock->advance(700ms);
+        ASSERT_TRUE(tip.is_shown());
+        EXPECT_TRUE(area.contains(tip.tip()->frameGeometry()))
+            << "at " << pointer.x() << "," << pointer.y();
+        EXPECT_FALSE(tip.tip()->frameGeometry().contains(pointer)) << "never under the pointer";
+        leave(*header);
+    }
 }
 
 TEST_F(ElementsTest, EachReadOfTheReportButtonMakesANewButtonThatOpensTheBugReport)

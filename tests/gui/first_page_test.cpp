@@ -46,6 +46,15 @@ struct OutlivingDialogs : Dialogs
     {
         return Answer::Cancel;
     }
+    std::optional<QString> choose_file_to_open(const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> choose_file_to_save(const QString&, const QString&,
+                                               const QString&) override
+    {
+        return std::nullopt;
+    }
     std::vector<QString>& errors;
 };
 
@@ -74,12 +83,12 @@ TEST_F(FirstPageTest, AReturningStartShowsTheMainPageOfTheLastUserWithItsOwnProf
 
     auto* main = top_page<MainPage>();
     ASSERT_NE(main, nullptr);
-    EXPECT_EQ(main->current_user->name, "Bob");
-    expect_identity(*main);
-    EXPECT_EQ(main->saved_data->user_names(), (std::vector<std::string> {"Ann", "Bob"}));
+    EXPECT_EQ(in_use()->name, "Bob");
+    expect_identity();
+    EXPECT_EQ(learners().saved().user_names(), (std::vector<std::string> {"Ann", "Bob"}));
     const std::vector<std::string> messages = log.messages();
-    const auto creating = std::count(messages.begin(), messages.end(),
-                                     "Creating session from Main Page for user: Bob");
+    const auto creating
+        = std::count(messages.begin(), messages.end(), "Creating session for user: Bob");
     EXPECT_EQ(creating, 1);
 
     const WelcomeBlock& block = *main->welcome_block;
@@ -101,8 +110,6 @@ TEST_F(FirstPageTest, AReturningStartShowsTheMainPageOfTheLastUserWithItsOwnProf
     click(block.cta_button);
     auto* practice = top_page<PracticePage>();
     ASSERT_NE(practice, nullptr);
-    EXPECT_EQ(practice->current_user, main->current_user);
-    EXPECT_EQ(practice->session, main->session);
     click(practice->back_to_main_btn);
     EXPECT_EQ(top(), main);
 }
@@ -122,8 +129,8 @@ TEST_F(FirstPageTest, ALastUserWithoutARecordFallsBackToTheFirstLearnerAndNoLear
     start_window();
     auto* main = top_page<MainPage>();
     ASSERT_NE(main, nullptr);
-    EXPECT_EQ(main->current_user->name, "Ann") << "the first learner in file order";
-    expect_identity(*main);
+    EXPECT_EQ(in_use()->name, "Ann") << "the first learner in file order";
+    expect_identity();
 
     SaveFile::close();
     {
@@ -146,10 +153,10 @@ TEST_F(FirstPageTest, AfterAnUpgradeTheMainPageIsBuiltFromTheFileReadAgain)
     start_window();
     auto* main = top_page<MainPage>();
     ASSERT_NE(main, nullptr);
-    EXPECT_EQ(main->current_user->dictionaries.summary().high_priority_version,
+    EXPECT_EQ(in_use()->dictionaries.summary().high_priority_version,
               config::HIGH_PRIORITY_DICT_VERSION);
-    EXPECT_TRUE(main->current_user->dictionaries->high_priority_words.data.contains("Pear"));
-    expect_identity(*main);
+    EXPECT_TRUE(in_use()->dictionaries->high_priority_words.data.contains("Pear"));
+    expect_identity();
 }
 
 TEST_F(FirstPageTest, AnUnreadableSaveFileIsNamedLeftUntouchedAndEndsTheStart)
@@ -198,7 +205,7 @@ TEST_F(FirstPageTest, WithoutAnyAvatarPictureThePagesBuildAndALearnerCanRegister
     fs::create_directories(avatars_folder());
     PracticePage* practice = register_first_learner("Ann");
     ASSERT_NE(practice, nullptr);
-    EXPECT_EQ(practice->current_user->avatar, "");
+    EXPECT_EQ(in_use()->avatar, "");
     EXPECT_EQ(saved_names(), std::vector<std::string> {"Ann"});
     click(practice->back_to_main_btn);
     auto* main = top_page<MainPage>();

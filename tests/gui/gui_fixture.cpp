@@ -95,15 +95,22 @@ std::shared_ptr<User> GuiFixture::make_learner(const std::string& name, bool str
     return std::make_shared<User>(name, strict_spelling, "fox.png");
 }
 
-PracticePage* GuiFixture::open_practice_page(std::shared_ptr<User> learner,
-                                             std::shared_ptr<Session> session)
+PracticePage* GuiFixture::open_practice_page(std::shared_ptr<User> learner)
 {
-    if (!session)
-        session = std::make_shared<Session>();
-    PracticePage* page
-        = build_practice_page(*window, std::move(learner), nullptr, std::move(session));
+    window->learner_state().add(std::move(learner));
+    PracticePage* page = build_practice_page(*window, nullptr);
     settle();
     return page;
+}
+
+std::shared_ptr<User> GuiFixture::in_use() const
+{
+    return learners().user();
+}
+
+std::shared_ptr<Session> GuiFixture::run() const
+{
+    return learners().session();
 }
 
 void GuiFixture::write_word_list(std::string_view name, const nlohmann::ordered_json& data,

@@ -47,10 +47,14 @@ protected:
     std::shared_ptr<User> make_learner(const std::string& name = "Ann",
                                        bool strict_spelling = false);
 
-    // A practice page for the learner, built as the user screens build it, on top and settled.
-    // Until those screens exist this is the way to practice.
-    PracticePage* open_practice_page(std::shared_ptr<User> learner,
-                                     std::shared_ptr<Session> session = nullptr);
+    // The learner taken into use (with a new session) and a practice page for it, on top and
+    // settled.
+    PracticePage* open_practice_page(std::shared_ptr<User> learner);
+    LearnerState& learners() const { return window->learner_state(); }
+    // The learner in use, and its session.
+    std::shared_ptr<User> in_use() const;
+    std::shared_ptr<Session> run() const;
+    Session& session() const { return *run(); }
 
     // Replaces assets/<name> ("high_priority_words", "low_priority_words") for learners made
     // afterwards.

@@ -119,8 +119,7 @@ TEST_F(PracticePageTest,
     for (const auto& row : table) {
         SCOPED_TRACE(row.how);
         const std::shared_ptr<User> ann = make_learner();
-        auto session = std::make_shared<Session>();
-        PracticePage* page = open_practice_page(ann, session);
+        PracticePage* page = open_practice_page(ann);
         QuillbyBlock& block = trainer(*page);
         speaker->said.clear();
         const auto start = clock->now();
@@ -139,8 +138,8 @@ TEST_F(PracticePageTest,
             QTest::keyClick(block.word_entry, Qt::Key_Return);
 
         EXPECT_EQ(verdicts(*page), QStringList {row.correct ? "Correct" : "Incorrect!"});
-        EXPECT_EQ(session->attempts_correct, row.correct ? 1 : 0);
-        EXPECT_EQ(session->attempts_incorrect, row.correct ? 0 : 1);
+        EXPECT_EQ(session().attempts_correct, row.correct ? 1 : 0);
+        EXPECT_EQ(session().attempts_incorrect, row.correct ? 0 : 1);
         EXPECT_EQ(ann->total_attempts(), 1);
         EXPECT_TRUE(block.word_entry->text().isEmpty());
         EXPECT_FALSE(block.spellcheck_btn->isEnabled());
@@ -163,8 +162,7 @@ TEST_F(PracticePageTest,
 TEST_F(PracticePageTest, WithoutAWordOrWithABlankAnswerNothingIsJudged)
 {
     const std::shared_ptr<User> ann = make_learner();
-    auto session = std::make_shared<Session>();
-    PracticePage* page = open_practice_page(ann, session);
+    PracticePage* page = open_practice_page(ann);
     QuillbyBlock& block = trainer(*page);
 
     QTest::keyClicks(block.word_entry, "   ");
@@ -176,7 +174,7 @@ TEST_F(PracticePageTest, WithoutAWordOrWithABlankAnswerNothingIsJudged)
 
     answer(*page, "apple");
     EXPECT_EQ(verdicts(*page), QStringList {"First, listen to the word"});
-    EXPECT_EQ(session->total_attempts(), 0);
+    EXPECT_EQ(session().total_attempts(), 0);
     EXPECT_EQ(ann->total_attempts(), 0);
     EXPECT_TRUE(history(*page).isEmpty());
     EXPECT_TRUE(speaker->said.empty());
@@ -190,6 +188,13 @@ TEST_F(PracticePageTest, WithoutAWordOrWithABlankAnswerNothingIsJudged)
     block.word_entry->setText(QString(45, 'a'));
     block.word_entry->insert("bcdefg");
     EXPECT_EQ(block.word_entry->text(), QString(45, 'a')) << "a paste past 50 is refused whole";
+    QAccessible::queryAccessibleInterface(block.word_entry)
+        ->editableTextInterface()
+        ->insertText(45, QString(10240, 'b'));
+    EXPECT_EQ(block.word_entry->text(), QString(45, 'a'))
+        << "and so is text inserted through the accessibility interface";
+    QTest::keyClick(block.word_entry, Qt::Key_Return);
+    EXPECT_EQ(history(*page).size(), 1) << "Enter judges what Check would";
 }
 
 TEST_F(PracticePageTest, EachAnswerReachesTheHistoryFirstAndThenHidesTheDefinition)
@@ -539,8 +544,7 @@ TEST_F(PracticePageTest, ChangingTheLearnerKeepsTheHistoryAndDrawsTheNextWordFor
     put_in_vocabulary(*bob, "Kettle", 4);
     const int saves_before = ann->total_attempts();
 
-    page->change_current_user(bob);
-    EXPECT_EQ(page->current_user, bob);
+    window->learner_state().add(bob);
     EXPECT_EQ(page->avatar.toImage(), load_avatar("panda.png", 60).toImage());
     EXPECT_EQ(page->title_text->picture().toImage(), page->avatar.toImage());
     EXPECT_FALSE(trainer(*page).word_dict.has_value());

@@ -43,12 +43,11 @@ TEST_F(ProfileTest, AfterThreeRightAndTwoWrongAnswersBothBlocksShowThem)
     ProfilePage* profile = top_page<ProfilePage>();
     ASSERT_NE(profile, nullptr);
     ASSERT_NE(profile, fresh);
-    const QString vocabulary
-        = QString::number(practice->current_user->dictionaries->vocabulary.size());
+    const QString vocabulary = QString::number(in_use()->dictionaries->vocabulary.size());
     EXPECT_EQ(figures(*profile->overall_statistics_block),
               (QStringList {"5", "3", "0", vocabulary, "2"}));
     EXPECT_EQ(figures(*profile->session_statistics_block),
-              (QStringList {"5", "3", "0", QString::number(profile->session->new_words), "2"}));
+              (QStringList {"5", "3", "0", QString::number(run()->new_words), "2"}));
     EXPECT_EQ(figures(*fresh->overall_statistics_block), QStringList(5, "0"))
         << "an older profile page keeps its figures";
 
@@ -92,7 +91,7 @@ TEST_F(ProfileTest, TheStrictSwitchActsOnThePracticePageAtOnce)
     EXPECT_FALSE(block.strict_spelling_switch->isChecked());
 
     click(block.strict_spelling_switch);
-    EXPECT_TRUE(practice->current_user->strict_spelling);
+    EXPECT_TRUE(in_use()->strict_spelling);
     EXPECT_EQ(trainer.spelling_hint->text(), "American spelling");
     SaveFile::close();
     EXPECT_TRUE(load_save()->find_user("Ann")->strict_spelling) << "stored at once";
@@ -100,7 +99,7 @@ TEST_F(ProfileTest, TheStrictSwitchActsOnThePracticePageAtOnce)
     click(block.strict_spelling_switch);
     EXPECT_TRUE(trainer.spelling_hint->text().isEmpty());
     EXPECT_TRUE(trainer.spelling_hint->picture().isNull());
-    EXPECT_FALSE(practice->current_user->strict_spelling);
+    EXPECT_FALSE(in_use()->strict_spelling);
 
     trainer.word_dict->entry->remove_spelling();
     click(block.strict_spelling_switch);
@@ -134,7 +133,6 @@ TEST_F(ProfileTest, BackToLearningGivesThePracticePageAFreshStartAndBackToMainTh
     EXPECT_EQ(from_main->main_page, main);
     ASSERT_TRUE(from_main->previous_page);
     EXPECT_NE(from_main->previous_page, practice) << "a practice page of its own";
-    EXPECT_EQ(from_main->previous_page->session, main->session);
     click(from_main->back_to_learning);
     EXPECT_EQ(top(), from_main->previous_page);
 }

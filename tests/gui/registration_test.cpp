@@ -46,13 +46,14 @@ TEST_F(RegistrationTest, AFirstStartGoesThroughRegistrationToPractice)
     auto* practice = top_page<PracticePage>();
     ASSERT_NE(practice, nullptr);
     EXPECT_TRUE(log.contains("User Ann has been created"));
-    EXPECT_FALSE(log.contains("Creating session from Main Page for user: Ann"))
-        << "the main page takes the registration's session";
+    const std::vector<std::string> messages = log.messages();
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "Creating session for user: Ann"), 1)
+        << "one session, which the main page shares";
     EXPECT_FALSE(welcome) << "the page the registration came from is gone";
     EXPECT_TRUE(registration) << "the registration page stays";
-    const std::shared_ptr<User> ann = registration->current_user;
-    EXPECT_EQ(practice->current_user, ann);
-    EXPECT_EQ(practice->session, registration->session);
+    const std::shared_ptr<User> ann = in_use();
+    ASSERT_NE(ann, nullptr);
+    EXPECT_EQ(ann->name, "Ann");
     EXPECT_EQ(ann->avatar, "fox.png");
     EXPECT_EQ(saved_names(), std::vector<std::string> {"Ann"});
     EXPECT_EQ(load_save()->last_user, "Ann");
@@ -60,9 +61,8 @@ TEST_F(RegistrationTest, AFirstStartGoesThroughRegistrationToPractice)
     click(practice->back_to_main_btn);
     auto* main = top_page<MainPage>();
     ASSERT_NE(main, nullptr);
-    EXPECT_EQ(main->current_user, ann);
-    EXPECT_EQ(main->session, registration->session);
-    expect_identity(*main);
+    EXPECT_EQ(in_use(), ann) << "the very learner made, not a copy";
+    expect_identity();
     EXPECT_EQ(main->welcome_block->username->text(), "Ann");
 }
 
@@ -89,7 +89,7 @@ TEST_F(RegistrationTest, TheNameFieldDecidesTheButtonAndKeepsTheNameAsTyped)
     click(page->save_btn);
     auto* practice = top_page<PracticePage>();
     ASSERT_NE(practice, nullptr);
-    EXPECT_EQ(practice->current_user->name, "  <b>Zoë</b> ") << "blanks at the ends stay";
+    EXPECT_EQ(in_use()->name, "  <b>Zoë</b> ") << "blanks at the ends stay";
     click(practice->back_to_main_btn);
     auto* main = top_page<MainPage>();
     ASSERT_NE(main, nullptr);
@@ -149,7 +149,7 @@ TEST_F(RegistrationTest, WithoutAChosenAvatarTheLearnerGetsALoadableOneAtRandom)
         ASSERT_NE(page, nullptr);
         page->registration_block->username_field->setText(QString("Learner %1").arg(round));
         click(page->save_btn);
-        const std::string avatar = page->current_user->avatar;
+        const std::string avatar = in_use()->avatar;
         EXPECT_NE(avatar, "broken.png");
         EXPECT_TRUE(fs::exists(avatars_folder() / avatar)) << avatar;
         SaveFile::close();
@@ -163,7 +163,7 @@ TEST_F(RegistrationTest, AStrictLearnerIsCreatedWithTheSwitchOn)
     ASSERT_NE(page, nullptr);
     click(page->registration_block->strict_spelling_switch);
     create_user("Ann");
-    EXPECT_TRUE(page->current_user->strict_spelling);
+    EXPECT_TRUE(in_use()->strict_spelling);
     SaveFile::close();
     EXPECT_TRUE(load_save()->find_user("Ann")->strict_spelling);
 }
@@ -218,7 +218,7 @@ TEST_F(RegistrationTest, ARegistrationWhoseSaveFailsIsToldAndPracticeGoesOn)
     click(practice->back_to_main_btn);
     auto* main = top_page<MainPage>();
     ASSERT_NE(main, nullptr);
-    expect_identity(*main);
+    expect_identity();
     click(main->welcome_block->cta_button);
     answer(*practice, true);
     EXPECT_EQ(saved_names(), std::vector<std::string> {"Ann"}) << "the next save writes it";
@@ -249,7 +249,7 @@ TEST_F(RegistrationTest, TheKeyboardAloneRegistersALearner)
     press(Qt::Key_Return);
     auto* practice = top_page<PracticePage>();
     ASSERT_NE(practice, nullptr);
-    EXPECT_EQ(practice->current_user->name, "Ann");
-    EXPECT_EQ(practice->current_user->avatar, avatars[1].name);
-    EXPECT_TRUE(practice->current_user->strict_spelling);
+    EXPECT_EQ(in_use()->name, "Ann");
+    EXPECT_EQ(in_use()->avatar, avatars[1].name);
+    EXPECT_TRUE(in_use()->strict_spelling);
 }

@@ -31,3 +31,25 @@ Dialogs::Answer ScriptedDialogs::next_answer(Answer when_none_left)
     answers.pop_front();
     return answer;
 }
+
+std::optional<QString> ScriptedDialogs::choose_file_to_open(const QString& title, const QString&)
+{
+    shown.push_back({"open_file", title, {}});
+    return next_file();
+}
+
+std::optional<QString>
+ScriptedDialogs::choose_file_to_save(const QString& title, const QString& suggested, const QString&)
+{
+    shown.push_back({"save_file", title, suggested});
+    return next_file();
+}
+
+std::optional<QString> ScriptedDialogs::next_file()
+{
+    if (files.empty())
+        return std::nullopt;
+    QString file = files.front();
+    files.pop_front();
+    return file;
+}

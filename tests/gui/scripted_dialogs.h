@@ -13,7 +13,8 @@ class ScriptedDialogs : public Dialogs
 public:
     struct Shown
     {
-        std::string kind; // "inform", "error", "yes_no" or "yes_no_cancel"
+        // "inform", "error", "yes_no", "yes_no_cancel", "open_file" or "save_file"
+        std::string kind;
         QString title;
         QString text;
         // Questions with Yes, No and Cancel only.
@@ -25,10 +26,18 @@ public:
     void show_error(const QString& text) override;
     bool ask_yes_no(const QString& title, const QString& text) override;
     Answer ask_yes_no_cancel(const QString& title, const QString& text, QuestionLook look) override;
+    // The file choosers record the title (the suggested file in `text`) and answer from `files`
+    // (nothing, as Cancel, once it is used up).
+    std::optional<QString> choose_file_to_open(const QString& title,
+                                               const QString& filter) override;
+    std::optional<QString> choose_file_to_save(const QString& title, const QString& suggested,
+                                               const QString& filter) override;
 
     std::vector<Shown> shown;
     std::deque<Answer> answers;
+    std::deque<QString> files;
 
 private:
     Answer next_answer(Answer when_none_left);
+    std::optional<QString> next_file();
 };

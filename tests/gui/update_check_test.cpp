@@ -129,22 +129,46 @@ TEST(UpdateCheck, YesOpensTheProductPage)
     EXPECT_EQ(outcome.opened, std::vector {server.url()});
 }
 
-TEST(UpdateCheck, FailuresShowNoBoxAndWriteALogLine)
+TEST(UpdateCheck, AFailureIsToldInOneBoxAndALogLine)
 {
+    const std::vector<ScriptedDialogs::Shown> unreachable {
+        {"error",
+         {},
+         "Quillby could not reach its web page, so it cannot tell whether a newer version is "
+         "available. Check that this computer is connected to the internet, then choose Check "
+         "for updates in the Help menu again."}};
+    const std::vector<ScriptedDialogs::Shown> unreadable {
+        {"error",
+         {},
+         "Quillby reached its web page but could not read the latest version number from it, so "
+         "it cannot tell whether a newer version is available. Please try again later."}};
     LogCapture log;
     PageServer no_footer("<html><body><p>Version: 2.0</p></body></html>");
-    EXPECT_TRUE(check(no_footer).shown.empty());
+    EXPECT_EQ(check(no_footer).shown, unreadable);
     EXPECT_TRUE(log.contains("Update check: no version found on the product page "
                              + no_footer.url().toString().toStdString()));
 
     for (const auto pace : {PageServer::Pace::Silent, PageServer::Pace::Trickle}) {
         PageServer slow(footer_page("Version: 2.0"), pace);
-        EXPECT_TRUE(check(slow, {}, 300ms).shown.empty());
+        EXPECT_EQ(check(slow, {}, 300ms).shown, unreachable);
         EXPECT_TRUE(log.contains("Update check failed: no complete answer from "
                                  + slow.url().toString().toStdString() + " within 300 ms"));
     }
 
     PageServer huge(footer_page(QByteArray(3 * 1024 * 1024, 'x') + "Version: 2.0"));
-    EXPECT_TRUE(check(huge).shown.empty());
+    EXPECT_EQ(check(huge).shown, unreadable);
     EXPECT_TRUE(log.contains("Update check failed: the product page is larger than 2097152 bytes"));
+
+    // Nothing listens on this port once the server is gone: the connection is refused.
+    QUrl closed;
+    {
+        PageServer gone("");
+        closed = gone.url();
+    }
+    ScriptedDialogs dialogs;
+    QObject owner;
+    QSignalSpy finished(check_for_updates(dialogs, &owner, closed), &UpdateCheck::finished);
+    EXPECT_TRUE(finished.wait(20000));
+    EXPECT_EQ(dialogs.shown, unreachable);
+    EXPECT_TRUE(log.contains("Update check failed: Connection refused"));
 }

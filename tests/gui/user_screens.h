@@ -88,10 +88,10 @@ protected:
         return saved ? saved->user_names() : std::vector<std::string> {};
     }
 
-    // The main page holds the learner in use itself under its name.
-    static void expect_identity(const MainPage& main)
+    // The learners in memory hold the learner in use itself under its name.
+    void expect_identity() const
     {
-        EXPECT_EQ(main.saved_data->find_user(main.current_user->name), main.current_user)
-            << "saved data holds a copy of " << main.current_user->name;
+        EXPECT_EQ(learners().saved().find_user(in_use()->name), in_use())
+            << "saved data holds a copy of " << in_use()->name;
     }
 };

@@ -31,10 +31,8 @@ void VocabularyFixture::open(const Words& words)
         learner->dictionaries->vocabulary.set(word, entry);
     }
     learner->save_progress();
-    session = std::make_shared<Session>();
-    practice = open_practice_page(learner, session);
-    profile = qobject_cast<ProfilePage*>(
-        build_profile_page(*window, learner, nullptr, practice.data(), session));
+    practice = open_practice_page(learner);
+    profile = qobject_cast<ProfilePage*>(build_profile_page(*window, nullptr, practice.data()));
     settle();
     QTest::mouseClick(profile->show_vocab_btn, Qt::LeftButton);
     page = qobject_cast<VocabularyPage*>(window->pages().top());

@@ -11,7 +11,6 @@
 
 class PracticePage;
 class ProfilePage;
-class Session;
 class User;
 class VocabularyBlock;
 class VocabularyPage;
@@ -42,7 +41,6 @@ protected:
 
     // Made by open() unless a test made it first.
     std::shared_ptr<User> learner;
-    std::shared_ptr<Session> session;
     QPointer<PracticePage> practice;
     QPointer<ProfilePage> profile;
     QPointer<VocabularyPage> page;

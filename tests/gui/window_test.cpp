@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFrame>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -77,12 +78,17 @@ TEST(Window, IsBuiltAsListed)
     EXPECT_GT(app.palette().color(QPalette::WindowText).lightness(), 180);
 }
 
-TEST(Window, HelpIsTheOnlyMenuWithItsFourCommands)
+TEST(Window, HelpIsTheLastMenuWithItsFourCommands)
 {
     Window window;
-    const QList<QMenu*> menus = window.app.menuBar()->findChildren<QMenu*>();
+    QStringList titles;
+    for (const QAction* menu : window.app.menuBar()->actions())
+        titles << menu->text();
+    EXPECT_EQ(titles, QStringList({"&Vocabulary", "&Help"}));
+    const QList<QMenu*> menus
+        = window.app.menuBar()->findChildren<QMenu*>("help_menu", Qt::FindDirectChildrenOnly);
     ASSERT_EQ(menus.size(), 1);
-    EXPECT_EQ(menus[0]->title(), "Help");
+    EXPECT_EQ(menus[0]->title(), "&Help") << "Alt+H opens it";
     EXPECT_FALSE(menus[0]->isTearOffEnabled());
     QStringList labels;
     for (const QAction* action : menus[0]->actions())
@@ -90,6 +96,53 @@ TEST(Window, HelpIsTheOnlyMenuWithItsFourCommands)
     EXPECT_EQ(labels,
               QStringList({"Check for updates...", "Report a bug",
                            QString::fromUtf8("Donate \u2665\uFE0F"), "About"}));
+}
+
+TEST(Window, TheMenusAreOpenedByAltAndTheirLetterOrF10AndLeftByEscapeWithTheFocusBack)
+{
+    Window window;
+    QuillbyApp& app = window.app;
+    auto* page = new QFrame(&app.pages());
+    app.pages().add(page);
+    auto* field = new QLineEdit(page);
+    app.show();
+    QApplication::setActiveWindow(&app);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app));
+    field->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    auto* help = app.findChild<QMenu*>("help_menu");
+
+    const struct
+    {
+        const char* way;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } ways[] = {{"Alt+H", Qt::Key_H, Qt::AltModifier}, {"F10", Qt::Key_F10, Qt::NoModifier}};
+    for (const auto& way : ways) {
+        QTest::keyClick(field, way.key, way.modifiers);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), help) << way.way;
+        QTest::keyClick(help, Qt::Key_Down);
+        EXPECT_NE(help->activeAction(), nullptr) << way.way << ": its commands by arrows";
+        QTest::keyClick(help, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << way.way;
+        EXPECT_EQ(app.menuBar()->activeAction(), nullptr) << way.way << ": nothing highlighted";
+        EXPECT_EQ(QApplication::focusWidget(), field) << way.way << ": the focus is back";
+    }
+}
+
+TEST(Window, IsNeverSmallerThanItsPagesAndTheMenuBar)
+{
+    Window window;
+    const QSize least(800, 600 + window.app.menuBar()->sizeHint().height());
+    EXPECT_EQ(window.app.minimumSize(), least) << "from the start: the window manager's hint";
+    window.app.show();
+    window.app.resize(640, 480);
+    QApplication::processEvents();
+    EXPECT_EQ(window.app.size(), least);
+    EXPECT_EQ(window.app.minimumSize(), least);
 }
 
 TEST(Window, PageContainerGivesItsOneCellOf800By600ToEveryPage)

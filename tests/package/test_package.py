@@ -103,7 +103,8 @@ class DebianPackage(unittest.TestCase, ProgramStarts):
         unpack(cls.package, cls.root)
         cls.control = {field: run("dpkg-deb", "-f", cls.package, field).stdout.strip()
                        for field in ("Package", "Version", "Architecture", "Maintainer",
-                                     "Description", "Depends", "Section", "Priority")}
+                                     "Description", "Depends", "Recommends", "Section",
+                                     "Priority")}
 
     @classmethod
     def tearDownClass(cls):
@@ -124,6 +125,8 @@ class DebianPackage(unittest.TestCase, ProgramStarts):
         self.assertTrue(summary.strip())
         self.assertGreater(len(extended.split()), 20, "an extended description")
         self.assertTrue(self.control["Section"] and self.control["Priority"])
+        # Native Wayland windows, as the manual page tells.
+        self.assertIn("qt6-wayland", self.control["Recommends"].split(", "))
 
         info = run("dpkg-deb", "--info", self.package)
         self.assertEqual(info.returncode, 0, info.stderr)

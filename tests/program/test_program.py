@@ -75,7 +75,7 @@ class FirstPage(unittest.TestCase):
         shutil.copy(os.path.join(FIXTURES, "save_files", "schema_1_two_learners.savefile"),
                     os.path.join(self.save_folder, "savefile"))
         program = self.shows("main_page")
-        self.assertTrue(any("Creating session from Main Page for user:" in line
+        self.assertTrue(any("Creating session for user:" in line
                             for line in program.lines), program.output())
 
     @unittest.skipUnless(shutil.which("Xvfb") and shutil.which("xdotool"),

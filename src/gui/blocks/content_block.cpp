@@ -17,12 +17,10 @@
 #include <QLabel>
 
 ContentBlock::ContentBlock(QWidget* parent, QuillbyApp& controller,
-                           std::shared_ptr<SaveData> saved_data,
                            std::function<void()> continue_learning,
                            std::function<void()> create_new)
     : QFrame(parent)
     , controller(controller)
-    , saved_data(std::move(saved_data))
 {
     setObjectName("content_block");
     setMinimumSize(config::WINDOW_WIDTH - 380, config::WINDOW_HEIGHT - 250);
@@ -44,9 +42,10 @@ ContentBlock::ContentBlock(QWidget* parent, QuillbyApp& controller,
     dropdown->setEditable(false);
     dropdown->setFixedWidth(175);
     dropdown->setFont(default_font());
-    for (const std::string& name : this->saved_data->user_names())
+    const SaveData& saved = controller.learner_state().saved();
+    for (const std::string& name : saved.user_names())
         dropdown->addItem(qt_text(name));
-    dropdown->setCurrentText(qt_text(this->saved_data->last_user));
+    dropdown->setCurrentText(qt_text(saved.last_user));
 
     continue_learning_btn = new CTAButton(this, qt_text(strings::CONTINUE_LEARNING), 160, 35,
                                           std::move(continue_learning));

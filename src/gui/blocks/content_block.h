@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <functional>
-#include <memory>
 
 class Button;
 class CTAButton;
@@ -10,21 +9,19 @@ class GreyLine;
 class QComboBox;
 class QLabel;
 class QuillbyApp;
-struct SaveData;
 
 // The change-user page's block: the saved learners in a drop-down list (in file order, the last
-// user shown first), "Continue Learning" with the one chosen, and "Create new". A borderless
+// user chosen), "Continue Learning" with the one chosen, and "Create new". A borderless
 // block, 420 x 350 at least.
 class ContentBlock : public QFrame
 {
     Q_OBJECT
 
 public:
-    ContentBlock(QWidget* parent, QuillbyApp& controller, std::shared_ptr<SaveData> saved_data,
-                 std::function<void()> continue_learning, std::function<void()> create_new);
+    ContentBlock(QWidget* parent, QuillbyApp& controller, std::function<void()> continue_learning,
+                 std::function<void()> create_new);
 
     QuillbyApp& controller;
-    std::shared_ptr<SaveData> saved_data;
     QLabel* title_text;
     QComboBox* dropdown;
     CTAButton* continue_learning_btn;

@@ -9,6 +9,7 @@
 #include "gui/elements/grid_placement.h"
 #include "gui/elements/picture_label.h"
 #include "gui/elements/pictures.h"
+#include "gui/guarded.h"
 #include "gui/page_stack.h"
 #include "gui/qt_text.h"
 #include "gui/quillby.h"
@@ -48,17 +49,21 @@ QGridLayout* centred_grid(QWidget* block)
 
 } // namespace
 
-WelcomeBlock::WelcomeBlock(QWidget* parent, QuillbyApp& controller,
-                           std::shared_ptr<User> current_user, QPointer<QWidget> next_page)
+WelcomeBlock::WelcomeBlock(QWidget* parent, QuillbyApp& controller, Form form,
+                           QPointer<QWidget> next_page)
     : BaseFrame(parent, controller, config::WINDOW_WIDTH - 100, config::WINDOW_HEIGHT - 250)
-    , current_user(std::move(current_user))
     , next_page(std::move(next_page))
 {
     setObjectName("welcome_block");
-    if (this->current_user)
-        build_returning_form();
-    else
+    if (form == Form::FirstRun) {
         build_first_run_form();
+        return;
+    }
+    build_returning_form();
+    LearnerState& learners = controller.learner_state();
+    connect(&learners, &LearnerState::learner_switched, this,
+            guarded([this] { change_current_user(); }));
+    connect(&learners, &LearnerState::profile_changed, this, guarded([this] { show_user(); }));
 }
 
 void WelcomeBlock::build_returning_form()
@@ -125,8 +130,7 @@ void WelcomeBlock::build_first_run_form()
 
 CTAButton* WelcomeBlock::make_button(std::string_view text)
 {
-    auto* button = new CTAButton(this, qt_text(text), 160, 35,
-                                 [this] { controller.pages().raise(next_page); });
+    auto* button = new CTAButton(this, qt_text(text), 160, 35, [this] { open_next_page(); });
     button->setObjectName("cta_button");
     button->setFont(arial_font(config::FONT_SIZE));
     button->setIcon(QIcon(button_image()));
@@ -139,15 +143,21 @@ void WelcomeBlock::show_user()
     avatar = load_user_avatar();
     avatar_label->setPixmap(avatar);
     avatar_label->setAccessibleName("Avatar");
-    username->setText(qt_text(current_user->name));
+    username->setText(qt_text(controller.learner_state().user()->name));
 }
 
-void WelcomeBlock::change_current_user(std::shared_ptr<User> new_user)
+void WelcomeBlock::change_current_user()
 {
-    current_user = std::move(new_user);
     show_user();
     if (build_next_page)
         next_page = build_next_page();
+}
+
+void WelcomeBlock::open_next_page()
+{
+    if (!next_page && build_next_page)
+        next_page = build_next_page();
+    controller.pages().raise(next_page);
 }
 
 QString WelcomeBlock::tip_of_the_day()
@@ -162,5 +172,5 @@ QPixmap WelcomeBlock::button_image()
 
 QPixmap WelcomeBlock::load_user_avatar()
 {
-    return resolve_avatar(*current_user, 100, controller.random());
+    return resolve_avatar(*controller.learner_state().user(), 100, controller.random());
 }

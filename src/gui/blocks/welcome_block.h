@@ -5,31 +5,29 @@
 #include <QPixmap>
 #include <QPointer>
 #include <functional>
-#include <memory>
 
 class CTAButton;
 class PictureLabel;
 class QLabel;
-class User;
 
 // Greets the learner and leads on. The first-run form (no learner) explains the program and leads
 // to registration with "Start Learning"; the returning form shows "Welcome back!" with an emoji,
 // the learner's avatar and name and a tip of the day, and leads to practice with "Continue
-// Learning". 700 x 350 at least.
+// Learning"; it follows the learner in use. 700 x 350 at least.
 class WelcomeBlock : public BaseFrame
 {
     Q_OBJECT
 
 public:
-    WelcomeBlock(QWidget* parent, QuillbyApp& controller,
-                 std::shared_ptr<User> current_user = nullptr,
+    enum class Form { FirstRun, Returning };
+
+    WelcomeBlock(QWidget* parent, QuillbyApp& controller, Form form = Form::FirstRun,
                  QPointer<QWidget> next_page = nullptr);
 
-    std::shared_ptr<User> current_user;
     // The page the button raises, read at the press.
     QPointer<QWidget> next_page;
-    // Returning form: builds the next page after a change of learner (the main page's
-    // practice_page, for the main page's learner and session at that moment).
+    // Returning form: builds the next page at the first press and after a change of learner (the
+    // main page's practice_page, for the main page's learner and session at that moment).
     std::function<QWidget*()> build_next_page;
     QString title_text;
     QLabel* title;
@@ -42,8 +40,11 @@ public:
     // First-run form only.
     PictureLabel* block_body = nullptr;
 
-    // Shows another learner and makes a new next page for it; the title and the tip stay.
-    void change_current_user(std::shared_ptr<User> new_user);
+    // After a change of learner: shows the learner in use and makes a new next page; the title
+    // and the tip stay.
+    void change_current_user();
+    // Raises the next page, building it first when there is none yet and build_next_page can.
+    void open_next_page();
     // One of the spelling tips, drawn at random.
     QString tip_of_the_day();
     static QPixmap button_image();

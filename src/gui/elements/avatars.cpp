@@ -20,7 +20,9 @@ std::optional<QPixmap> listed_avatar(std::string_view name, int size)
 
 QPixmap placeholder(int size)
 {
-    QPixmap picture(size, size);
+    const qreal ratio = picture_ratio();
+    QPixmap picture(QSize(size, size) * ratio);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);

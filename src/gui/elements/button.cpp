@@ -11,7 +11,7 @@ Button::Button(QWidget* parent, const QString& text, std::function<void()> comma
     setFont(default_font());
     if (!image.isNull()) {
         setIcon(QIcon(image));
-        setIconSize(image.size());
+        setIconSize(image.deviceIndependentSize().toSize());
     }
     setStyleSheet("QPushButton { border: 1px solid white; background-color: transparent;"
                   " color: #dce4ee; border-radius: 6px; padding: 0 10px; }"

@@ -5,9 +5,36 @@
 
 #include <QEnterEvent>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
+#include <algorithm>
 #include <chrono>
+
+namespace {
+
+// Below and right of the pointer, as tips go; flipped to its other side where that would pass
+// the screen's edge, and never off the screen.
+QPoint tip_place(QPoint pointer, QSize size, const QScreen* screen)
+{
+    const QPoint below_right = pointer + QPoint(12, 16);
+    if (!screen)
+        return below_right;
+    const QRect area = screen->availableGeometry();
+    QPoint place = below_right;
+    if (place.x() + size.width() > area.right() + 1)
+        place.setX(pointer.x() - 4 - size.width());
+    if (place.y() + size.height() > area.bottom() + 1)
+        place.setY(pointer.y() - 4 - size.height());
+    place.setX(
+        std::clamp(place.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
+    place.setY(
+        std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
+    return place;
+}
+
+} // namespace
 
 CustomToolTip::CustomToolTip(QWidget* widget, const QString& text, Scheduler& scheduler)
     : QObject(widget)
@@ -90,7 +117,8 @@ void CustomToolTip::show_if_rested(unsigned long long move)
         window->setFont(default_font());
     }
     window->adjustSize();
-    window->move(pointer + QPoint(12, 16));
+    const QScreen* screen = QGuiApplication::screenAt(pointer);
+    window->move(tip_place(pointer, window->size(), screen ? screen : widget->screen()));
     window->show();
 }
 

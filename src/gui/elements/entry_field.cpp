@@ -18,29 +18,47 @@ qsizetype code_points(const QString& text)
 }
 
 // Judges the whole content an edit would produce against the limit. Content that is already
-// longer (set by the program) may still shrink.
+// longer (set by the program) may stay or shrink. An edit typed, pasted, dropped or composed
+// that is judged Invalid is undone by the field, with its undo history kept; but text set whole
+// (the accessibility interface sets the field's text) would be kept although Invalid, so an edit
+// of that kind is answered with the content as it stood instead.
 class LengthLimit : public QValidator
 {
 public:
     LengthLimit(QLineEdit& field, int limit)
         : QValidator(&field)
+        , field(field)
         , limit(limit)
-        , accepted(code_points(field.text()))
+        , accepted(field.text())
+        , accepted_cursor(field.cursorPosition())
     {
-        connect(&field, &QLineEdit::textChanged, this,
-                guarded([this](const QString& text) { accepted = code_points(text); }));
+        connect(&field, &QLineEdit::textChanged, this, guarded([this](const QString& text) {
+            accepted = text;
+            accepted_cursor = this->field.cursorPosition();
+        }));
+        connect(&field, &QLineEdit::cursorPositionChanged, this,
+                guarded([this](int, int now) { accepted_cursor = now; }));
     }
 
-    State validate(QString& input, int&) const override
+    State validate(QString& input, int& position) const override
     {
         const qsizetype length = code_points(input);
-        return length <= limit || length < accepted ? Acceptable : Invalid;
+        if (length <= limit || length <= code_points(accepted))
+            return Acceptable;
+        // Setting the text whole starts a new undo history; an edit in place has one.
+        if (field.isUndoAvailable())
+            return Invalid;
+        input = accepted;
+        position = accepted_cursor;
+        return Acceptable;
     }
 
 private:
+    QLineEdit& field;
     int limit;
-    // The length of the content as it stands, before the edit being judged.
-    qsizetype accepted;
+    // The content as it stands before the edit being judged, and the cursor in it.
+    QString accepted;
+    int accepted_cursor;
 };
 
 } // namespace

@@ -2,8 +2,10 @@
 
 #include "platform/locations.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QPixmapCache>
 
 namespace {
 
@@ -21,10 +23,20 @@ std::optional<QImage> read_image(const std::string& path, QString* error)
 
 QPixmap scaled(const QImage& image, QSize size)
 {
-    return QPixmap::fromImage(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const qreal ratio = picture_ratio();
+    const QSize pixels(qRound(size.width() * ratio), qRound(size.height() * ratio));
+    QPixmap picture
+        = QPixmap::fromImage(image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 } // namespace
+
+qreal picture_ratio()
+{
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
 
 std::optional<QPixmap> read_picture(const std::string& path, QSize size)
 {
@@ -37,9 +49,21 @@ std::optional<QPixmap> read_picture(const std::string& path, QSize size)
 QPixmap load_picture(std::string_view asset, QSize size)
 {
     const std::string path = get_path(asset);
+    // Decoded and scaled once: every verdict and every page built asks for the same few again.
+    // The ratio is part of the key: a screen with more pixels may join during the run.
+    const QString key = QString("%1@%2x%3@%4")
+                            .arg(QString::fromStdString(path))
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(picture_ratio());
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
     QString error;
     const std::optional<QImage> image = read_image(path, &error);
     if (!image)
         throw PictureError("Cannot load the picture " + path + ": " + error.toStdString());
-    return scaled(*image, size);
+    picture = scaled(*image, size);
+    QPixmapCache::insert(key, picture);
+    return picture;
 }

@@ -1,12 +1,8 @@
 #include "gui/views/change_user_view.h"
 
-#include "core/save_data.h"
-#include "core/session.h"
 #include "core/strings.h"
 #include "core/user.h"
 #include "gui/blocks/content_block.h"
-#include "gui/blocks/practice/quillby_block.h"
-#include "gui/blocks/welcome_block.h"
 #include "gui/elements/button.h"
 #include "gui/elements/grey_line.h"
 #include "gui/elements/grid_placement.h"
@@ -21,21 +17,15 @@
 #include <QGridLayout>
 
 ChangeUserPage::ChangeUserPage(PageStack& parent, QuillbyApp& controller,
-                               std::shared_ptr<User> current_user,
-                               std::shared_ptr<SaveData> saved_data,
                                QPointer<MainPage> previous_page)
     : BaseView(parent, controller)
-    , current_user(std::move(current_user))
-    , saved_data(std::move(saved_data))
     , previous_page(std::move(previous_page))
 {
     setObjectName("change_user_page");
     setAccessibleName("Change user page");
-    practice_page = build_practice_page(controller, this->current_user, this->previous_page.data(),
-                                        this->previous_page->session);
+    practice_page = build_practice_page(controller, this->previous_page.data());
     content_block = new ContentBlock(
-        this, controller, this->saved_data, [this] { continue_learning(); },
-        [this] { create_new(); });
+        this, controller, [this] { continue_learning(); }, [this] { create_new(); });
     // The list takes the focus when the page comes up; the practice page built first covers this
     // page until then, so the list cannot take it while it is built.
     setFocusProxy(content_block->dropdown);
@@ -51,34 +41,22 @@ ChangeUserPage::ChangeUserPage(PageStack& parent, QuillbyApp& controller,
     place(*grid, report_bug_btn(), {6, 0, 1, 4}, Qt::AlignHCenter | Qt::AlignBottom, {0, 0, 0, 5});
 }
 
-std::shared_ptr<User> ChangeUserPage::update_pages()
+bool ChangeUserPage::update_pages()
 {
-    std::shared_ptr<User> chosen
-        = saved_data->find_user(content_block->dropdown->currentText().toStdString());
-    if (!chosen || !previous_page || !practice_page)
-        return nullptr;
-    auto session = std::make_shared<Session>();
-    saved_data->last_user = chosen->name;
-    practice_page->session = session;
-    practice_page->quillby_block->session = session;
-    previous_page->current_user = chosen;
-    previous_page->session = session;
-    previous_page->welcome_block->change_current_user(chosen);
-    practice_page->change_current_user(chosen);
-    return chosen;
+    return controller.learner_state().switch_to(
+        content_block->dropdown->currentText().toStdString());
 }
 
 void ChangeUserPage::continue_learning()
 {
-    const std::shared_ptr<User> chosen = update_pages();
-    if (!chosen)
+    if (!practice_page || !update_pages())
         return;
     controller.pages().raise(practice_page);
     // Saving makes the chosen learner the last user, so the next start opens with it.
-    chosen->save_progress();
+    controller.learner_state().user()->save_progress();
 }
 
 void ChangeUserPage::create_new()
 {
-    controller.pages().raise(build_registration_page(controller, this, saved_data));
+    controller.pages().raise(build_registration_page(controller, this));
 }

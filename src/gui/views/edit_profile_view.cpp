@@ -1,36 +1,30 @@
 #include "gui/views/edit_profile_view.h"
 
-#include "core/load_save.h"
-#include "core/save_data.h"
 #include "core/strings.h"
 #include "core/user.h"
-#include "gui/blocks/profile/user_block.h"
 #include "gui/blocks/registration_edit_block.h"
-#include "gui/blocks/welcome_block.h"
 #include "gui/elements/button.h"
 #include "gui/elements/cta_button.h"
 #include "gui/elements/grid_placement.h"
 #include "gui/page_stack.h"
 #include "gui/qt_text.h"
 #include "gui/quillby.h"
-#include "gui/views/main_view.h"
 #include "gui/views/profile_view.h"
 
 #include <QGridLayout>
 #include <fmt/format.h>
 
 EditProfilePage::EditProfilePage(PageStack& parent, QuillbyApp& controller,
-                                 QPointer<ProfilePage> previous_page,
-                                 std::shared_ptr<User> current_user)
+                                 QPointer<ProfilePage> previous_page)
     : BaseView(parent, controller)
     , previous_page(std::move(previous_page))
-    , current_user(std::move(current_user))
 {
     setObjectName("edit_profile_page");
     setAccessibleName("Edit profile page");
     save_btn = new CTAButton(this, qt_text(strings::SAVE), 160, 35, [this] { save_changes(); });
     save_btn->setObjectName("save_btn");
-    profile_edit_block = new RegistrationEditBlock(this, controller, *save_btn, this->current_user);
+    profile_edit_block
+        = new RegistrationEditBlock(this, controller, *save_btn, controller.learner_state().user());
     cancel_btn = new Button(this, qt_text(strings::CANCEL),
                             [this] { this->controller.pages().raise(this->previous_page); });
     cancel_btn->setObjectName("cancel_btn");
@@ -48,23 +42,13 @@ EditProfilePage::EditProfilePage(PageStack& parent, QuillbyApp& controller,
 
 void EditProfilePage::save_changes()
 {
+    LearnerState& learners = controller.learner_state();
     const std::string new_name = profile_edit_block->get_username();
-    const std::optional<SaveData> saved = load_save();
-    if (saved && new_name != current_user->name && saved->find_user(new_name)) {
+    if (learners.name_taken_by_another(new_name)) {
         controller.dialogs().show_error(qt_text(fmt::format("User {} already exists", new_name)));
         return;
     }
-    current_user->edit_username(new_name);
-    // The rename is saved first; this second save writes the profile under the new name.
-    current_user->edit_avatar(profile_edit_block->selected_avatar.value_or(current_user->avatar));
-    if (!previous_page)
-        return;
-    previous_page->user_block->update_profile();
-    if (auto* main = qobject_cast<MainPage*>(previous_page->main_page.data())) {
-        std::optional<SaveData> fresh = load_save();
-        *main->saved_data = fresh ? std::move(*fresh) : SaveData {};
-        main->saved_data->put_back(current_user);
-        main->welcome_block->change_current_user(current_user);
-    }
+    learners.edit_profile(new_name,
+                          profile_edit_block->selected_avatar.value_or(learners.user()->avatar));
     controller.pages().raise(previous_page);
 }

@@ -1,8 +1,6 @@
 #include "gui/views/main_view.h"
 
-#include "core/session.h"
 #include "core/strings.h"
-#include "core/user.h"
 #include "gui/blocks/welcome_block.h"
 #include "gui/elements/button.h"
 #include "gui/elements/grey_line.h"
@@ -14,22 +12,15 @@
 #include "gui/views/practice_view.h"
 
 #include <QGridLayout>
-#include <spdlog/spdlog.h>
 
-MainPage::MainPage(PageStack& parent, QuillbyApp& controller, std::shared_ptr<User> current_user,
-                   std::shared_ptr<SaveData> saved_data, std::shared_ptr<Session> session)
+MainPage::MainPage(PageStack& parent, QuillbyApp& controller)
     : BaseView(parent, controller)
-    , saved_data(std::move(saved_data))
-    , current_user(std::move(current_user))
-    , session(std::move(session))
 {
     setObjectName("main_page");
     setAccessibleName("Main page");
-    if (!this->session) {
-        spdlog::info("Creating session from Main Page for user: {}", this->current_user->name);
-        this->session = std::make_shared<Session>();
-    }
-    welcome_block = new WelcomeBlock(this, controller, this->current_user, practice_page());
+    // The practice page is built at the first "Continue Learning", so start-up does not wait for
+    // it.
+    welcome_block = new WelcomeBlock(this, controller, WelcomeBlock::Form::Returning);
     welcome_block->build_next_page = [this] { return practice_page(); };
     change_user_btn
         = new Button(this, qt_text(strings::CHANGE_USER), [this] { open_change_user_page(); });
@@ -43,19 +34,19 @@ MainPage::MainPage(PageStack& parent, QuillbyApp& controller, std::shared_ptr<Us
 
 PracticePage* MainPage::practice_page()
 {
-    return build_practice_page(controller, current_user, this, session);
+    return build_practice_page(controller, this);
 }
 
 void MainPage::open_change_user_page()
 {
-    controller.pages().raise(build_change_user_page(controller, current_user, saved_data, this));
+    controller.pages().raise(build_change_user_page(controller, this));
 }
 
 void MainPage::open_profile_page()
 {
     // The profile page lies on top because it is built last.
     PracticePage* way_back_to_practice = practice_page();
-    build_profile_page(controller, current_user, this, way_back_to_practice, session);
+    build_profile_page(controller, this, way_back_to_practice);
 }
 
 void MainPage::configure_rows_and_columns()

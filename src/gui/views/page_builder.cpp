@@ -10,11 +10,9 @@
 #include "gui/views/vocabulary_view.h"
 #include "gui/views/welcome_view.h"
 
-PracticePage* build_practice_page(QuillbyApp& controller, std::shared_ptr<User> current_user,
-                                  BaseView* previous_page, std::shared_ptr<Session> session)
+PracticePage* build_practice_page(QuillbyApp& controller, BaseView* previous_page)
 {
-    return new PracticePage(controller.pages(), controller, std::move(current_user), previous_page,
-                            std::move(session));
+    return new PracticePage(controller.pages(), controller, previous_page);
 }
 
 BaseView* build_welcome_page(QuillbyApp& controller)
@@ -22,45 +20,33 @@ BaseView* build_welcome_page(QuillbyApp& controller)
     return new WelcomePage(controller.pages(), controller);
 }
 
-BaseView* build_registration_page(QuillbyApp& controller, BaseView* previous_page,
-                                  std::shared_ptr<const SaveData> saved_data)
+BaseView* build_registration_page(QuillbyApp& controller, BaseView* previous_page)
 {
-    return new UserRegistrationPage(controller.pages(), controller, previous_page,
-                                    std::move(saved_data));
+    return new UserRegistrationPage(controller.pages(), controller, previous_page);
 }
 
-MainPage* build_main_page(QuillbyApp& controller, std::shared_ptr<User> current_user,
-                          std::shared_ptr<SaveData> saved_data, std::shared_ptr<Session> session)
+MainPage* build_main_page(QuillbyApp& controller)
 {
-    return new MainPage(controller.pages(), controller, std::move(current_user),
-                        std::move(saved_data), std::move(session));
+    return new MainPage(controller.pages(), controller);
 }
 
-BaseView* build_change_user_page(QuillbyApp& controller, std::shared_ptr<User> current_user,
-                                 std::shared_ptr<SaveData> saved_data, MainPage* previous_page)
+BaseView* build_change_user_page(QuillbyApp& controller, MainPage* previous_page)
 {
-    return new ChangeUserPage(controller.pages(), controller, std::move(current_user),
-                              std::move(saved_data), previous_page);
+    return new ChangeUserPage(controller.pages(), controller, previous_page);
 }
 
-BaseView* build_profile_page(QuillbyApp& controller, std::shared_ptr<User> current_user,
-                             BaseView* main_page, PracticePage* previous_page,
-                             std::shared_ptr<Session> session)
+BaseView* build_profile_page(QuillbyApp& controller, BaseView* main_page,
+                             PracticePage* previous_page)
 {
-    return new ProfilePage(controller.pages(), controller, std::move(current_user), main_page,
-                           previous_page, std::move(session));
+    return new ProfilePage(controller.pages(), controller, main_page, previous_page);
 }
 
-BaseView* build_edit_profile_page(QuillbyApp& controller, ProfilePage* previous_page,
-                                  std::shared_ptr<User> current_user)
+BaseView* build_edit_profile_page(QuillbyApp& controller, ProfilePage* previous_page)
 {
-    return new EditProfilePage(controller.pages(), controller, previous_page,
-                               std::move(current_user));
+    return new EditProfilePage(controller.pages(), controller, previous_page);
 }
 
-BaseView* build_vocabulary_page(QuillbyApp& controller, ProfilePage* previous_page,
-                                std::shared_ptr<User> current_user)
+BaseView* build_vocabulary_page(QuillbyApp& controller, ProfilePage* previous_page)
 {
-    return new VocabularyPage(controller.pages(), controller, std::move(current_user),
-                              previous_page);
+    return new VocabularyPage(controller.pages(), controller, previous_page);
 }

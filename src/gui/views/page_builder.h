@@ -1,47 +1,34 @@
 #pragma once
 
-#include <memory>
-
 class BaseView;
 class MainPage;
 class PracticePage;
 class ProfilePage;
 class QuillbyApp;
-class Session;
-class User;
-struct SaveData;
 
 // Every page is built here on request, so pages that lead to one another reach each other through
 // this file and never through each other's headers. A page built lies on top of the page stack.
+// Pages serve the learner in use (the window's learner state) and follow it when it changes.
 
 // previous_page: the main page "Back to main" leads to.
-PracticePage* build_practice_page(QuillbyApp& controller, std::shared_ptr<User> current_user,
-                                  BaseView* previous_page, std::shared_ptr<Session> session);
+PracticePage* build_practice_page(QuillbyApp& controller, BaseView* previous_page);
 
 // The welcome page, and the registration page that its "Start Learning" leads to.
 BaseView* build_welcome_page(QuillbyApp& controller);
 
-// saved_data: the learners whose names a new one must not repeat; none from the welcome page.
-BaseView* build_registration_page(QuillbyApp& controller, BaseView* previous_page,
-                                  std::shared_ptr<const SaveData> saved_data);
+BaseView* build_registration_page(QuillbyApp& controller, BaseView* previous_page);
 
-// Without a session the main page starts one. Under the learner's name saved_data must hold the
-// learner itself.
-MainPage* build_main_page(QuillbyApp& controller, std::shared_ptr<User> current_user,
-                          std::shared_ptr<SaveData> saved_data, std::shared_ptr<Session> session);
+// For the learner in use.
+MainPage* build_main_page(QuillbyApp& controller);
 
-BaseView* build_change_user_page(QuillbyApp& controller, std::shared_ptr<User> current_user,
-                                 std::shared_ptr<SaveData> saved_data, MainPage* previous_page);
+BaseView* build_change_user_page(QuillbyApp& controller, MainPage* previous_page);
 
 // main_page: the page "Back to main" raises; previous_page: the practice page "Back to learning"
-// returns to and the strict-spelling switch acts on.
-BaseView* build_profile_page(QuillbyApp& controller, std::shared_ptr<User> current_user,
-                             BaseView* main_page, PracticePage* previous_page,
-                             std::shared_ptr<Session> session);
+// returns to.
+BaseView* build_profile_page(QuillbyApp& controller, BaseView* main_page,
+                             PracticePage* previous_page);
 
-BaseView* build_edit_profile_page(QuillbyApp& controller, ProfilePage* previous_page,
-                                  std::shared_ptr<User> current_user);
+BaseView* build_edit_profile_page(QuillbyApp& controller, ProfilePage* previous_page);
 
-// previous_page: the profile page that Back raises and whose figures follow the vocabulary.
-BaseView* build_vocabulary_page(QuillbyApp& controller, ProfilePage* previous_page,
-                                std::shared_ptr<User> current_user);
+// previous_page: the profile page that Back raises.
+BaseView* build_vocabulary_page(QuillbyApp& controller, ProfilePage* previous_page);

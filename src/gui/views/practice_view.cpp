@@ -10,6 +10,7 @@
 #include "gui/elements/cta_button.h"
 #include "gui/elements/grid_placement.h"
 #include "gui/elements/picture_label.h"
+#include "gui/guarded.h"
 #include "gui/page_stack.h"
 #include "gui/qt_text.h"
 #include "gui/quillby.h"
@@ -18,12 +19,9 @@
 #include <QGridLayout>
 
 PracticePage::PracticePage(PageStack& parent, QuillbyApp& controller,
-                           std::shared_ptr<User> current_user, QPointer<BaseView> previous_page,
-                           std::shared_ptr<Session> session)
+                           QPointer<BaseView> previous_page)
     : BaseView(parent, controller)
-    , current_user(std::move(current_user))
     , previous_page(std::move(previous_page))
-    , session(std::move(session))
 {
     setObjectName("practice_page");
     setAccessibleName("Practice page");
@@ -34,9 +32,8 @@ PracticePage::PracticePage(PageStack& parent, QuillbyApp& controller,
     title_text->set_colours("#FFFFFF", "#333333");
     title_text->set_picture(avatar);
 
-    quillby_block = new QuillbyBlock(this, controller, this->current_user, this->session);
-    session_history_block = new SessionHistoryBlock(
-        this, controller, [this]() -> User& { return *this->current_user; });
+    quillby_block = new QuillbyBlock(this, controller);
+    session_history_block = new SessionHistoryBlock(this, controller);
     definition_block = new DefinitionBlock(this, controller);
 
     back_to_main_btn = new Button(this, qt_text(strings::BACK_TO_MAIN_BTN_TEXT),
@@ -44,8 +41,8 @@ PracticePage::PracticePage(PageStack& parent, QuillbyApp& controller,
     back_to_main_btn->setObjectName("back_to_main_btn");
     // Every press builds a new profile page, with the figures of that moment.
     finish_button = new CTAButton(this, qt_text(strings::FINISH), 160, 35, [this] {
-        this->controller.pages().raise(build_profile_page(
-            this->controller, this->current_user, this->previous_page, this, this->session));
+        this->controller.pages().raise(
+            build_profile_page(this->controller, this->previous_page, this));
     });
     finish_button->setObjectName("finish_button");
 
@@ -82,17 +79,24 @@ PracticePage::PracticePage(PageStack& parent, QuillbyApp& controller,
         });
     quillby_block->add_word_dropped_listener(
         [definitions = definition_block] { definitions->clear_definition(); });
+
+    LearnerState& learners = controller.learner_state();
+    connect(&learners, &LearnerState::learner_switched, this,
+            guarded([this] { change_current_user(); }));
+    connect(&learners, &LearnerState::profile_changed, this, guarded([this] {
+        avatar = load_avatar();
+        title_text->set_picture(avatar);
+    }));
 }
 
 QPixmap PracticePage::load_avatar()
 {
-    return resolve_avatar(*current_user, 60, controller.random());
+    return resolve_avatar(*controller.learner_state().user(), 60, controller.random());
 }
 
-void PracticePage::change_current_user(std::shared_ptr<User> new_user)
+void PracticePage::change_current_user()
 {
-    current_user = std::move(new_user);
-    quillby_block->update_user(current_user);
+    quillby_block->update_user();
     avatar = load_avatar();
     title_text->set_picture(avatar);
 }

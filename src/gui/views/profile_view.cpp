@@ -17,14 +17,11 @@
 
 #include <QGridLayout>
 
-ProfilePage::ProfilePage(PageStack& parent, QuillbyApp& controller,
-                         std::shared_ptr<User> current_user, QPointer<BaseView> main_page,
-                         QPointer<PracticePage> previous_page, std::shared_ptr<Session> session)
+ProfilePage::ProfilePage(PageStack& parent, QuillbyApp& controller, QPointer<BaseView> main_page,
+                         QPointer<PracticePage> previous_page)
     : BaseView(parent, controller)
-    , current_user(std::move(current_user))
     , main_page(std::move(main_page))
     , previous_page(std::move(previous_page))
-    , session(std::move(session))
 {
     setObjectName("profile_page");
     setAccessibleName("Profile page");
@@ -35,19 +32,16 @@ ProfilePage::ProfilePage(PageStack& parent, QuillbyApp& controller,
     colours.setColor(QPalette::WindowText, QColor("#FFFFFF"));
     title_text->setPalette(colours);
 
-    QPointer<QuillbyBlock> trainer;
-    if (this->previous_page)
-        trainer = this->previous_page->quillby_block;
-    user_block = new UserBlock(this, controller, this->current_user, trainer, [this] {
-        return build_edit_profile_page(this->controller, this, this->current_user);
-    });
-    overall_statistics_block = new StatisticsBlock(this, controller, this->current_user);
-    session_statistics_block = new StatisticsBlock(this, controller, nullptr, this->session);
+    user_block = new UserBlock(this, controller,
+                               [this] { return build_edit_profile_page(this->controller, this); });
+    overall_statistics_block
+        = new StatisticsBlock(this, controller, StatisticsBlock::Figures::Overall);
+    session_statistics_block
+        = new StatisticsBlock(this, controller, StatisticsBlock::Figures::Session);
 
     // A new vocabulary page on every press, so each opening starts afresh.
-    show_vocab_btn = new CTAButton(this, qt_text(strings::SHOW_VOCAB), 200, 35, [this] {
-        build_vocabulary_page(this->controller, this, this->current_user);
-    });
+    show_vocab_btn = new CTAButton(this, qt_text(strings::SHOW_VOCAB), 200, 35,
+                                   [this] { build_vocabulary_page(this->controller, this); });
     show_vocab_btn->setObjectName("show_vocab_btn");
     back_to_main_btn = new Button(this, qt_text(strings::BACK_TO_MAIN_BTN_TEXT),
                                   [this] { this->controller.pages().raise(this->main_page); });
@@ -76,8 +70,8 @@ void ProfilePage::update_previous_and_raise()
     if (!previous_page)
         return;
     QuillbyBlock& trainer = *previous_page->quillby_block;
-    trainer.update_user(current_user);
-    if (!trainer.is_play_btn_on && !current_user->only_from_vocabulary)
+    trainer.update_user();
+    if (!trainer.is_play_btn_on && !controller.learner_state().user()->only_from_vocabulary)
         trainer.turn_on_play_btn();
     controller.pages().raise(previous_page);
 }

@@ -4,14 +4,11 @@
 
 #include <QLabel>
 #include <QPointer>
-#include <memory>
 
 class Button;
 class CTAButton;
 class PracticePage;
-class Session;
 class StatisticsBlock;
-class User;
 class UserBlock;
 
 // Who is practising and how it goes: the learner's block, the overall and the session figures as
@@ -22,14 +19,11 @@ class ProfilePage : public BaseView
     Q_OBJECT
 
 public:
-    ProfilePage(PageStack& parent, QuillbyApp& controller, std::shared_ptr<User> current_user,
-                QPointer<BaseView> main_page, QPointer<PracticePage> previous_page,
-                std::shared_ptr<Session> session);
+    ProfilePage(PageStack& parent, QuillbyApp& controller, QPointer<BaseView> main_page,
+                QPointer<PracticePage> previous_page);
 
-    std::shared_ptr<User> current_user;
     QPointer<BaseView> main_page;
     QPointer<PracticePage> previous_page;
-    std::shared_ptr<Session> session;
     QLabel* title_text;
     UserBlock* user_block;
     StatisticsBlock* overall_statistics_block;

@@ -1,8 +1,6 @@
 #include "gui/views/user_registration_view.h"
 
-#include "core/load_save.h"
 #include "core/save_data.h"
-#include "core/session.h"
 #include "core/strings.h"
 #include "core/user.h"
 #include "gui/blocks/registration_edit_block.h"
@@ -24,11 +22,9 @@
 #include <spdlog/spdlog.h>
 
 UserRegistrationPage::UserRegistrationPage(PageStack& parent, QuillbyApp& controller,
-                                           QPointer<BaseView> previous_page,
-                                           std::shared_ptr<const SaveData> saved_data)
+                                           QPointer<BaseView> previous_page)
     : BaseView(parent, controller)
     , previous_page(std::move(previous_page))
-    , saved_data(std::move(saved_data))
 {
     setObjectName("user_registration_page");
     setAccessibleName("Registration page");
@@ -54,25 +50,23 @@ UserRegistrationPage::UserRegistrationPage(PageStack& parent, QuillbyApp& contro
 
 void UserRegistrationPage::create_user()
 {
+    LearnerState& learners = controller.learner_state();
     const std::string name = registration_block->get_username();
-    if (saved_data && saved_data->find_user(name)) {
+    if (learners.saved().find_user(name)) {
         controller.dialogs().show_error(qt_text(fmt::format("User {} already exists", name)));
         return;
     }
-    current_user = std::make_shared<User>(name, registration_block->get_strict_spelling_value(),
+    auto learner = std::make_shared<User>(name, registration_block->get_strict_spelling_value(),
                                           avatar_for_new_user());
-    session = std::make_shared<Session>();
-    spdlog::info("User {} has been created", current_user->name);
+    spdlog::info("User {} has been created", learner->name);
+    learners.add(std::move(learner));
     MainPage* new_main_page = main_page();
-    controller.pages().raise(new_main_page->welcome_block->next_page);
+    new_main_page->welcome_block->open_next_page();
 }
 
 MainPage* UserRegistrationPage::main_page()
 {
-    std::optional<SaveData> fresh = load_save();
-    auto data = std::make_shared<SaveData>(fresh ? std::move(*fresh) : SaveData {});
-    data->put_back(current_user);
-    MainPage* new_main_page = build_main_page(controller, current_user, std::move(data), session);
+    MainPage* new_main_page = build_main_page(controller);
     // The page this one was opened from goes once the new main page stands; no page keeps it.
     if (previous_page) {
         previous_page->deleteLater();

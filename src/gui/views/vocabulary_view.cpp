@@ -2,8 +2,6 @@
 
 #include "core/check_spelling.h"
 #include "core/strings.h"
-#include "gui/blocks/practice/quillby_block.h"
-#include "gui/blocks/profile/statistics_block.h"
 #include "gui/blocks/vocabulary/about_block.h"
 #include "gui/blocks/vocabulary/add_words_block.h"
 #include "gui/blocks/vocabulary/vocabulary_block.h"
@@ -14,7 +12,6 @@
 #include "gui/page_stack.h"
 #include "gui/qt_text.h"
 #include "gui/quillby.h"
-#include "gui/views/practice_view.h"
 #include "gui/views/profile_view.h"
 
 #include <QComboBox>
@@ -22,9 +19,8 @@
 #include <QPushButton>
 
 VocabularyPage::VocabularyPage(PageStack& parent, QuillbyApp& controller,
-                               std::shared_ptr<User> user, QPointer<ProfilePage> previous)
+                               QPointer<ProfilePage> previous)
     : BaseView(parent, controller)
-    , current_user(std::move(user))
     , previous_page(std::move(previous))
 {
     setObjectName("vocabulary_page");
@@ -36,23 +32,11 @@ VocabularyPage::VocabularyPage(PageStack& parent, QuillbyApp& controller,
     title->setObjectName("title");
     title->setFont(controller.title_font);
     title->set_colours("#FFFFFF", "#333333");
-    title->set_picture(resolve_avatar(*current_user, 60, controller.random()));
+    title->set_picture(resolve_avatar(*controller.learner_state().user(), 60, controller.random()));
 
-    ProfileLinks links;
-    if (previous_page) {
-        links = {nullptr, previous_page->session, previous_page->overall_statistics_block,
-                 previous_page->session_statistics_block};
-        if (previous_page->previous_page)
-            links.quillby_block = previous_page->previous_page->quillby_block;
-    }
-    vocabulary_block = new VocabularyBlock(this, controller, current_user);
-    // A deletion changes the learner's vocabulary and learned figures, not the session's.
-    vocabulary_block->deletion_listeners.push_back([figures = links.overall_statistics_block] {
-        if (figures)
-            figures->update_vocabulary_figures();
-    });
-    add_words_block = new AddWordsBlock(this, controller, current_user, *vocabulary_block, links);
-    about_block = new AboutBlock(this, controller, current_user, links);
+    vocabulary_block = new VocabularyBlock(this, controller);
+    add_words_block = new AddWordsBlock(this, controller);
+    about_block = new AboutBlock(this, controller);
     back_btn = new CTAButton(this, qt_text(strings::BACK_BUTTON_TEXT), 160, 35, [this] {
         if (previous_page)
             this->controller.pages().raise(previous_page);

@@ -3,30 +3,25 @@
 #include "gui/views/base_view.h"
 
 #include <QPointer>
-#include <memory>
 
 class AboutBlock;
 class AddWordsBlock;
 class CTAButton;
 class PictureLabel;
 class ProfilePage;
-class User;
 class VocabularyBlock;
 
 // The learner's vocabulary: the word table, adding words and the "Vocabulary only" switch. Built
 // anew each time the profile page opens it, so it starts with no search, no order and page 1;
-// Back raises that profile page. Words added or deleted here show at once in the profile's
-// figures, and the practice page behind the profile page follows (see ProfileLinks). It shows no
-// close button.
+// Back raises that profile page. Words added or deleted here reach the other pages through the
+// learner state. It shows no close button.
 class VocabularyPage : public BaseView
 {
     Q_OBJECT
 
 public:
-    VocabularyPage(PageStack& parent, QuillbyApp& controller, std::shared_ptr<User> current_user,
-                   QPointer<ProfilePage> previous_page);
+    VocabularyPage(PageStack& parent, QuillbyApp& controller, QPointer<ProfilePage> previous_page);
 
-    std::shared_ptr<User> current_user;
     QPointer<ProfilePage> previous_page;
     PictureLabel* title;
     VocabularyBlock* vocabulary_block;

@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/constants.h"
+#include "core/session.h"
 #include "core/strings.h"
 #include "gui/blocks/practice/empty_vocabulary_dialog.h"
 #include "gui/blocks/practice/verdict_message.h"
@@ -25,7 +26,6 @@
 #include <QSlider>
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 using namespace std::chrono_literals;
 
@@ -42,11 +42,8 @@ int slider_position(double volume)
 
 } // namespace
 
-QuillbyBlock::QuillbyBlock(QWidget* parent, QuillbyApp& controller,
-                           std::shared_ptr<User> current_user, std::shared_ptr<Session> session)
+QuillbyBlock::QuillbyBlock(QWidget* parent, QuillbyApp& controller)
     : BaseFrame(parent, controller, config::WINDOW_WIDTH - 430)
-    , current_user(std::move(current_user))
-    , session(std::move(session))
     , grid(tight_grid(this))
 {
     setObjectName("quillby_block");
@@ -87,15 +84,35 @@ QuillbyBlock::QuillbyBlock(QWidget* parent, QuillbyApp& controller,
         if (dialog && !page_on_top())
             dialog->close();
     }));
+
+    LearnerState& learners = controller.learner_state();
+    connect(&learners, &LearnerState::profile_changed, this,
+            guarded([this] { follow_strict_spelling(); }));
+    // The next word played is drawn under the new setting.
+    connect(&learners, &LearnerState::play_mode_changed, this, guarded([this] {
+        if (word_dict)
+            drop_word();
+    }));
+    // Words stored while practice was blocked for an empty vocabulary let it play again.
+    connect(&learners, &LearnerState::vocabulary_changed, this, guarded([this] {
+        if (!vocabulary_is_empty_for_practice())
+            turn_on_play_btn();
+    }));
+}
+
+User& QuillbyBlock::learner() const
+{
+    return *controller.learner_state().user();
 }
 
 QuillbyBlock::~QuillbyBlock() = default;
 
 void QuillbyBlock::make_engine_parts()
 {
+    const std::shared_ptr<User>& learner = controller.learner_state().user();
     word_generator = std::make_unique<WordGenerator>(
-        current_user, [this] { handle_empty_vocabulary(); }, controller.random());
-    spell_checker = std::make_unique<SpellChecker>(current_user);
+        learner, [this] { handle_empty_vocabulary(); }, controller.random());
+    spell_checker = std::make_unique<SpellChecker>(learner);
 }
 
 PlayButton* QuillbyBlock::create_play_sound_btn()
@@ -117,7 +134,7 @@ QSlider* QuillbyBlock::create_volume_slider()
     slider->setSingleStep(5);
     slider->setPageStep(10);
     slider->setFixedWidth(200);
-    slider->setValue(slider_position(current_user->volume));
+    slider->setValue(slider_position(learner().volume));
     connect(slider, &QSlider::sliderReleased, this, guarded([this] { change_volume(); }));
     // A keyboard, wheel or page step is saved at once; a drag only once released. The action
     // comes before the value moves, so the position is what counts.
@@ -156,7 +173,8 @@ double QuillbyBlock::volume() const
 
 bool QuillbyBlock::vocabulary_is_empty_for_practice() const
 {
-    return current_user->only_from_vocabulary && current_user->dictionaries->vocabulary.empty();
+    User& user = learner();
+    return user.only_from_vocabulary && user.dictionaries->vocabulary.empty();
 }
 
 bool QuillbyBlock::page_on_top() const
@@ -206,9 +224,17 @@ void QuillbyBlock::new_word()
         }
         return;
     }
-    if (current_user->strict_spelling && word_dict->entry->spelling())
+    if (learner().strict_spelling && word_dict->entry->spelling())
         display_spelling_hint();
     on_new_word(*word_dict);
+}
+
+void QuillbyBlock::follow_strict_spelling()
+{
+    if (learner().strict_spelling)
+        display_spelling_hint();
+    else
+        spelling_hint->clear_all();
 }
 
 void QuillbyBlock::display_spelling_hint()
@@ -254,9 +280,9 @@ void QuillbyBlock::perform_spellcheck()
         show_validation_label(constants::NO_WORD_DICT);
         return;
     }
-    if (!session)
-        throw std::logic_error("The practice page was shown before it had a session");
-    // The record is kept: a nested event loop (a message box) must not change what is judged.
+    // Held here: a nested event loop (a message box) must not change what is judged or where it
+    // counts. No page that is shown meanwhile lists the stores, so nobody is told of the change.
+    const std::shared_ptr<Session> session = controller.learner_state().session();
     const WordRecord asked = *word_dict;
     const QString typed = word_entry->text();
     const std::string_view status
@@ -268,6 +294,7 @@ void QuillbyBlock::perform_spellcheck()
 
 void QuillbyBlock::update_session_stats(std::string_view status)
 {
+    Session* session = controller.learner_state().session().get();
     if (status == constants::CORRECT)
         session->increment_attempts_correct();
     else if (status == constants::INCORRECT)
@@ -346,8 +373,8 @@ void QuillbyBlock::change_volume()
 
 void QuillbyBlock::save_volume(int position)
 {
-    if (position != slider_position(current_user->volume))
-        current_user->set_volume(position / double(SLIDER_STEPS));
+    if (position != slider_position(learner().volume))
+        learner().set_volume(position / double(SLIDER_STEPS));
 }
 
 void QuillbyBlock::handle_empty_vocabulary()
@@ -376,7 +403,7 @@ void QuillbyBlock::show_empty_vocab_message()
     // A page the learner does not see never opens a dialog.
     if (!page_on_top())
         return;
-    dialog = new EmptyVocabularyDialog(this, current_user->only_from_vocabulary,
+    dialog = new EmptyVocabularyDialog(this, learner().only_from_vocabulary,
                                        [this](bool on) { on_only_vocabulary_switched(on); });
     center_dialog();
     turn_off_play_btn();
@@ -394,20 +421,19 @@ void QuillbyBlock::center_dialog()
 
 void QuillbyBlock::on_only_vocabulary_switched(bool on)
 {
-    current_user->toggle_only_from_vocabulary(on);
+    controller.learner_state().set_only_from_vocabulary(on);
     if (!on) {
         turn_on_play_btn();
         new_word();
     }
 }
 
-void QuillbyBlock::update_user(std::shared_ptr<User> new_user)
+void QuillbyBlock::update_user()
 {
-    current_user = std::move(new_user);
     make_engine_parts();
     {
         const QSignalBlocker quiet(volume_slider);
-        volume_slider->setValue(slider_position(current_user->volume));
+        volume_slider->setValue(slider_position(learner().volume));
     }
     drop_word();
     is_play_btn_on = !vocabulary_is_empty_for_practice();

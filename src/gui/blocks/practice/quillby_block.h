@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/session.h"
 #include "core/spell_checker.h"
-#include "core/user.h"
 #include "core/word_generator.h"
 #include "core/word_record.h"
 #include "gui/elements/base_frame.h"
@@ -28,7 +26,8 @@ class QWidget;
 // The practice loop: draws a word and has it spoken, judges the typed answer, shows the verdict
 // for 2 s, tells its listeners, then draws the next word and speaks it 1 s later. When practice
 // from the vocabulary alone finds it empty, the play button is switched off and the
-// "Vocabulary Empty" dialog opens. 370 x 200, whatever its content.
+// "Vocabulary Empty" dialog opens. It serves the learner in use and counts in its session.
+// 370 x 200, whatever its content.
 class QuillbyBlock : public BaseFrame
 {
     Q_OBJECT
@@ -43,14 +42,11 @@ public:
     using WordDroppedListener = std::function<void()>;
 
     // `parent` is the practice page; the block speaks only while that page is on top.
-    QuillbyBlock(QWidget* parent, QuillbyApp& controller, std::shared_ptr<User> current_user,
-                 std::shared_ptr<Session> session);
+    QuillbyBlock(QWidget* parent, QuillbyApp& controller);
     ~QuillbyBlock() override;
 
-    std::shared_ptr<User> current_user;
     std::unique_ptr<WordGenerator> word_generator;
     std::unique_ptr<SpellChecker> spell_checker;
-    std::shared_ptr<Session> session;
     QPointer<EmptyVocabularyDialog> dialog;
     // The word being asked; none at first.
     std::optional<WordRecord> word_dict;
@@ -99,8 +95,9 @@ public:
     // Opens the dialog, or brings the open one to the front.
     void show_empty_vocab_message();
     void center_dialog();
-    // Serves another learner from now on; the current word is dropped.
-    void update_user(std::shared_ptr<User> new_user);
+    // Serves the learner in use afresh: new word picker and checker, its volume, and the current
+    // word is dropped.
+    void update_user();
     // No current word from now on; its hint and its definition go too.
     void drop_word();
 
@@ -120,6 +117,9 @@ private:
     bool vocabulary_is_empty_for_practice() const;
     bool page_on_top() const;
     void place_message(QWidget* message);
+    User& learner() const;
+    // The spelling hint shows or goes with the learner's strict spelling.
+    void follow_strict_spelling();
 
     QGridLayout* grid;
     // Counts words drawn and dropped, so a delayed step can tell the word has changed.

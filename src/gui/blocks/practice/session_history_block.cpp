@@ -44,8 +44,7 @@ void colour(QLabel& label, std::string_view colour)
 
 } // namespace
 
-SessionHistoryBlock::SessionHistoryBlock(QWidget* parent, QuillbyApp& controller,
-                                         std::function<User&()> current_user)
+SessionHistoryBlock::SessionHistoryBlock(QWidget* parent, QuillbyApp& controller)
     : BaseFrame(parent, controller, config::WINDOW_WIDTH - 50)
     , status_header(plain_label(this, qt_text(strings::STATUS_HEADER)))
     , header_text(plain_label(this, qt_text(strings::HISTORY_HEADER)))
@@ -53,7 +52,6 @@ SessionHistoryBlock::SessionHistoryBlock(QWidget* parent, QuillbyApp& controller
     , times_to_spell_tooltip(new CustomToolTip(
           times_to_spell_text, qt_text(strings::TIMES_TO_SPELL_TOOLTIP), controller.scheduler()))
     , filler_image(new QLabel(this))
-    , current_user(std::move(current_user))
 {
     setObjectName("session_history_block");
     setAccessibleName(qt_text(strings::HISTORY_HEADER));
@@ -149,4 +147,9 @@ void SessionHistoryBlock::redraw()
         correction.setText(cut(QString::fromStdString(line), CORRECTION_LENGTH));
         count.setText(QString::fromStdString(times_to_spell[answer]));
     }
+}
+
+User& SessionHistoryBlock::current_user() const
+{
+    return *controller.learner_state().user();
 }

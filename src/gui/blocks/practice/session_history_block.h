@@ -6,7 +6,6 @@
 #include <QPixmap>
 #include <array>
 #include <deque>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,9 +26,7 @@ public:
     // A correction line is cut after this many characters.
     static constexpr int CORRECTION_LENGTH = 45;
 
-    // `current_user` gives the practice page's learner at the moment of each answer.
-    SessionHistoryBlock(QWidget* parent, QuillbyApp& controller,
-                        std::function<User&()> current_user);
+    SessionHistoryBlock(QWidget* parent, QuillbyApp& controller);
 
     // Oldest first; only the answers shown are kept.
     std::deque<std::string> statuses;
@@ -54,6 +51,6 @@ public:
 
 private:
     void redraw();
-
-    std::function<User&()> current_user;
+    // The learner in use at the moment of each answer.
+    User& current_user() const;
 };

@@ -9,6 +9,7 @@
 #include "gui/elements/grid_placement.h"
 #include "gui/elements/statics_label.h"
 #include "gui/elements/thick_line.h"
+#include "gui/guarded.h"
 #include "gui/qt_text.h"
 #include "gui/quillby.h"
 
@@ -58,15 +59,12 @@ const Column COLUMNS[] = {
 
 } // namespace
 
-StatisticsBlock::StatisticsBlock(QWidget* parent, QuillbyApp& controller,
-                                 std::shared_ptr<User> current_user,
-                                 std::shared_ptr<Session> session)
+StatisticsBlock::StatisticsBlock(QWidget* parent, QuillbyApp& controller, Figures figures)
     // The content decides the least size; the page stretches the block over its cells.
     : BaseFrame(parent, controller, 0, 0)
-    , current_user(std::move(current_user))
-    , session(std::move(session))
+    , figures(figures)
 {
-    const bool overall = this->current_user != nullptr;
+    const bool overall = figures == Figures::Overall;
     setObjectName(overall ? "overall_statistics_block" : "session_statistics_block");
     header_text = qt_text(overall ? strings::OVERALL_STATISTICS : strings::SESSION_STATISTICS);
     header = new QLabel(header_text, this);
@@ -111,16 +109,21 @@ StatisticsBlock::StatisticsBlock(QWidget* parent, QuillbyApp& controller,
               {0, 0, 0, column.figure == &StatisticsBlock::learned_words ? 10 : 0});
     }
 
+    LearnerState& learners = controller.learner_state();
     if (overall) {
-        set_figure(attempts, this->current_user->total_attempts());
-        set_figure(correctly, this->current_user->attempts_correct);
-        set_figure(incorrectly, this->current_user->attempts_incorrect);
+        const User& learner = *learners.user();
+        set_figure(attempts, learner.total_attempts());
+        set_figure(correctly, learner.attempts_correct);
+        set_figure(incorrectly, learner.attempts_incorrect);
     } else {
-        set_figure(attempts, this->session->total_attempts());
-        set_figure(correctly, this->session->attempts_correct);
-        set_figure(incorrectly, this->session->attempts_incorrect);
+        const Session& session = *learners.session();
+        set_figure(attempts, session.total_attempts());
+        set_figure(correctly, session.attempts_correct);
+        set_figure(incorrectly, session.attempts_incorrect);
     }
     update_vocabulary_figures();
+    for (auto change : {&LearnerState::vocabulary_changed, &LearnerState::learned_words_changed})
+        connect(&learners, change, this, guarded([this] { update_vocabulary_figures(); }));
 }
 
 void StatisticsBlock::set_figure(QLabel* figure, long long count)
@@ -131,13 +134,14 @@ void StatisticsBlock::set_figure(QLabel* figure, long long count)
 
 void StatisticsBlock::update_vocabulary_figures()
 {
-    if (current_user) {
-        const LazyDictionaries::Summary sizes = current_user->dictionaries.summary();
+    const LearnerState& learners = controller.learner_state();
+    if (figures == Figures::Overall) {
+        const LazyDictionaries::Summary sizes = learners.user()->dictionaries.summary();
         set_figure(learned_words, static_cast<long long>(sizes.learned_words_size));
         set_figure(to_learn, static_cast<long long>(sizes.vocabulary_size));
     } else {
-        set_figure(learned_words, session->learned_words);
-        set_figure(to_learn, session->new_words);
+        set_figure(learned_words, learners.session()->learned_words);
+        set_figure(to_learn, learners.session()->new_words);
     }
 }
 

@@ -3,29 +3,24 @@
 #include "gui/elements/base_frame.h"
 
 #include <QString>
-#include <memory>
 
 class CustomToolTip;
 class QLabel;
-class Session;
 class ThickLine;
-class User;
 
-// Five figures with their colour bars and captions: the learner's overall figures (made with a
-// learner) or those of the practice run (made with a session). Figures are read when the block is
-// built; only the vocabulary figures are set again, after vocabulary edits.
+// Five figures with their colour bars and captions: the overall figures of the learner in use or
+// those of its practice run. Figures are read when the block is built; only the vocabulary
+// figures follow, whenever the learner's stores change.
 class StatisticsBlock : public BaseFrame
 {
     Q_OBJECT
 
 public:
-    // Give one of the two.
-    StatisticsBlock(QWidget* parent, QuillbyApp& controller,
-                    std::shared_ptr<User> current_user = nullptr,
-                    std::shared_ptr<Session> session = nullptr);
+    enum class Figures { Overall, Session };
 
-    std::shared_ptr<User> current_user;
-    std::shared_ptr<Session> session;
+    StatisticsBlock(QWidget* parent, QuillbyApp& controller, Figures figures);
+
+    const Figures figures;
     QString header_text;
     QLabel* header;
     QLabel* attempts;
@@ -52,8 +47,8 @@ public:
     // Shows a count in one of the five figures, and names it for assistive technology with its
     // caption.
     void set_figure(QLabel* figure, long long count);
-    // The learned-words and to-learn figures as they stand now: the store sizes of the learner,
-    // or the session's learned and new words.
+    // The learned-words and to-learn figures as they stand now: the store sizes of the learner
+    // in use, or its session's learned and new words.
     void update_vocabulary_figures();
 
 private:

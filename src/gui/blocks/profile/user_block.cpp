@@ -3,7 +3,6 @@
 #include "core/config.h"
 #include "core/strings.h"
 #include "core/user.h"
-#include "gui/blocks/practice/quillby_block.h"
 #include "gui/elements/avatars.h"
 #include "gui/elements/button.h"
 #include "gui/elements/custom_tool_tip.h"
@@ -29,11 +28,8 @@ constexpr int WIDTH = config::WINDOW_WIDTH - 500;
 
 } // namespace
 
-UserBlock::UserBlock(QWidget* parent, QuillbyApp& controller, std::shared_ptr<User> current_user,
-                     QPointer<QuillbyBlock> trainer, std::function<QWidget*()> edit_page)
+UserBlock::UserBlock(QWidget* parent, QuillbyApp& controller, std::function<QWidget*()> edit_page)
     : BaseFrame(parent, controller, WIDTH, 0)
-    , current_user(std::move(current_user))
-    , trainer(std::move(trainer))
     , edit_page(std::move(edit_page))
 {
     setObjectName("user_block");
@@ -47,7 +43,6 @@ UserBlock::UserBlock(QWidget* parent, QuillbyApp& controller, std::shared_ptr<Us
     username->setFont(default_font(config::HEADER_FONT_SIZE, {.bold = true}));
     username->setAlignment(Qt::AlignCenter);
     username->setMaximumWidth(WIDTH - 20);
-    update_profile();
 
     edit_btn = new Button(
         this, "Edit profile", [this] { this->controller.pages().raise(this->edit_page()); },
@@ -58,7 +53,7 @@ UserBlock::UserBlock(QWidget* parent, QuillbyApp& controller, std::shared_ptr<Us
     horizontal_line = new GreyLine(this, 180);
     strict_spelling_switch = new StrictSpellingSwitch(this);
     strict_spelling_switch->setObjectName("strict_spelling_switch");
-    configure_strict_spelling_switch();
+    update_profile();
     connect(strict_spelling_switch, &QCheckBox::toggled, this,
             guarded([this] { on_toggle_switch(); }));
     strict_spelling_hint = new HintLabel(this, qt_text(strings::STRICT_SPELLING_HINT), 200, false);
@@ -71,35 +66,30 @@ UserBlock::UserBlock(QWidget* parent, QuillbyApp& controller, std::shared_ptr<Us
     place(*grid, horizontal_line, {3, 0}, Qt::AlignCenter, {0, 10, 0, 10});
     place(*grid, strict_spelling_switch, {4, 0}, Qt::AlignLeft, {10, 0, 10, 0});
     place(*grid, strict_spelling_hint, {5, 0}, Qt::AlignLeft, {10, 0, 10, 10});
+
+    LearnerState& learners = controller.learner_state();
+    for (auto change : {&LearnerState::learner_switched, &LearnerState::profile_changed})
+        connect(&learners, change, this, guarded([this] { update_profile(); }));
 }
 
 void UserBlock::configure_strict_spelling_switch()
 {
     const QSignalBlocker quiet(strict_spelling_switch);
-    strict_spelling_switch->setChecked(current_user->strict_spelling);
+    strict_spelling_switch->setChecked(controller.learner_state().user()->strict_spelling);
 }
 
 void UserBlock::on_toggle_switch()
 {
-    const bool value = strict_spelling_switch->isChecked();
-    current_user->toggle_strict_spelling(value);
-    if (!trainer)
-        return;
-    trainer->current_user = current_user;
-    trainer->spell_checker->user = current_user;
-    trainer->spell_checker->vocab_builder.user = current_user;
-    trainer->word_generator->user = current_user;
-    if (value)
-        trainer->display_spelling_hint();
-    else
-        trainer->spelling_hint->clear_all();
+    controller.learner_state().set_strict_spelling(strict_spelling_switch->isChecked());
 }
 
 void UserBlock::update_profile()
 {
-    avatar_image = resolve_avatar(*current_user, 60, controller.random());
+    User& learner = *controller.learner_state().user();
+    avatar_image = resolve_avatar(learner, 60, controller.random());
     avatar->setPixmap(avatar_image);
-    const QString name = qt_text(current_user->name);
+    configure_strict_spelling_switch();
+    const QString name = qt_text(learner.name);
     username->setText(name);
     // The tip holds the whole name, which the label may cut.
     delete name_tip;

@@ -3,7 +3,6 @@
 #include "core/config.h"
 #include "core/strings.h"
 #include "core/user.h"
-#include "gui/blocks/practice/quillby_block.h"
 #include "gui/elements/fonts.h"
 #include "gui/elements/grey_line.h"
 #include "gui/elements/grid_placement.h"
@@ -12,14 +11,12 @@
 #include "gui/elements/switch.h"
 #include "gui/guarded.h"
 #include "gui/qt_text.h"
+#include "gui/quillby.h"
 
 #include <QGridLayout>
 
-AboutBlock::AboutBlock(QWidget* parent, QuillbyApp& controller, std::shared_ptr<User> user,
-                       ProfileLinks links)
+AboutBlock::AboutBlock(QWidget* parent, QuillbyApp& controller)
     : BaseFrame(parent, controller, config::WINDOW_WIDTH - 350, config::WINDOW_HEIGHT - 450)
-    , current_user(std::move(user))
-    , links(std::move(links))
 {
     keep_size();
     auto* grid = tight_grid(this, {.rows = {0, 1}, .columns = {0, 2}});
@@ -43,19 +40,19 @@ AboutBlock::AboutBlock(QWidget* parent, QuillbyApp& controller, std::shared_ptr<
 
     only_vocab_hint = new HintLabel(this, qt_text(strings::ONLY_VOCAB_HINT), 150, false);
     place(*grid, only_vocab_hint, {0, 2, 2, 1}, Qt::AlignCenter, {0, 0, 0, 40});
+    connect(&controller.learner_state(), &LearnerState::play_mode_changed, this,
+            guarded([this] { configure_vocab_switch(); }));
 }
 
 void AboutBlock::configure_vocab_switch()
 {
-    only_vocab_switch->setChecked(current_user->only_from_vocabulary);
+    const QSignalBlocker quiet(only_vocab_switch);
+    only_vocab_switch->setChecked(controller.learner_state().user()->only_from_vocabulary);
 }
 
 void AboutBlock::on_vocab_switch(bool state)
 {
-    current_user->toggle_only_from_vocabulary(state);
-    // The next word played is drawn under the new setting.
-    if (links.quillby_block && links.quillby_block->word_dict)
-        links.quillby_block->drop_word();
+    controller.learner_state().set_only_from_vocabulary(state);
 }
 
 GreyLine* AboutBlock::create_vertical_line()

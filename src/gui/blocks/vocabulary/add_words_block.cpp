@@ -9,10 +9,7 @@
 #include "core/title_case.h"
 #include "core/user.h"
 #include "gui/announce.h"
-#include "gui/blocks/practice/quillby_block.h"
-#include "gui/blocks/profile/statistics_block.h"
 #include "gui/blocks/vocabulary/double_spelling_dialog.h"
-#include "gui/blocks/vocabulary/vocabulary_block.h"
 #include "gui/elements/cta_button.h"
 #include "gui/elements/entry_field.h"
 #include "gui/elements/fonts.h"
@@ -46,12 +43,8 @@ PictureLabel* wrapped_label(QWidget* parent, std::string_view text, const QFont&
 
 } // namespace
 
-AddWordsBlock::AddWordsBlock(QWidget* parent, QuillbyApp& controller, std::shared_ptr<User> user,
-                             VocabularyBlock& vocabulary_block, ProfileLinks links)
+AddWordsBlock::AddWordsBlock(QWidget* parent, QuillbyApp& controller)
     : BaseFrame(parent, controller, config::WINDOW_WIDTH - 350, config::WINDOW_HEIGHT - 350)
-    , current_user(std::move(user))
-    , vocabulary_block(vocabulary_block)
-    , links(std::move(links))
 {
     keep_size();
     grid = tight_grid(this, {.columns = {0, 1}});
@@ -105,7 +98,8 @@ void AddWordsBlock::add_word(const QString& typed, bool spellcheck)
     if (word.trimmed().isEmpty() || (spellcheck && !settle_spelling(word)))
         return;
     const std::string_view status
-        = current_user->dictionaries->add_word_to_vocab_manually(word.toStdString(), std::nullopt);
+        = controller.learner_state().user()->dictionaries->add_word_to_vocab_manually(
+            word.toStdString(), std::nullopt);
     if (status == constants::ALREADY_EXISTS) {
         controller.dialogs().show_error(
             QString("The word \"%1\" is already in your vocabulary").arg(word));
@@ -191,29 +185,17 @@ void AddWordsBlock::place_success_message(const QString& word)
 
 void AddWordsBlock::after_word_stored()
 {
-    current_user->save_progress();
-    vocabulary_block.display_vocabulary_subset(false);
-    update_practice_page();
+    controller.learner_state().user()->save_progress();
     update_user_stats();
-}
-
-void AddWordsBlock::update_practice_page()
-{
-    if (links.quillby_block)
-        links.quillby_block->turn_on_play_btn();
+    // A word may come back from the learned words.
+    controller.learner_state().stores_changed(true, true);
 }
 
 void AddWordsBlock::update_user_stats()
 {
     // Every stored word counts, also one that came back from another store; the counter is
     // raised directly, without the session's log line.
-    if (links.session)
-        ++links.session->new_words;
-    for (StatisticsBlock* figures :
-         {links.overall_statistics_block.data(), links.session_statistics_block.data()}) {
-        if (figures)
-            figures->update_vocabulary_figures();
-    }
+    ++controller.learner_state().session()->new_words;
 }
 
 void AddWordsBlock::add_word_double_spelling()
@@ -240,8 +222,8 @@ void AddWordsBlock::center_dialog()
 
 void AddWordsBlock::add_word_with_double_spelling(const QString& word, const QString& alternative)
 {
-    current_user->dictionaries->add_word_to_vocab_manually(word.toStdString(),
-                                                           alternative.toStdString());
+    controller.learner_state().user()->dictionaries->add_word_to_vocab_manually(
+        word.toStdString(), alternative.toStdString());
     after_word_stored();
     place_success_message(word);
     if (dialog)

@@ -1,24 +1,20 @@
 #pragma once
 
-#include "gui/blocks/vocabulary/profile_links.h"
 #include "gui/elements/base_frame.h"
 
 #include <QPointer>
 #include <QString>
-#include <memory>
 
 class CTAButton;
 class DoubleSpellingDialog;
 class EntryField;
 class QGridLayout;
-class User;
-class VocabularyBlock;
 
 // Adds words to the vocabulary by hand. A word the spelling dictionaries do not know leads to a
 // question offering their suggestion instead; "Add a word with double spelling" opens a dialog
-// for a British and an American spelling together. After every stored word: the learner is
-// saved, the table shows it under its search and order, the practice page plays again and the
-// profile figures follow. 450 x 250 whatever its content.
+// for a British and an American spelling together. After every stored word the learner is saved,
+// counts one new word in its session, and the pages that show the vocabulary follow. 450 x 250
+// whatever its content.
 class AddWordsBlock : public BaseFrame
 {
     Q_OBJECT
@@ -26,13 +22,8 @@ class AddWordsBlock : public BaseFrame
 public:
     static constexpr int SUCCESS_MESSAGE_MS = 3000;
 
-    // After every stored word the table is refreshed and the linked pages follow.
-    AddWordsBlock(QWidget* parent, QuillbyApp& controller, std::shared_ptr<User> current_user,
-                  VocabularyBlock& vocabulary_block, ProfileLinks links);
+    AddWordsBlock(QWidget* parent, QuillbyApp& controller);
 
-    std::shared_ptr<User> current_user;
-    VocabularyBlock& vocabulary_block;
-    ProfileLinks links;
     QPointer<DoubleSpellingDialog> dialog;
 
     EntryField* entry_field;
@@ -50,9 +41,7 @@ public:
     void add_word_double_spelling();
     void center_dialog();
     void add_word_with_double_spelling(const QString& word, const QString& alternative);
-    // The practice page plays again if it stopped for an empty vocabulary.
-    void update_practice_page();
-    // One more new word of the session, and the profile's vocabulary figures as they stand.
+    // One more new word of the session.
     void update_user_stats();
 
 private:

@@ -66,15 +66,16 @@ QString counter_text(const WordRecord& record)
 
 } // namespace
 
-VocabularyBlock::VocabularyBlock(QWidget* parent, QuillbyApp& controller,
-                                 std::shared_ptr<User> user)
+VocabularyBlock::VocabularyBlock(QWidget* parent, QuillbyApp& controller)
     : BaseFrame(parent, controller, config::WINDOW_WIDTH - 500, config::WINDOW_HEIGHT - 150)
-    , current_user(std::move(user))
 {
     keep_size();
     build_layout();
     sorting->setFocus(Qt::OtherFocusReason);
     load_vocabulary();
+    // Under its search and order, on the same page as far as it still reaches.
+    connect(&controller.learner_state(), &LearnerState::vocabulary_changed, this,
+            guarded([this] { display_vocabulary_subset(false); }));
 }
 
 void VocabularyBlock::build_layout()
@@ -206,7 +207,7 @@ void VocabularyBlock::make_rows()
 
 WordStore& VocabularyBlock::vocabulary() const
 {
-    return current_user->dictionaries->vocabulary;
+    return controller.learner_state().user()->dictionaries->vocabulary;
 }
 
 std::size_t VocabularyBlock::shown_size() const
@@ -521,16 +522,12 @@ void VocabularyBlock::delete_words()
     std::erase_if(words, [this](const std::string& word) { return !vocabulary().contains(word); });
     if (words.empty() || !show_delete_conformation(words))
         return;
-    const bool searched = matched_subset.has_value();
-    current_user->dictionaries->delete_words(words);
+    User& learner = *controller.learner_state().user();
+    learner.dictionaries->delete_words(words);
     forget_deleted(words);
-    current_user->save_progress();
-    if (searched)
-        display_vocabulary_subset(false);
-    else
-        load_vocabulary();
-    for (const auto& listener : deletion_listeners)
-        listener();
+    learner.save_progress();
+    // Deleted words become learned words.
+    controller.learner_state().stores_changed(true, true);
 }
 
 void VocabularyBlock::forget_deleted(const std::vector<std::string>& words)

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,7 +19,6 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class TickBox;
-class User;
 class WordStore;
 
 // The learner's vocabulary as a table, fourteen rows to a page, each row a word with its
@@ -35,9 +33,9 @@ class VocabularyBlock : public BaseFrame
 public:
     static constexpr int page_size = 14;
 
-    VocabularyBlock(QWidget* parent, QuillbyApp& controller, std::shared_ptr<User> current_user);
+    // Shows the vocabulary of the learner in use, and shows it again whenever it changes.
+    VocabularyBlock(QWidget* parent, QuillbyApp& controller);
 
-    std::shared_ptr<User> current_user;
     // Counted from 1.
     int current_page = 1;
     // Pages of the shown list; 0 until the first load with words.
@@ -47,8 +45,6 @@ public:
     std::optional<std::vector<WordRecord>> matched_subset;
     // Once an order is chosen: the search subset, or else the whole vocabulary, in that order.
     std::optional<std::vector<WordRecord>> user_vocabulary_copy;
-    // Run after every deletion, once the table shows it.
-    std::vector<std::function<void()>> deletion_listeners;
 
     EntryField* search_field;
     CTAButton* clear_btn;

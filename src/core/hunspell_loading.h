@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <hunspell/hunspell.hxx>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The engine's own access to Hunspell, shared by the checks of the event thread and the
+// suggestion workers. A Hunspell object is not safe to use from two threads at once: each user
+// holds its own or takes a lock.
+
+// `language` ("en_GB", "en_US") from the first folder holding both its files. Throws
+// SpellingDictionaryError naming the folders when none does.
+std::unique_ptr<Hunspell>
+load_spelling_dictionary(const std::string& language,
+                         const std::vector<std::filesystem::path>& folders);
+
+// Hunspell's first suggestion for a word it does not know, in lower case; nothing without one.
+std::optional<std::string> first_suggestion(Hunspell& dictionary, const std::string& word);

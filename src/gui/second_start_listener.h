@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QLocalServer;
+class QLocalSocket;
+class QWidget;
+
+// A second start of the program is refused, but the learner who clicked the menu entry again
+// wants the window: the refused copy asks the running one, through a local socket beside the lock
+// file, to show, raise and activate its window. The running copy answers only connections of its
+// own user (the socket is the user's alone, and on Linux and macOS the peer's user id is checked
+// as well).
+class SecondStartListener : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Listens on `name` for as long as it lives. Only the copy that holds the single-instance
+    // lock makes one, so a socket file left by a copy that ended abnormally is taken over.
+    SecondStartListener(const QString& name, QWidget& window);
+    ~SecondStartListener() override;
+
+    // Run by a refused copy: asks the copy listening on `name` to raise its window and waits up
+    // to `timeout_ms` for its answer. True when it answered; a failure is only logged, since the
+    // refusal itself is what the start reports.
+    static bool ask_running_copy(const QString& name, int timeout_ms = 3000);
+
+private:
+    void take_connection();
+    void read_request(QLocalSocket* connection);
+    void raise_window();
+
+    QLocalServer* server;
+    QPointer<QWidget> window;
+};
