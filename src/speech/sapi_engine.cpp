@@ -7,11 +7,13 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <memory>
-#include <sapi.h>
-#include <sphelper.h>
 #include <stdexcept>
 #include <string_view>
 #include <windows.h>
+
+// After windows.h, which they expect.
+#include <sapi.h>
+#include <sphelper.h>
 
 namespace {
 

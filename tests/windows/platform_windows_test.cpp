@@ -62,6 +62,7 @@ TEST(PlatformWindows, LogFolderIsUnderAppdataWhateverScriptItsNameIsIn)
     const auto previous_logger = spdlog::default_logger();
     const std::string lock_path = configure_paths_and_loggers();
     spdlog::info("Starting application");
+    spdlog::default_logger()->flush();
     spdlog::set_default_logger(previous_logger);
 
     EXPECT_EQ(wide_text::from_utf8(lock_path), folder + L"\\quillby.lock");
@@ -83,6 +84,7 @@ TEST(PlatformWindows, AnExistingLogIsAppendedTo)
     const auto previous_logger = spdlog::default_logger();
     configure_paths_and_loggers("Windows");
     spdlog::info("Starting application");
+    spdlog::default_logger()->flush();
     spdlog::set_default_logger(previous_logger);
 
     const std::string log = read_file(folder + L"\\Quillby.log");
