@@ -13,25 +13,25 @@
 
 namespace speech {
 
-void say(const std::string& word, double volume, const std::string& system)
+void say(const std::string& word, double volume, double rate, const std::string& system)
 {
 #if defined(_WIN32)
     if (system == "Windows") {
         // Its destructor, at program exit, waits for a word still being spoken.
         static SpeechEngineSpeaker speaker([] { return std::make_unique<SapiEngine>(); });
-        speaker.say(word, volume);
+        speaker.say(word, volume, rate);
         return;
     }
 #else
     if (system == "Darwin") {
         static SpeechProgram program;
-        program.say(word, volume);
+        program.say(word, volume, rate);
         return;
     }
     if (system == "Linux") {
         // Its destructor, at program exit, waits for a word still being spoken.
         static SpeechSynthSpeaker speaker(std::make_unique<SpeechDevice>());
-        speaker.say(word, volume);
+        speaker.say(word, volume, rate);
         return;
     }
 #endif
