@@ -34,8 +34,12 @@ void set_variable(const std::string& name, const std::string& value)
 
 } // namespace
 
+TempHome* TempHome::newest = nullptr;
+
 TempHome::TempHome()
+    : outer(newest)
 {
+    newest = this;
     std::random_device entropy;
     root = fs::temp_directory_path() / ("quillby-test-" + std::to_string(entropy()));
     fs::create_directories(root);
@@ -51,6 +55,9 @@ TempHome::TempHome()
 
 TempHome::~TempHome()
 {
+    newest = outer;
+    if (close_save_file)
+        close_save_file();
     for (const auto& [name, value] : saved_environment)
         set_variable(name, value);
     std::error_code ignored;
