@@ -7,6 +7,7 @@
 #include "gui/qt_text.h"
 
 #include <QFileInfo>
+#include <QSignalBlocker>
 #include <algorithm>
 
 namespace {
@@ -42,7 +43,9 @@ AvatarGrid::AvatarGrid(QWidget* parent, std::function<void(const std::string&)> 
         button->setObjectName("avatar_" + name);
         button->setAccessibleName("Avatar " + QFileInfo(name).completeBaseName());
         button->move(position);
-        connect(button, &QAbstractButton::clicked, this,
+        // Toggled rather than clicked: a screen reader's toggle action changes the state without
+        // a click, and must choose the avatar as a click does. The rings drawn below are quiet.
+        connect(button, &QAbstractButton::toggled, this,
                 guarded([on_click, name = pictures[index].name] { on_click(name); }));
         shown.push_back({std::move(pictures[index].name), position, button});
     }
@@ -56,8 +59,10 @@ bool AvatarGrid::draw_ring(const std::string& name)
                                     [&name](const Avatar& avatar) { return avatar.name == name; });
     if (found == shown.end())
         return false;
-    for (const Avatar& avatar : shown)
+    for (const Avatar& avatar : shown) {
+        const QSignalBlocker quiet(avatar.button);
         avatar.button->setChecked(avatar.name == name);
+    }
     make_tab_stop(found->button);
     return true;
 }
