@@ -142,7 +142,7 @@ void BM_add_words(benchmark::State& state)
     watch.report(state);
 }
 
-BENCHMARK(BM_paste_to_table)->Arg(50)->Arg(500)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_paste_to_table)->Arg(50)->Arg(500)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_paste_to_last_suggestion)
     ->Arg(50)
     ->Arg(500)

@@ -24,9 +24,6 @@ inline constexpr int STATISTICS_FONT_SIZE = 26;
 inline constexpr int TIMES_TO_SPELL_IF_CORRECT = 3;
 inline constexpr int TIMES_TO_SPELL_IF_INCORRECT = 10;
 
-inline constexpr std::string_view GREEN = "#6bbe66";
-inline constexpr std::string_view RED = "#ff4141";
-
 // The product has no site yet; these stay under the reserved example domain until it does.
 inline constexpr std::string_view PRODUCT_PAGE_URL = "https://quillby.example.org/";
 inline constexpr std::string_view DONATE_PAGE_URL = "https://quillby.example.org/donate";

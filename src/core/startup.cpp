@@ -2,36 +2,12 @@
 
 #include "core/save_file.h"
 #include "platform/instance_lock.h"
-#include "platform/logging.h"
 
-#include <fstream>
 #include <iostream>
 #include <spdlog/spdlog.h>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
-
-std::string configure_paths_and_loggers(const std::string& system)
-{
-    const fs::path folder = platform::log_folder(system);
-    if (!folder.empty()) {
-        std::error_code error;
-        fs::create_directories(folder, error);
-        if (error)
-            throw std::runtime_error("cannot create the log folder " + folder.string() + ": "
-                                     + error.message());
-    }
-    const fs::path log_file = platform::log_file(system);
-    if (!fs::exists(log_file) && !std::ofstream(log_file))
-        throw std::runtime_error("cannot create the log file " + log_file.string());
-    try {
-        logging::install_log_outputs(log_file);
-    } catch (const spdlog::spdlog_ex& error) {
-        throw std::runtime_error("cannot open the log file " + log_file.string() + ": "
-                                 + error.what());
-    }
-    return platform::lock_file(system).string();
-}
 
 int run_program(const std::function<void(const std::shared_ptr<SaveFile>&)>& start_mainloop,
                 const std::string& system, const std::function<void()>& ask_running_copy)
@@ -48,7 +24,7 @@ int run_program(const std::function<void(const std::shared_ptr<SaveFile>&)>& sta
         return 1;
     }
 
-    InstanceLock lock(lock_path);
+    InstanceLock lock(platform::path_from_utf8(lock_path));
     switch (lock.acquire()) {
     case InstanceLock::Result::Acquired:
         break;
@@ -92,7 +68,7 @@ int run_program(const std::function<void(const std::shared_ptr<SaveFile>&)>& sta
         return 1;
     case SaveFileLock::Result::Unavailable:
         // Then no save file can be read there either, and the window reports that.
-        spdlog::error("Cannot lock the save file {}: {}", path.string(), why);
+        spdlog::error("Cannot lock the save file {}: {}", platform::path_to_utf8(path), why);
         break;
     }
 

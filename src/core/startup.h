@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/log_setup.h"
 #include "platform/platform.h"
 
 #include <functional>
@@ -7,11 +8,6 @@
 #include <string>
 
 class SaveFile;
-
-// Creates the log folder and file where the system keeps them, installs the log outputs and
-// returns the lock file's path. Throws std::runtime_error when the folder or the file cannot be
-// made; there is no log then.
-std::string configure_paths_and_loggers(const std::string& system = platform::system_name());
 
 // Sets up logging, takes the single-instance lock, makes the program's one SaveFile and takes its
 // lock, and runs start_mainloop with it under both. Returns the exit status: 0 after a normal end;

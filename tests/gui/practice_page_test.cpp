@@ -11,6 +11,7 @@
 #include "gui/blocks/practice/verdict_message.h"
 #include "gui/elements/elements.h"
 #include "gui/page_stack.h"
+#include "gui/palette.h"
 #include "gui/views/practice_view.h"
 #include "gui_fixture.h"
 #include "platform/locations.h"
@@ -241,9 +242,9 @@ TEST_F(PracticePageTest, TheHistoryShowsTheLastSixAnswersNewestFirstWithTheirCor
                             "correct | Colour/Color | 6", "correct | Colour/Color | 7"}))
         << "seven answers: the first is gone";
     EXPECT_EQ(page->session_history_block->status_labels[0]->palette().color(QPalette::WindowText),
-              QColor("#ff4141"));
+              palette::RED);
     EXPECT_EQ(page->session_history_block->status_labels[1]->palette().color(QPalette::WindowText),
-              QColor("#6bbe66"));
+              palette::GREEN);
 
     // A correction line is cut after 45 characters; a word learned shows "Learned".
     put_in_vocabulary(*ann, "Extraordinarily-Longwinded-Word", 1);
@@ -304,7 +305,7 @@ TEST_F(PracticePageTest, TheDefinitionBlockIsEmptyHiddenOrShown)
     settle();
     EXPECT_EQ(block.state(), DefinitionBlock::State::Hidden);
     EXPECT_TRUE(block.show_definition_btn->isEnabled());
-    EXPECT_EQ(block.show_definition_btn->fill(), "#246ba3");
+    EXPECT_EQ(block.show_definition_btn->fill(), palette::ACCENT);
     EXPECT_FALSE(block.definition_field->isVisible());
     EXPECT_EQ(block.definition_field->toPlainText(),
               "noun:\n1. a visual <b>attribute</b>\n2. interest\n\nverb:\n1. add colour to\n\n");
