@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <sqlite3.h>
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 using save_file::OpenFile;
@@ -277,6 +278,9 @@ Dictionaries SaveFileAccess::read_stores(const fs::path& path, User& user)
         return dictionaries;
     } catch (const SqliteError& error) {
         fail(*file, error);
+    } catch (const std::invalid_argument& error) {
+        // Joining entries compares definitions, which are checked when first parsed.
+        fail(*file, SqliteError(SQLITE_CORRUPT, std::string("a word list's ") + error.what()));
     }
 }
 
