@@ -4,7 +4,7 @@
 #include "core/config.h"
 #include "core/load_save.h"
 #include "core/save_data.h"
-#include "core/save_failures.h"
+#include "core/save_file.h"
 #include "core/save_file_error.h"
 #include "core/user.h"
 #include "core/word_list_error.h"
@@ -110,6 +110,8 @@ QuillbyApp::QuillbyApp(WindowSeams given, FirstPage first_page)
         seams.scheduler = std::make_unique<TimerScheduler>();
     if (!seams.random)
         seams.random = &unseeded_random_engine();
+    if (!seams.save_file)
+        seams.save_file = std::make_shared<SaveFile>(get_savefile_path());
 #if defined(_WIN32)
     setWindowIcon(QIcon(QString::fromStdString(get_path("assets", "favicon.ico"))));
 #endif
@@ -136,7 +138,7 @@ QuillbyApp::QuillbyApp(WindowSeams given, FirstPage first_page)
     std::optional<SaveData> saved;
     if (first_page == FirstPage::FromSaveFile)
         saved = read_save_file();
-    save_failures::install_reporter(
+    seams.save_file->install_reporter(
         [this](const SaveFileError& error) { dialogs().show_error(failed_save_text(error)); });
     if (first_page == FirstPage::FromSaveFile)
         show_first_page(std::move(saved));
@@ -146,7 +148,7 @@ std::optional<SaveData> QuillbyApp::read_save_file()
 {
     std::optional<SaveData> saved;
     try {
-        saved = load_save();
+        saved = load_save(*seams.save_file);
     } catch (const SaveFileError& error) {
         refuse_start(unreadable_save_text(error));
         throw;
@@ -154,7 +156,7 @@ std::optional<SaveData> QuillbyApp::read_save_file()
     try {
         const std::shared_ptr<User> last_user = saved ? continuing_user(*saved) : nullptr;
         if (last_user && verify_dicts_version(saved->users, *last_user))
-            saved = load_save();
+            saved = load_save(*seams.save_file);
     } catch (const WordListError& error) {
         refuse_start(failed_upgrade_text(error.what()));
         throw;
@@ -187,7 +189,7 @@ void QuillbyApp::show_first_page(std::optional<SaveData> saved)
 
 QuillbyApp::~QuillbyApp()
 {
-    save_failures::install_reporter({});
+    seams.save_file->install_reporter({});
 }
 
 int QuillbyApp::center_x() const

@@ -13,15 +13,18 @@
 #include <optional>
 
 class PageStack;
+class SaveFile;
 
 // What the window's pages use from outside. Whatever is left empty is the real thing: message
-// boxes, the system's speech, event-loop timers and the program's random engine.
+// boxes, the system's speech, event-loop timers, the program's random engine and a save file of
+// its own at this system's place.
 struct WindowSeams
 {
     std::unique_ptr<Dialogs> dialogs;
     std::unique_ptr<Speaker> speaker;
     std::unique_ptr<Scheduler> scheduler;
     RandomEngine* random = nullptr;
+    std::shared_ptr<SaveFile> save_file;
 };
 
 // The program's one window: title, size and place, dark look, the Vocabulary and Help menus and
@@ -53,6 +56,8 @@ public:
     RandomEngine& random() const { return *seams.random; }
     // The page container: 800 x 600 below the menu bar.
     PageStack& pages() const { return *page_stack; }
+    // The one save file every learner is read from and saved to.
+    const std::shared_ptr<SaveFile>& save_file() const { return seams.save_file; }
     // Every learner, the one in use and its session.
     LearnerState& learner_state() { return learners; }
 

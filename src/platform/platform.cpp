@@ -1,6 +1,6 @@
 #include "platform/platform.h"
 
-#include "core/config.h"
+#include "platform/app_name.h"
 
 #include <cstdlib>
 #include <pwd.h>
@@ -18,7 +18,7 @@ namespace platform {
 
 namespace {
 
-const std::string app_folder {config::APP_NAME};
+const std::string app_folder {APP_NAME};
 
 // A freedesktop base folder: the variable when it holds an absolute path, else the default.
 fs::path xdg_folder(const std::string& variable, const fs::path& fallback_under_home)

@@ -1,5 +1,5 @@
+#include "core/required_resources.h"
 #include "platform/locations.h"
-#include "platform/required_resources.h"
 #include "support/temp_home.h"
 
 #include <algorithm>

@@ -57,6 +57,7 @@ void GuiFixture::open_window(QuillbyApp::FirstPage first_page)
     seams.speaker = std::move(recording_speaker);
     seams.scheduler = std::move(manual_clock);
     seams.random = &random;
+    seams.save_file = home.save_file();
     window = std::make_unique<QuillbyApp>(std::move(seams), first_page);
     window->show();
     window->activateWindow();
@@ -72,7 +73,7 @@ void GuiFixture::start_window()
 GuiFixture::~GuiFixture()
 {
     window.reset();
-    SaveFile::close();
+    home_save_file()->close();
     locations::set_resource_base({});
 }
 
@@ -92,7 +93,7 @@ void GuiFixture::TearDown()
 
 std::shared_ptr<User> GuiFixture::make_learner(const std::string& name, bool strict_spelling)
 {
-    return std::make_shared<User>(name, strict_spelling, "fox.png");
+    return std::make_shared<User>(home_save_file(), name, strict_spelling, "fox.png");
 }
 
 PracticePage* GuiFixture::open_practice_page(std::shared_ptr<User> learner)

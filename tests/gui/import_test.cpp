@@ -117,8 +117,8 @@ protected:
 
     static std::shared_ptr<User> saved_learner(const std::string& name = "Ann")
     {
-        SaveFile::close();
-        return load_save()->find_user(name);
+        home_save_file()->close();
+        return load_save(*home_save_file())->find_user(name);
     }
 };
 

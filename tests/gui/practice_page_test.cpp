@@ -392,13 +392,13 @@ TEST_F(PracticePageTest, AnEmptyVocabularyOpensOneDialogWhoseSwitchLeavesVocabul
     EXPECT_TRUE(block.word_dict.has_value()) << "a word is drawn at once";
     EXPECT_EQ(page->definition_block->state(), DefinitionBlock::State::Hidden);
     EXPECT_TRUE(speaker->said.empty()) << "and not spoken";
-    SaveFile::close();
-    EXPECT_FALSE(load_save()->find_user("Ann")->only_from_vocabulary) << "saved";
+    home_save_file()->close();
+    EXPECT_FALSE(load_save(*home_save_file())->find_user("Ann")->only_from_vocabulary) << "saved";
 
     QTest::mouseClick(dialog->only_vocab_switch, Qt::LeftButton);
     EXPECT_TRUE(ann->only_from_vocabulary);
-    SaveFile::close();
-    EXPECT_TRUE(load_save()->find_user("Ann")->only_from_vocabulary);
+    home_save_file()->close();
+    EXPECT_TRUE(load_save(*home_save_file())->find_user("Ann")->only_from_vocabulary);
     QTest::mouseClick(dialog->ok_button, Qt::LeftButton);
     settle();
     EXPECT_EQ(dialog, nullptr) << "Ok closes it";
@@ -534,8 +534,9 @@ TEST_F(PracticePageTest, AnAnswerWhoseSaveFailsIsReportedOnceAndTheRoundGoesOn)
     EXPECT_EQ(ann->attempts_incorrect, 2);
 
     answer(*page, "third answer");
-    SaveFile::close();
-    EXPECT_EQ(load_save()->find_user("Ann")->attempts_incorrect, 3) << "the next save writes all";
+    home_save_file()->close();
+    EXPECT_EQ(load_save(*home_save_file())->find_user("Ann")->attempts_incorrect, 3)
+        << "the next save writes all";
 }
 
 TEST_F(PracticePageTest, ChangingTheLearnerKeepsTheHistoryAndDrawsTheNextWordForTheNewOne)
@@ -572,8 +573,8 @@ TEST_F(PracticePageTest, TheVolumeIsSavedOnAKeyboardStepOrARelease)
     slider.setFocus();
     QTest::keyClick(&slider, Qt::Key_Right);
     EXPECT_EQ(ann->volume, 0.55);
-    SaveFile::close();
-    EXPECT_EQ(load_save()->find_user("Ann")->volume, 0.55);
+    home_save_file()->close();
+    EXPECT_EQ(load_save(*home_save_file())->find_user("Ann")->volume, 0.55);
 
     slider.setSliderDown(true);
     slider.setSliderPosition(90);

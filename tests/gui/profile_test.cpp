@@ -93,8 +93,9 @@ TEST_F(ProfileTest, TheStrictSwitchActsOnThePracticePageAtOnce)
     click(block.strict_spelling_switch);
     EXPECT_TRUE(in_use()->strict_spelling);
     EXPECT_EQ(trainer.spelling_hint->text(), "American spelling");
-    SaveFile::close();
-    EXPECT_TRUE(load_save()->find_user("Ann")->strict_spelling) << "stored at once";
+    home_save_file()->close();
+    EXPECT_TRUE(load_save(*home_save_file())->find_user("Ann")->strict_spelling)
+        << "stored at once";
 
     click(block.strict_spelling_switch);
     EXPECT_TRUE(trainer.spelling_hint->text().isEmpty());

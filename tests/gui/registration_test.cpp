@@ -56,7 +56,7 @@ TEST_F(RegistrationTest, AFirstStartGoesThroughRegistrationToPractice)
     EXPECT_EQ(ann->name, "Ann");
     EXPECT_EQ(ann->avatar, "fox.png");
     EXPECT_EQ(saved_names(), std::vector<std::string> {"Ann"});
-    EXPECT_EQ(load_save()->last_user, "Ann");
+    EXPECT_EQ(load_save(*home_save_file())->last_user, "Ann");
 
     click(practice->back_to_main_btn);
     auto* main = top_page<MainPage>();
@@ -152,7 +152,7 @@ TEST_F(RegistrationTest, WithoutAChosenAvatarTheLearnerGetsALoadableOneAtRandom)
         const std::string avatar = in_use()->avatar;
         EXPECT_NE(avatar, "broken.png");
         EXPECT_TRUE(fs::exists(avatars_folder() / avatar)) << avatar;
-        SaveFile::close();
+        home_save_file()->close();
         fs::remove(get_savefile_path());
     }
 }
@@ -164,14 +164,14 @@ TEST_F(RegistrationTest, AStrictLearnerIsCreatedWithTheSwitchOn)
     click(page->registration_block->strict_spelling_switch);
     create_user("Ann");
     EXPECT_TRUE(in_use()->strict_spelling);
-    SaveFile::close();
-    EXPECT_TRUE(load_save()->find_user("Ann")->strict_spelling);
+    home_save_file()->close();
+    EXPECT_TRUE(load_save(*home_save_file())->find_user("Ann")->strict_spelling);
 }
 
 TEST_F(RegistrationTest, ANameAlreadySavedIsRefusedExactlyAndTheFormKeepsIt)
 {
     make_learner("Ann");
-    SaveFile::close();
+    home_save_file()->close();
     start_window();
     auto* main = top_page<MainPage>();
     ASSERT_NE(main, nullptr);
@@ -222,7 +222,7 @@ TEST_F(RegistrationTest, ARegistrationWhoseSaveFailsIsToldAndPracticeGoesOn)
     click(main->welcome_block->cta_button);
     answer(*practice, true);
     EXPECT_EQ(saved_names(), std::vector<std::string> {"Ann"}) << "the next save writes it";
-    EXPECT_EQ(load_save()->find_user("Ann")->attempts_correct, 1);
+    EXPECT_EQ(load_save(*home_save_file())->find_user("Ann")->attempts_correct, 1);
 }
 
 TEST_F(RegistrationTest, TheKeyboardAloneRegistersALearner)

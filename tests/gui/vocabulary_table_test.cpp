@@ -34,8 +34,8 @@ protected:
     // The learner as the save file holds it.
     static std::shared_ptr<User> saved_learner()
     {
-        SaveFile::close();
-        return load_save()->find_user("Ann");
+        home_save_file()->close();
+        return load_save(*home_save_file())->find_user("Ann");
     }
 
     bool arrows_enabled(bool previous_page, bool next_page) const

@@ -1,16 +1,24 @@
 #include "support/temp_home.h"
 
+#include "core/load_save.h"
+#include "core/save_file.h"
+
 #include <cstdlib>
 #include <random>
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 
 namespace {
 const char* const steered_variables[] = {"HOME", "XDG_STATE_HOME", "XDG_DATA_HOME"};
-}
+
+TempHome* newest_home = nullptr;
+} // namespace
 
 TempHome::TempHome()
+    : outer(newest_home)
 {
+    newest_home = this;
     std::random_device entropy;
     root = fs::temp_directory_path() / ("quillby-test-" + std::to_string(entropy()));
     fs::create_directories(root);
@@ -25,6 +33,9 @@ TempHome::TempHome()
 
 TempHome::~TempHome()
 {
+    newest_home = outer;
+    if (home_save_file)
+        home_save_file->close();
     for (const auto& [name, value] : saved_environment) {
         if (value.empty())
             unsetenv(name.c_str());
@@ -33,4 +44,18 @@ TempHome::~TempHome()
     }
     std::error_code ignored;
     fs::remove_all(root, ignored);
+}
+
+const std::shared_ptr<SaveFile>& TempHome::save_file()
+{
+    if (!home_save_file)
+        home_save_file = std::make_shared<SaveFile>(get_savefile_path());
+    return home_save_file;
+}
+
+const std::shared_ptr<SaveFile>& home_save_file()
+{
+    if (!newest_home)
+        throw std::logic_error("no TempHome is alive");
+    return newest_home->save_file();
 }

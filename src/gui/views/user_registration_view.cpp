@@ -56,7 +56,8 @@ void UserRegistrationPage::create_user()
         controller.dialogs().show_error(qt_text(fmt::format("User {} already exists", name)));
         return;
     }
-    auto learner = std::make_shared<User>(name, registration_block->get_strict_spelling_value(),
+    auto learner = std::make_shared<User>(controller.save_file(), name,
+                                          registration_block->get_strict_spelling_value(),
                                           avatar_for_new_user());
     spdlog::info("User {} has been created", learner->name);
     learners.add(std::move(learner));

@@ -1,4 +1,4 @@
-#include "platform/required_resources.h"
+#include "core/required_resources.h"
 
 #include "core/constants.h"
 #include "platform/locations.h"
