@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <sqlite3.h>
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 using save_file::OpenFile;
@@ -304,6 +305,9 @@ Dictionaries SaveFileAccess::read_stores(SaveFile& save_file, User& user)
         if (save_file::is_damage(error))
             save_file.opening.refuse(*file, error.what());
         fail(save_file.opening, *file, error);
+    } catch (const std::invalid_argument& error) {
+        // Joining entries compares definitions, which are checked when first parsed.
+        save_file.opening.refuse(*file, std::string("a word list's ") + error.what());
     }
 }
 

@@ -8,6 +8,7 @@
 #include <limits>
 #include <simdjson.h>
 #include <sqlite3.h>
+#include <stdexcept>
 #include <string_view>
 
 namespace save_file {
@@ -173,12 +174,18 @@ void RowWriter::bind(SqliteStatement& insert, int offset, std::size_t row,
         .bind(offset + 2, std::int64_t(store))
         .bind(offset + 3, item.ordinal)
         .bind(offset + 4, item.word);
-    if (const auto* definitions = entry.definitions()) {
-        json[row].clear();
-        append_definitions_json(json[row], *definitions);
-        insert.bind(offset + 5, json[row]);
-    } else if (entry.definitions_are_null()) {
+    if (entry.definitions_are_null()) {
         insert.bind(offset + 5, NULL_DEFINITIONS);
+    } else if (entry.has_definitions()) {
+        json[row].clear();
+        try {
+            append_definitions_json(json[row], *entry.definitions());
+        } catch (const std::invalid_argument& error) {
+            // A shipped list's definitions are checked when first parsed: one found damaged
+            // here damages the file it was read from, which is refused before this save.
+            throw SqliteError(SQLITE_CORRUPT, std::string("a word list's ") + error.what());
+        }
+        insert.bind(offset + 5, json[row]);
     }
     if (entry.ame())
         insert.bind(offset + 6, *entry.ame());

@@ -44,8 +44,8 @@ const SharedDefinitions::Definitions& SharedDefinitions::get() const
         try {
             parsed = parse_definitions(parser().parse(json.data(), json.size()).get_object());
         } catch (const simdjson::simdjson_error& error) {
-            throw std::logic_error(std::string("Definitions checked when read do not parse: ")
-                                   + error.what());
+            throw std::invalid_argument(std::string("definitions that are no mapping of texts: ")
+                                        + error.what());
         }
     }
     return *parsed;

@@ -17,12 +17,14 @@ public:
     using Definitions = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
     explicit SharedDefinitions(Definitions parsed);
-    // `json` must have passed check(); `keeper` keeps it alive.
+    // `json` is checked when first parsed; `keeper` keeps it alive.
     SharedDefinitions(std::shared_ptr<const void> keeper, std::string_view json);
 
     // Throws std::invalid_argument unless `json` is a JSON object of arrays of strings.
     static void check(std::string_view json);
 
+    // Throws std::invalid_argument, every time it is asked, for a text that is no mapping of
+    // texts (a damaged record whose digest was made to match).
     const Definitions& get() const;
     // The JSON text it was read from; empty for definitions that were given parsed.
     std::string_view text() const { return json; }

@@ -216,7 +216,11 @@ std::shared_ptr<const SharedWordList> SharedWordList::Builder::finish(int versio
     for (const std::uint32_t position : order)
         put_number(record, position);
     record += definitions_area;
-    return from_content(version, std::move(record));
+    std::shared_ptr<const SharedWordList> list = from_content(version, std::move(record));
+    // A word-list file is read whole here anyway: its definitions are all checked now, so a bad
+    // file is refused before any learner uses it.
+    list->check_definition_texts();
+    return list;
 }
 
 std::shared_ptr<const SharedWordList> SharedWordList::from_content(int version, std::string content)
@@ -312,13 +316,14 @@ std::shared_ptr<const SharedWordList> SharedWordList::from_content(int version, 
     return list;
 }
 
-// The definitions' area must hold exactly the entries' definitions, one after the other, each a
-// mapping of texts: all are read in one pass, as a stream of JSON documents.
+// The definitions' area must hold exactly the entries' definitions, one after the other, each
+// ending in a line break. Whether each is a mapping of texts is checked when it is first parsed
+// (SharedDefinitions::get), not here: a record read from a save file is what its digest names,
+// and parsing every definition was most of the time of reading a learner at start.
 void SharedWordList::check_definitions(std::size_t area_start)
 {
     std::string& content = storage->content;
     const std::size_t area_end = content.size();
-    std::vector<Place*> with_definitions;
     std::size_t at = area_start;
     for (Place& place : places) {
         if (place.definitions != DefinitionsRead::Mapping)
@@ -328,13 +333,26 @@ void SharedWordList::check_definitions(std::size_t area_start)
             throw std::invalid_argument("a word list's definitions are cut short");
         place.definitions_json.offset = static_cast<std::uint32_t>(at);
         at += place.definitions_json.size + 1;
-        with_definitions.push_back(&place);
     }
     if (at != area_end)
         throw std::invalid_argument("a word list's definitions hold more than its entries");
     // Room for the parser to read past the end; not part of the record.
     static_assert(PADDING >= simdjson::SIMDJSON_PADDING);
     content.append(PADDING, ' ');
+}
+
+// Every definition a mapping of texts, in one pass, as a stream of JSON documents.
+void SharedWordList::check_definition_texts() const
+{
+    const std::string& content = storage->content;
+    std::vector<const Place*> with_definitions;
+    for (const Place& place : places)
+        if (place.definitions == DefinitionsRead::Mapping)
+            with_definitions.push_back(&place);
+    if (with_definitions.empty())
+        return;
+    const std::size_t area_start = with_definitions.front()->definitions_json.offset;
+    const std::size_t area_end = content_size;
     try {
         simdjson::dom::parser parser;
         parser.threaded = false;

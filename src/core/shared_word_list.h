@@ -53,7 +53,8 @@ public:
 
     // The list of a record as content() gives it, shared with every other holder of the same
     // record while one lives. Throws std::invalid_argument for a record cut short, a value out
-    // of range, a word twice, or definitions that are no mapping of texts.
+    // of range, a word twice, or definitions out of place. Whether a definition is a mapping of
+    // texts is checked when it is first parsed (a word-list file's are all checked at once).
     static std::shared_ptr<const SharedWordList> from_content(int version, std::string content);
 
     int version() const { return list_version; }
@@ -107,6 +108,7 @@ private:
     SharedWordList() = default;
     static std::shared_ptr<const SharedWordList> parse(std::string_view text);
     void check_definitions(std::size_t area_start);
+    void check_definition_texts() const;
 
     int list_version = 0;
     std::string content_digest;

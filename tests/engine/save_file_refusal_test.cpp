@@ -1,10 +1,13 @@
 // Save files damaged or made hostile by an outside hand: each is refused as damaged, at start
 // when the learners' rows or the tables show it, or when the words of the learner concerned are
 // first read; after that nothing writes to the file, however often the program tries.
+#include "core/constants.h"
 #include "core/damaged_save_file_error.h"
 #include "core/load_save.h"
 #include "core/save_file.h"
 #include "core/save_file_error.h"
+#include "core/session.h"
+#include "core/shared_word_list.h"
 #include "core/user.h"
 #include "save_file_helpers.h"
 
@@ -385,4 +388,79 @@ TEST_F(SaveFileTest, ALearnerRefusedOnReadingLeavesTheFileAsItWas)
     EXPECT_THROW(*data->find_user("Ann")->dictionaries, SaveFileError);
     home_save_file()->close();
     EXPECT_EQ(read_bytes(path), bytes);
+}
+
+// A shipped list's record with one definition that is no mapping of texts, under a digest made
+// to match: definitions are checked when first parsed, so the learner is read, that word's
+// definitions are refused each time they are asked for, the others parse, and a save that
+// would write them refuses the file, which keeps every learner's progress saved before.
+TEST_F(SaveFileTest, ADefinitionDamagedUnderAMatchingDigestIsRefusedWhenFirstParsed)
+{
+    const fs::path path = get_savefile_path();
+    copy_first_release_file(path);
+    reload();
+    home_save_file()->close();
+    {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+        sqlite3_stmt* row = nullptr;
+        sqlite3_prepare_v2(database,
+                           "SELECT id, version, content FROM word_lists "
+                           "WHERE instr(CAST(content AS TEXT), 'mother of your') > 0",
+                           -1, &row, nullptr);
+        ASSERT_EQ(sqlite3_step(row), SQLITE_ROW);
+        const std::int64_t id = sqlite3_column_int64(row, 0);
+        const int version = sqlite3_column_int(row, 1);
+        std::string content(static_cast<const char*>(sqlite3_column_blob(row, 2)),
+                            static_cast<std::size_t>(sqlite3_column_bytes(row, 2)));
+        sqlite3_finalize(row);
+        // The same length, so the record's layout holds; the text is no JSON any more.
+        content.replace(content.find("mother of your"), 14, "mother\" of you");
+        const std::string digest = SharedWordList::from_content(version, content)->digest();
+        sqlite3_prepare_v2(database,
+                           "UPDATE word_lists SET content = ?1, digest = ?2 WHERE id = ?3", -1,
+                           &row, nullptr);
+        sqlite3_bind_blob(row, 1, content.data(), static_cast<int>(content.size()),
+                          SQLITE_TRANSIENT);
+        sqlite3_bind_text(row, 2, digest.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(row, 3, id);
+        ASSERT_EQ(sqlite3_step(row), SQLITE_DONE);
+        sqlite3_finalize(row);
+        sqlite3_close(database);
+    }
+    const std::int64_t saved_rows = query_number(path, "SELECT count(*) FROM words");
+    const std::int64_t saved_answers
+        = query_number(path, "SELECT sum(attempts_correct) FROM users");
+
+    const std::shared_ptr<User> ann = reload().find_user("Ann");
+    ASSERT_TRUE(ann);
+    Dictionaries& stores = *ann->dictionaries;
+    std::vector<std::string> refused;
+    for (WordList* list : {&stores.high_priority_words, &stores.low_priority_words}) {
+        list->data.for_each_word([&](std::string_view word, const WordEntry& entry) {
+            try {
+                static_cast<void>(entry.definitions());
+            } catch (const std::invalid_argument&) {
+                refused.emplace_back(word);
+            }
+        });
+    }
+    ASSERT_EQ(refused.size(), 1U);
+    WordList& holder = stores.high_priority_words.data.contains(refused[0])
+        ? stores.high_priority_words
+        : stores.low_priority_words;
+    EXPECT_THROW(holder.data.find(refused[0])->definitions(), std::invalid_argument)
+        << "refused again, not taken as parsed";
+
+    // The word answered, as the answer check applies it: the save of the answer writes it.
+    Session session;
+    stores.add_word_to_vocab(refused[0], holder.data.record(refused[0]), constants::CORRECT,
+                             session);
+    EXPECT_THROW(ann->increment_attempts_correct(), DamagedSaveFileError);
+    EXPECT_THROW(ann->set_volume(0.2), DamagedSaveFileError) << "refused for good";
+    home_save_file()->close();
+    EXPECT_THROW(load_save(*home_save_file()), DamagedSaveFileError);
+    home_save_file()->close();
+    EXPECT_EQ(query_number(path, "SELECT count(*) FROM words"), saved_rows);
+    EXPECT_EQ(query_number(path, "SELECT sum(attempts_correct) FROM users"), saved_answers);
 }
