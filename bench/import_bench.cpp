@@ -53,7 +53,7 @@ struct OpenDialog
         WindowSeams seams;
         seams.dialogs = std::make_unique<ScriptedDialogs>();
         seams.scheduler = std::make_unique<ManualClock>();
-        window = std::make_unique<QuillbyApp>(std::move(seams), QuillbyApp::FirstPage::None);
+        window = std::make_unique<QuillbyApp>(std::move(seams), QuillbyApp::Learners::None);
         window->show();
         dialog = new ImportDialog(window.get(), *window, learner(), [](const auto&) {});
         dialog->show();

@@ -4,6 +4,8 @@
 #include "gui/quillby.h"
 #include "gui/quillby_application.h"
 #include "gui/second_start_listener.h"
+#include "gui/views/base_view.h"
+#include "gui/views/page_builder.h"
 #include "platform/platform.h"
 #include "platform/required_resources.h"
 
@@ -23,6 +25,7 @@ void run_window(QApplication& application)
 {
     spdlog::info("Starting application");
     QuillbyApp window;
+    window.show_first_page(build_first_page(window));
     window.show();
     const SecondStartListener second_starts(QString::fromStdString(platform::second_start_socket()),
                                             window);

@@ -1,6 +1,5 @@
 #include "gui/quillby.h"
 
-#include "core/bug_report.h"
 #include "core/config.h"
 #include "core/load_save.h"
 #include "core/save_data.h"
@@ -15,12 +14,11 @@
 #include "gui/message_box_dialogs.h"
 #include "gui/page_stack.h"
 #include "gui/qt_text.h"
+#include "gui/report_bug.h"
 #include "gui/system_speaker.h"
 #include "gui/timer_scheduler.h"
 #include "gui/update_check.h"
 #include "gui/vocabulary_menu.h"
-#include "gui/views/main_view.h"
-#include "gui/views/page_builder.h"
 #include "platform/locations.h"
 #include "platform/window_placement.h"
 
@@ -96,7 +94,7 @@ QString failed_save_text(const SaveFileError& error)
 
 } // namespace
 
-QuillbyApp::QuillbyApp(WindowSeams given, FirstPage first_page)
+QuillbyApp::QuillbyApp(WindowSeams given, Learners start_with)
     : seams(std::move(given))
 {
     spdlog::debug("Initializing top level window");
@@ -113,7 +111,7 @@ QuillbyApp::QuillbyApp(WindowSeams given, FirstPage first_page)
 #endif
     setWindowTitle(qt_text(config::APP_NAME));
 
-    title_font = arial_font(config::TITLE_FONT_SIZE, {.bold = true});
+    font_of_titles = arial_font(config::TITLE_FONT_SIZE, {.bold = true});
 
     apply_dark_theme(*qApp);
     create_menu();
@@ -123,7 +121,7 @@ QuillbyApp::QuillbyApp(WindowSeams given, FirstPage first_page)
     page_stack = new PageStack(this);
     page_stack->setMinimumSize(config::WINDOW_WIDTH, config::WINDOW_HEIGHT);
     setCentralWidget(page_stack);
-    new VocabularyMenu(*this, *menuBar(), *page_stack);
+    new VocabularyMenu(*this, *this, *menuBar());
     const int menu_height = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
     // Smaller, the pages' own buttons would be cut off.
     setMinimumSize(config::WINDOW_WIDTH, config::WINDOW_HEIGHT + menu_height);
@@ -132,12 +130,14 @@ QuillbyApp::QuillbyApp(WindowSeams given, FirstPage first_page)
 
     // The reporter comes after the upgrade: a save of the upgrade that fails must stop the start.
     std::optional<SaveData> saved;
-    if (first_page == FirstPage::FromSaveFile)
+    if (start_with == Learners::FromSaveFile)
         saved = read_save_file();
     save_failures::install_reporter(
         [this](const SaveFileError& error) { dialogs().show_error(failed_save_text(error)); });
-    if (first_page == FirstPage::FromSaveFile)
-        show_first_page(std::move(saved));
+    if (saved) {
+        std::shared_ptr<User> in_use = continuing_user(*saved);
+        learners.start(std::move(*saved), std::move(in_use));
+    }
 }
 
 std::optional<SaveData> QuillbyApp::read_save_file()
@@ -170,17 +170,9 @@ void QuillbyApp::refuse_start(const QString& text)
     dialogs().show_error(text);
 }
 
-void QuillbyApp::show_first_page(std::optional<SaveData> saved)
+void QuillbyApp::show_first_page(QWidget* page)
 {
-    if (saved) {
-        std::shared_ptr<User> in_use = continuing_user(*saved);
-        learners.start(std::move(*saved), std::move(in_use));
-    }
-    if (!learners.user()) {
-        page_stack->raise(build_welcome_page(*this));
-        return;
-    }
-    page_stack->raise(build_main_page(*this));
+    page_stack->raise(page);
 }
 
 QuillbyApp::~QuillbyApp()
@@ -222,10 +214,4 @@ void QuillbyApp::show_info()
 void QuillbyApp::open_donate_page()
 {
     QDesktopServices::openUrl(QUrl(qt_text(config::DONATE_PAGE_URL)));
-}
-
-void report_bug()
-{
-    // Tolerant parsing keeps the raw body of non-Windows links; it encodes only for transport.
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(bug_report_link()), QUrl::TolerantMode));
 }

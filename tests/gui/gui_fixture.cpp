@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "core/user.h"
 #include "gui/guarded.h"
+#include "gui/views/base_view.h"
 #include "gui/views/page_builder.h"
 #include "gui/views/practice_view.h"
 #include "platform/locations.h"
@@ -40,10 +41,10 @@ GuiFixture::GuiFixture()
     fs::copy_file(fs::path(QUILLBY_FIXTURES_DIR) / "nouns" / "nouns.dat",
                   resources / "nouns" / "nouns.dat");
     locations::set_resource_base(resources);
-    open_window(QuillbyApp::FirstPage::None);
+    open_window(QuillbyApp::Learners::None);
 }
 
-void GuiFixture::open_window(QuillbyApp::FirstPage first_page)
+void GuiFixture::open_window(QuillbyApp::Learners learners)
 {
     window.reset();
     WindowSeams seams;
@@ -57,7 +58,9 @@ void GuiFixture::open_window(QuillbyApp::FirstPage first_page)
     seams.speaker = std::move(recording_speaker);
     seams.scheduler = std::move(manual_clock);
     seams.random = &random;
-    window = std::make_unique<QuillbyApp>(std::move(seams), first_page);
+    window = std::make_unique<QuillbyApp>(std::move(seams), learners);
+    if (learners == QuillbyApp::Learners::FromSaveFile)
+        window->show_first_page(build_first_page(*window));
     window->show();
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -66,7 +69,7 @@ void GuiFixture::open_window(QuillbyApp::FirstPage first_page)
 
 void GuiFixture::start_window()
 {
-    open_window(QuillbyApp::FirstPage::FromSaveFile);
+    open_window(QuillbyApp::Learners::FromSaveFile);
 }
 
 GuiFixture::~GuiFixture()

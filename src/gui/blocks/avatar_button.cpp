@@ -1,7 +1,5 @@
 #include "gui/blocks/avatar_button.h"
 
-#include "gui/blocks/avatar_grid.h"
-
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -12,12 +10,12 @@ AvatarButton::AvatarButton(QWidget* parent, const QPixmap& picture, MoveFocus mo
 {
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);
-    setFixedSize(AvatarGrid::PICTURE_SIZE, AvatarGrid::PICTURE_SIZE);
+    setFixedSize(PICTURE_SIZE, PICTURE_SIZE);
 }
 
 QSize AvatarButton::sizeHint() const
 {
-    return {AvatarGrid::PICTURE_SIZE, AvatarGrid::PICTURE_SIZE};
+    return {PICTURE_SIZE, PICTURE_SIZE};
 }
 
 void AvatarButton::paintEvent(QPaintEvent*)
@@ -26,7 +24,7 @@ void AvatarButton::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.drawPixmap(0, 0, picture);
     // The ring lies inside the square from the corner to 54 pixels off it, as on a canvas.
-    const QRectF square(1.5, 1.5, AvatarGrid::PICTURE_SIZE - 4, AvatarGrid::PICTURE_SIZE - 4);
+    const QRectF square(1.5, 1.5, PICTURE_SIZE - 4, PICTURE_SIZE - 4);
     if (isChecked()) {
         painter.setPen(QPen(Qt::white, 3));
         painter.drawEllipse(square);

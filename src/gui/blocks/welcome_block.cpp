@@ -10,9 +10,9 @@
 #include "gui/elements/picture_label.h"
 #include "gui/elements/pictures.h"
 #include "gui/guarded.h"
+#include "gui/page_services.h"
 #include "gui/page_stack.h"
 #include "gui/qt_text.h"
-#include "gui/quillby.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -49,7 +49,7 @@ QGridLayout* centred_grid(QWidget* block)
 
 } // namespace
 
-WelcomeBlock::WelcomeBlock(QWidget* parent, QuillbyApp& controller, Form form,
+WelcomeBlock::WelcomeBlock(QWidget* parent, PageServices& controller, Form form,
                            QPointer<QWidget> next_page)
     : BaseFrame(parent, controller, config::WINDOW_WIDTH - 100, config::WINDOW_HEIGHT - 250)
     , next_page(std::move(next_page))
@@ -73,7 +73,7 @@ void WelcomeBlock::build_returning_form()
     title = new QLabel(colour_emoji_rich_text(title_text), this);
     title->setObjectName("title");
     title->setTextFormat(Qt::RichText);
-    title->setFont(controller.title_font);
+    title->setFont(controller.title_font());
     cta_button = make_button(strings::CONTINUE_LEARNING);
 
     avatar_label = new QLabel(this);
@@ -113,7 +113,7 @@ void WelcomeBlock::build_first_run_form()
     title = new QLabel(title_text, this);
     title->setObjectName("title");
     title->setTextFormat(Qt::PlainText);
-    title->setFont(controller.title_font);
+    title->setFont(controller.title_font());
     cta_button = make_button(strings::START_LEARNING);
     block_body = new PictureLabel(this, qt_text(strings::WELCOME_PAGE_TEXT));
     block_body->setObjectName("block_body");

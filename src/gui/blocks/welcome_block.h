@@ -21,7 +21,7 @@ class WelcomeBlock : public BaseFrame
 public:
     enum class Form { FirstRun, Returning };
 
-    WelcomeBlock(QWidget* parent, QuillbyApp& controller, Form form = Form::FirstRun,
+    WelcomeBlock(QWidget* parent, PageServices& controller, Form form = Form::FirstRun,
                  QPointer<QWidget> next_page = nullptr);
 
     // The page the button raises, read at the press.

@@ -6,9 +6,9 @@
 #include "gui/elements/button.h"
 #include "gui/elements/grey_line.h"
 #include "gui/elements/grid_placement.h"
+#include "gui/page_services.h"
 #include "gui/page_stack.h"
 #include "gui/qt_text.h"
-#include "gui/quillby.h"
 #include "gui/views/main_view.h"
 #include "gui/views/page_builder.h"
 #include "gui/views/practice_view.h"
@@ -16,7 +16,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 
-ChangeUserPage::ChangeUserPage(PageStack& parent, QuillbyApp& controller,
+ChangeUserPage::ChangeUserPage(PageStack& parent, PageServices& controller,
                                QPointer<MainPage> previous_page)
     : BaseView(parent, controller)
     , previous_page(std::move(previous_page))
@@ -59,4 +59,9 @@ void ChangeUserPage::continue_learning()
 void ChangeUserPage::create_new()
 {
     controller.pages().raise(build_registration_page(controller, this));
+}
+
+BaseView* build_change_user_page(PageServices& controller, MainPage* previous_page)
+{
+    return new ChangeUserPage(controller.pages(), controller, previous_page);
 }

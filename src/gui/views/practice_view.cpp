@@ -11,14 +11,14 @@
 #include "gui/elements/grid_placement.h"
 #include "gui/elements/picture_label.h"
 #include "gui/guarded.h"
+#include "gui/page_services.h"
 #include "gui/page_stack.h"
 #include "gui/qt_text.h"
-#include "gui/quillby.h"
 #include "gui/views/page_builder.h"
 
 #include <QGridLayout>
 
-PracticePage::PracticePage(PageStack& parent, QuillbyApp& controller,
+PracticePage::PracticePage(PageStack& parent, PageServices& controller,
                            QPointer<BaseView> previous_page)
     : BaseView(parent, controller)
     , previous_page(std::move(previous_page))
@@ -28,7 +28,7 @@ PracticePage::PracticePage(PageStack& parent, QuillbyApp& controller,
     avatar = load_avatar();
     title_text = new PictureLabel(this, qt_text(strings::PRACTICE_PAGE_TITLE), 10);
     title_text->setObjectName("title_text");
-    title_text->setFont(controller.title_font);
+    title_text->setFont(controller.title_font());
     title_text->set_colours("#FFFFFF", "#333333");
     title_text->set_picture(avatar);
 
@@ -99,4 +99,9 @@ void PracticePage::change_current_user()
     quillby_block->update_user();
     avatar = load_avatar();
     title_text->set_picture(avatar);
+}
+
+PracticePage* build_practice_page(PageServices& controller, BaseView* previous_page)
+{
+    return new PracticePage(controller.pages(), controller, previous_page);
 }

@@ -19,7 +19,7 @@ class PracticePage : public BaseView
     Q_OBJECT
 
 public:
-    PracticePage(PageStack& parent, QuillbyApp& controller, QPointer<BaseView> previous_page);
+    PracticePage(PageStack& parent, PageServices& controller, QPointer<BaseView> previous_page);
 
     // The main page that "Back to main" raises.
     QPointer<BaseView> previous_page;

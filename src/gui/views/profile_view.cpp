@@ -9,15 +9,15 @@
 #include "gui/elements/cta_button.h"
 #include "gui/elements/grey_line.h"
 #include "gui/elements/grid_placement.h"
+#include "gui/page_services.h"
 #include "gui/page_stack.h"
 #include "gui/qt_text.h"
-#include "gui/quillby.h"
 #include "gui/views/page_builder.h"
 #include "gui/views/practice_view.h"
 
 #include <QGridLayout>
 
-ProfilePage::ProfilePage(PageStack& parent, QuillbyApp& controller, QPointer<BaseView> main_page,
+ProfilePage::ProfilePage(PageStack& parent, PageServices& controller, QPointer<BaseView> main_page,
                          QPointer<PracticePage> previous_page)
     : BaseView(parent, controller)
     , main_page(std::move(main_page))
@@ -27,7 +27,7 @@ ProfilePage::ProfilePage(PageStack& parent, QuillbyApp& controller, QPointer<Bas
     setAccessibleName("Profile page");
     title_text = new QLabel(qt_text(strings::PROFILE_PAGE_TITLE), this);
     title_text->setObjectName("title_text");
-    title_text->setFont(controller.title_font);
+    title_text->setFont(controller.title_font());
     QPalette colours = title_text->palette();
     colours.setColor(QPalette::WindowText, QColor("#FFFFFF"));
     title_text->setPalette(colours);
@@ -74,4 +74,10 @@ void ProfilePage::update_previous_and_raise()
     if (!trainer.is_play_btn_on && !controller.learner_state().user()->only_from_vocabulary)
         trainer.turn_on_play_btn();
     controller.pages().raise(previous_page);
+}
+
+BaseView* build_profile_page(PageServices& controller, BaseView* main_page,
+                             PracticePage* previous_page)
+{
+    return new ProfilePage(controller.pages(), controller, main_page, previous_page);
 }

@@ -19,7 +19,7 @@ class ProfilePage : public BaseView
     Q_OBJECT
 
 public:
-    ProfilePage(PageStack& parent, QuillbyApp& controller, QPointer<BaseView> main_page,
+    ProfilePage(PageStack& parent, PageServices& controller, QPointer<BaseView> main_page,
                 QPointer<PracticePage> previous_page);
 
     QPointer<BaseView> main_page;

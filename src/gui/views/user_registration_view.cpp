@@ -10,9 +10,9 @@
 #include "gui/elements/cta_button.h"
 #include "gui/elements/grid_placement.h"
 #include "gui/elements/pictures.h"
+#include "gui/page_services.h"
 #include "gui/page_stack.h"
 #include "gui/qt_text.h"
-#include "gui/quillby.h"
 #include "gui/views/main_view.h"
 #include "gui/views/page_builder.h"
 
@@ -21,7 +21,7 @@
 #include <random>
 #include <spdlog/spdlog.h>
 
-UserRegistrationPage::UserRegistrationPage(PageStack& parent, QuillbyApp& controller,
+UserRegistrationPage::UserRegistrationPage(PageStack& parent, PageServices& controller,
                                            QPointer<BaseView> previous_page)
     : BaseView(parent, controller)
     , previous_page(std::move(previous_page))
@@ -85,4 +85,9 @@ std::string UserRegistrationPage::avatar_for_new_user() const
         return {};
     std::uniform_int_distribution<std::size_t> pick(0, avatars.size() - 1);
     return avatars[pick(controller.random())];
+}
+
+BaseView* build_registration_page(PageServices& controller, BaseView* previous_page)
+{
+    return new UserRegistrationPage(controller.pages(), controller, previous_page);
 }

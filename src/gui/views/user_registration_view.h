@@ -16,7 +16,7 @@ class UserRegistrationPage : public BaseView
     Q_OBJECT
 
 public:
-    UserRegistrationPage(PageStack& parent, QuillbyApp& controller,
+    UserRegistrationPage(PageStack& parent, PageServices& controller,
                          QPointer<BaseView> previous_page);
 
     QPointer<BaseView> previous_page;

@@ -16,9 +16,9 @@
 #include "gui/elements/play_button.h"
 #include "gui/elements/switch.h"
 #include "gui/guarded.h"
+#include "gui/page_services.h"
 #include "gui/page_stack.h"
 #include "gui/qt_text.h"
-#include "gui/quillby.h"
 #include "gui/speaker.h"
 
 #include <QGridLayout>
@@ -42,7 +42,7 @@ int slider_position(double volume)
 
 } // namespace
 
-QuillbyBlock::QuillbyBlock(QWidget* parent, QuillbyApp& controller)
+QuillbyBlock::QuillbyBlock(QWidget* parent, PageServices& controller)
     : BaseFrame(parent, controller, config::WINDOW_WIDTH - 430)
     , grid(tight_grid(this))
 {

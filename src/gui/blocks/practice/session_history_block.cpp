@@ -10,8 +10,8 @@
 #include "gui/elements/fonts.h"
 #include "gui/elements/grid_placement.h"
 #include "gui/elements/pictures.h"
+#include "gui/page_services.h"
 #include "gui/qt_text.h"
-#include "gui/quillby.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -44,7 +44,7 @@ void colour(QLabel& label, std::string_view colour)
 
 } // namespace
 
-SessionHistoryBlock::SessionHistoryBlock(QWidget* parent, QuillbyApp& controller)
+SessionHistoryBlock::SessionHistoryBlock(QWidget* parent, PageServices& controller)
     : BaseFrame(parent, controller, config::WINDOW_WIDTH - 50)
     , status_header(plain_label(this, qt_text(strings::STATUS_HEADER)))
     , header_text(plain_label(this, qt_text(strings::HISTORY_HEADER)))
