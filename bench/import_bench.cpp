@@ -14,6 +14,7 @@
 #include "stopwatch.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <benchmark/benchmark.h>
@@ -21,21 +22,25 @@
 
 namespace {
 
-// `count` words of the low-priority list, every tenth with two letters swapped, one a line.
+// `count` words of the low-priority list, every tenth with two letters swapped (unless that
+// makes another word of the list: "Bugle" would be "Bulge"), one a line.
 std::string pasted_words(User& learner, std::size_t count)
 {
+    const WordStore& words = learner.dictionaries->low_priority_words.data;
     std::string text;
     std::size_t taken = 0;
-    learner.dictionaries->low_priority_words.data.for_each_word(
-        [&](std::string_view word, const WordEntry&) {
-            if (taken == count || word.size() < 5 || word.find(' ') != std::string_view::npos)
+    words.for_each_word([&](std::string_view word, const WordEntry&) {
+        if (taken == count || word.size() < 5 || word.find(' ') != std::string_view::npos)
+            return;
+        std::string typed(word);
+        if (taken % 10 == 0) {
+            std::swap(typed[2], typed[3]);
+            if (words.contains(typed))
                 return;
-            std::string typed(word);
-            if (taken % 10 == 0)
-                std::swap(typed[2], typed[3]);
-            text += typed + "\n";
-            ++taken;
-        });
+        }
+        text += typed + "\n";
+        ++taken;
+    });
     return text;
 }
 
@@ -65,11 +70,11 @@ struct OpenDialog
     ImportDialog* dialog;
 };
 
-// The paste: the text is set, reviewed and drawn, as the delayed review does it.
+// The paste, reviewed at once, until the table is drawn.
 void paste(ImportDialog& dialog, const QString& text)
 {
-    dialog.text_area->setPlainText(text);
-    dialog.review_text();
+    QApplication::clipboard()->setText(text);
+    dialog.text_area->paste();
     dialog.table->viewport()->repaint();
     QApplication::processEvents();
 }
@@ -82,7 +87,6 @@ void BM_paste_to_table(benchmark::State& state)
     Stopwatch watch;
     for (auto _ : state) {
         open.dialog->text_area->clear();
-        open.dialog->review_text();
         QApplication::processEvents();
         watch.start();
         paste(*open.dialog, text);
@@ -103,7 +107,6 @@ void BM_paste_to_last_suggestion(benchmark::State& state)
     Stopwatch watch;
     for (auto _ : state) {
         open.dialog->text_area->clear();
-        open.dialog->review_text();
         QApplication::processEvents();
         watch.start();
         paste(*open.dialog, text);
@@ -129,7 +132,8 @@ void BM_add_words(benchmark::State& state)
         const std::vector<std::string> added = review.add_to(bench_learner);
         watch.stop(state);
         if (added.size() != static_cast<std::size_t>(state.range(0)))
-            state.SkipWithError("not every word was added");
+            state.SkipWithError(
+                ("not every word was added: " + std::to_string(added.size())).c_str());
         for (const std::string& word : added)
             stores.vocabulary.erase(word);
         bench_learner.save_progress();
@@ -144,7 +148,8 @@ BENCHMARK(BM_paste_to_last_suggestion)
     ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_add_words)->Arg(500)->UseManualTime()->Unit(benchmark::kMillisecond);
+// A fixed count: a first save that waits long for the disk would otherwise be the only sample.
+BENCHMARK(BM_add_words)->Arg(500)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -5,8 +5,8 @@
 //   on the main page to the chosen learner's practice page shown and the loop idle;
 // - registering a learner: from "Create user" to the new learner's practice page shown and the
 //   loop idle;
-// - the resident memory of the program, as main runs it offscreen with 50 learners, after 250
-//   answers on its practice page, every other one right.
+// - the resident memory of the program, as main runs it offscreen (but on a clock moved by hand)
+//   with 50 learners, after 250 answers on its practice page at a learner's pace.
 #include "core/save_file.h"
 #include "core/user.h"
 #include "full_size_resources.h"
@@ -27,6 +27,7 @@
 #include "gui/views/main_view.h"
 #include "gui/views/practice_view.h"
 #include "gui/views/user_registration_view.h"
+#include "manual_clock.h"
 #include "platform/required_resources.h"
 #include "platform/startup.h"
 #include "stopwatch.h"
@@ -46,6 +47,8 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+
+using namespace std::chrono_literals;
 
 extern char** environ;
 
@@ -75,14 +78,6 @@ int run_start_up_child(int argc, char** argv, int report)
     });
 }
 
-QuillbyApp* shown_window()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<QuillbyApp*>(widget))
-            return window;
-    return nullptr;
-}
-
 // Kibibytes of the process's memory in RAM now ("VmRSS" of /proc/self/status).
 double resident_kib()
 {
@@ -106,25 +101,31 @@ void run_until_idle()
     loop.exec();
 }
 
-// The program as main runs it, driven from its first page: "Continue Learning", then `answers`
-// answers typed and entered, every other one right, at once one after the other. Once the last
-// verdict has gone, it writes its resident kibibytes to `report` as text and closes its window.
+// The program as main runs it, on a clock moved by hand, driven from its first page: "Continue
+// Learning", then `answers` answers typed and entered, every other one right, at a learner's
+// pace (three seconds each, so each verdict has gone before the next answer). Then it writes its
+// resident kibibytes to `report` as text and closes its window.
 int run_answers_child(int argc, char** argv, int report, int answers)
 {
     return run_program([&] {
         install_qt_message_log();
         check_required_resources();
         QuillbyApplication application(argc, argv);
+        WindowSeams seams;
+        auto manual = std::make_unique<ManualClock>();
+        ManualClock& clock = *manual;
+        seams.scheduler = std::move(manual);
+        QuillbyApp window(std::move(seams));
+        window.show();
         QTimer::singleShot(0, [&] {
-            QuillbyApp* window = shown_window();
-            auto* main = window ? qobject_cast<MainPage*>(window->pages().top()) : nullptr;
+            auto* main = qobject_cast<MainPage*>(window.pages().top());
             if (!main) {
                 QApplication::closeAllWindows();
                 return;
             }
             main->welcome_block->cta_button->click();
             run_until_idle();
-            auto* practice = qobject_cast<PracticePage*>(window->pages().top());
+            auto* practice = qobject_cast<PracticePage*>(window.pages().top());
             if (!practice) {
                 QApplication::closeAllWindows();
                 return;
@@ -136,14 +137,15 @@ int run_answers_child(int argc, char** argv, int report, int answers)
                 block.word_entry->setText(QString::fromStdString(typed));
                 QTest::keyClick(block.word_entry, Qt::Key_Return);
                 run_until_idle();
+                clock.advance(3000ms);
+                QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                run_until_idle();
             }
-            // The verdicts go two seconds after they appear.
-            QTest::qWait(2500);
             const std::string kib = std::to_string(resident_kib());
             (void)!write(report, kib.data(), kib.size());
             QApplication::closeAllWindows();
         });
-        run_window(application);
+        application.exec();
         application.rethrow_escaped_error();
     });
 }

@@ -170,10 +170,11 @@ class Definer:
         masked = without_form_notes(mask_words(text, family))
         return masked if masked and says_something(masked) else None
 
-    def senses(self, word, american):
+    def senses(self, word, american, names=False):
         """(headings, blocked): headings are (part of speech, [(gloss, sense key)]) in the order
         shown, every fit gloss of each (a list shows the first MAX_GLOSSES); blocked when the
-        word's commonest sense is unfit to show.
+        word's commonest sense is unfit to show. With `names`, senses where the word is a name
+        count too (February).
 
         A sense key names the WordNet synset a gloss came from, so that two words can be told
         apart by the senses they share. A word none of whose own glosses can be shown borrows
@@ -186,7 +187,7 @@ class Definer:
         headings = []
         for rank, pos in enumerate(POS_LETTERS):
             senses = [s for s in ordered_senses(self.wordnet, word, american, pos)
-                      if not _only_capitalised(s, lemmas)]
+                      if names or not _only_capitalised(s, lemmas)]
             if senses:
                 counts = [self.wordnet.sense_count(frequency_lemma, s) for s in senses]
                 headings.append((-sum(counts), -len(senses), rank, pos, senses, counts))

@@ -28,6 +28,7 @@ PREFIXES = ("counter", "under", "super", "inter", "trans", "multi", "over", "ant
 # left of the word once a prefix is off (react, outwit).
 MIN_ROOT = 4
 SHORT_ROOT = 3
+SHORT_WORD = 6
 # Two words that begin with the same letters this long, covering all but a few letters of a root,
 # spell each other (succeed, successful; preside, president).
 SHARED_START = 5
@@ -41,7 +42,7 @@ def _restorations(base):
     yield base + "e"
     if base.endswith("i"):
         yield base[:-1] + "y"
-    if len(base) > 2 and base[-1] == base[-2] and base[-1] not in "aeiousl":
+    if len(base) > 2 and base[-1] == base[-2] and base[-1] not in "aeious":
         yield base[:-1]
     if base.endswith("ck"):
         yield base[:-1]
@@ -69,8 +70,10 @@ def reduced_forms(word):
 
 
 def _without_prefix(word):
+    # A short word may be built on a two-letter one (outdo, undo).
+    least = SHORT_ROOT if len(word) > SHORT_WORD else 2
     return {word[len(prefix):] for prefix in PREFIXES
-            if word.startswith(prefix) and len(word) - len(prefix) >= SHORT_ROOT}
+            if word.startswith(prefix) and len(word) - len(prefix) >= least}
 
 
 def _compound_parts(word, known):
@@ -107,7 +110,8 @@ class Family:
         for root in list(roots):
             roots |= {lemma for lemma in wordnet.related_lemmas(root)
                       if _shared_start(lemma, root) >= MIN_ROOT}
-        self.roots = {root for root in roots if len(root) >= SHORT_ROOT}
+        self.roots = {root for root in roots
+                      if len(root) >= SHORT_ROOT or root in _without_prefix(word)}
         # A shared base tells when it is a word (free, flaw) or long enough not to be chance.
         self.reduced = set()
         for root in self.roots:
@@ -124,9 +128,11 @@ class Family:
     def spells_word(self, token):
         """Whether a gloss word (not a mask) shares a root with the word."""
         lower = token.lower()
+        if lower in self.roots:
+            return True
         if len(lower) < MIN_ROOT - 1:
             return False
-        if lower in self.roots or reduced_forms(lower) & self.reduced:
+        if reduced_forms(lower) & self.reduced:
             return True
         for root in self.roots:
             # Derivatives and compounds the suffix list misses: incorporation, saltwater.

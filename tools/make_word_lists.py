@@ -19,6 +19,7 @@ import scowl  # noqa: E402
 import sources  # noqa: E402
 from definitions import MAX_GLOSSES, Definer  # noqa: E402
 from homophones import homophone_pairs  # noqa: E402
+from inflections import FormHints, changed_spellings, irregular_forms  # noqa: E402
 from safety import is_unfit_word  # noqa: E402
 from spelling_pairs import pair_words  # noqa: E402
 from wordnet import POS_HEADINGS, WordNet  # noqa: E402
@@ -26,10 +27,14 @@ from wordnet import POS_HEADINGS, WordNet  # noqa: E402
 REPO_DIR = os.path.dirname(TOOLS_DIR)
 # Raised with every change of content, together with the settings of the same name in config.h,
 # so that saved learners receive the new lists.
-HIGH_LIST_VERSION = 2
-LOW_LIST_VERSION = 2
+HIGH_LIST_VERSION = 3
+LOW_LIST_VERSION = 3
 HIGH_LEVELS = (10,)
 LOW_LEVELS = (20, 35)
+# Inflected forms with a hard spelling join the high list from the commonest level (where their
+# base is a high-priority word) and the low list from the next.
+FORM_HIGH_LEVELS = (10,)
+FORM_LOW_LEVELS = (10, 20)
 # The commonest level alone is a little short of two thousand lemmas; the words of the next level
 # that WordNet's tagged texts use this often join the high-priority list instead.
 HIGH_TOP_UP_COUNT = 30
@@ -100,6 +105,10 @@ class Vocabulary:
         self.first_senses = {row[0]: " ".join(row[1:]) for row in read_list("first_senses.txt")}
         self.extra_homophones = [tuple(row) for row in read_list("homophones.txt")]
         self.kept_apart = {row[0] for row in read_list("kept_apart.txt")}
+        self.curriculum = list(dict.fromkeys(row[0].lower()
+                                             for row in read_list("curriculum_words.txt")))
+        self.form_hints = FormHints(self.wordnet, self.known)
+        self.irregulars = irregular_forms(self.wordnet)
 
     def level_words(self, levels):
         return (scowl.read_words(sources.SCOWL_DIR, "english", levels)
@@ -184,12 +193,98 @@ class Vocabulary:
                       and not self.is_pure_inflection(word))
 
     def split_lists(self):
-        """The lemmas of the high-priority and the low-priority list."""
+        """The lemmas of the high-priority and the low-priority list; every curriculum word is a
+        high-priority one."""
         low = self.lemmas(LOW_LEVELS)
         top_up = {word for word in low
                   if self.tag_count(word, self.wordnet.index) >= HIGH_TOP_UP_COUNT}
-        high = sorted(set(self.lemmas(HIGH_LEVELS)) | top_up)
-        return high, [word for word in low if word not in top_up]
+        high = sorted(set(self.lemmas(HIGH_LEVELS)) | top_up | set(self.curriculum))
+        return high, [word for word in low if word not in top_up and word not in high]
+
+    def curriculum_entries(self, entries):
+        """Entries of the curriculum words the lemma rules leave out or define poorly: short
+        words, names (February), inflections (caught, women, said) and words the rules mistake
+        for one (possess). An irregular form leads with what it is the form of."""
+        irregular = {form for form, _, _ in self.irregulars}
+        for word in self.curriculum:
+            if word in entries and entries[word].headings and word not in irregular:
+                continue
+            american = self.pairs.get(word)
+            own, _ = self.definer.senses(word, american, names=True)
+            forms = self.form_headings(word, self.base_kinds(word)) if word in irregular or \
+                not own else []
+            entries[word] = Entry(american, merge_headings(forms + own))
+
+    def base_kinds(self, form):
+        """(base, kind) of each way the form inflects a word WordNet knows."""
+        found = [(base, kind) for inflected, base, kind in self.irregulars if inflected == form]
+        if found:
+            return found
+        if form.endswith("men"):
+            return [(form[:-3] + "man", "plural")]
+        for suffix, ending, _ in _SUFFIXES:
+            base = form[: -len(suffix)] + ending
+            if not form.endswith(suffix) or base == form:
+                continue
+            if suffix in ("s", "es"):
+                # says is a verb form, parents a plural: the base's commoner use decides.
+                nouns, verbs = self.tag_count(base, ("n",)), self.tag_count(base, ("v",))
+                kind = "third person" if verbs > nouns else "plural"
+            else:
+                kind = {"ed": "past or participle", "ing": "present participle"}.get(suffix)
+            if kind and base in self.wordnet.index["n" if kind == "plural" else "v"]:
+                found.append((base, kind))
+        return found[:1]
+
+    def form_headings(self, form, base_kinds):
+        headings = []
+        for base, kind in base_kinds:
+            base_headings, blocked = self.definer.senses(base, self.pairs.get(base))
+            if not blocked:
+                headings += self.form_hints.headings(form, base, [kind], base_headings,
+                                                     MAX_GLOSSES)
+        return merge_headings(headings)
+
+    def hard_forms(self, entries, high_lemmas):
+        """form -> (whether it is high priority, its (base, kind)s) for the inflected forms with a
+        hard spelling that join the lists: SCOWL puts them among common words, and their base is
+        a word WordNet knows and SCOWL has."""
+        high_words = self.level_words(FORM_HIGH_LEVELS)
+        low_words = self.level_words(FORM_LOW_LEVELS)
+        bases = {word for word in self.level_words(scowl.levels_up_to(NOUN_LEVEL))
+                 if _PLAIN_WORD.match(word) and self.wordnet.is_lemma(word)}
+        candidates = {}
+        for form, base, kind in self.irregulars:
+            candidates.setdefault(form, []).append((base, kind))
+        for base in sorted(bases):
+            for form, kind in changed_spellings(base):
+                candidates.setdefault(form, []).append((base, kind))
+        high = set(high_lemmas)
+        chosen = {}
+        for form in sorted(candidates):
+            if (form in entries or len(form) < MIN_LETTERS or not _PLAIN_WORD.match(form)
+                    or form not in low_words or is_unfit_word(form)
+                    or (form in self.british_only and form not in self.pairs)):
+                # British-only forms with no American pair (learnt, spelt) have a common
+                # spelling too (learned), which the learner is taught first.
+                continue
+            found = [(base, kind) for base, kind in candidates[form]
+                     if base in bases and not is_unfit_word(base)]
+            if found:
+                is_high = form in high_words and any(base in high or len(base) < MIN_LETTERS
+                                                     for base, _ in found)
+                chosen[form] = (is_high, found)
+        return chosen
+
+    def form_entries(self, entries, high_lemmas):
+        """Adds the hard inflected forms to the entries; returns the high and the low ones."""
+        high, low = [], []
+        for form, (is_high, bases) in self.hard_forms(entries, high_lemmas).items():
+            headings = self.form_headings(form, bases)
+            if headings:
+                entries[form] = Entry(self.pairs.get(form), headings)
+                (high if is_high else low).append(form)
+        return high, low
 
     def entries(self, lemmas):
         """word -> Entry for the lemmas fit to show, and the words dropped as unfit."""
@@ -304,6 +399,9 @@ class Vocabulary:
             entry = entries[word]
             entry.put_first(self.first_senses.get(word))
             definitions = entry.definitions() or self.extra_definitions.get(word)
+            if word in self.curriculum and word in self.extra_definitions:
+                # Function words: WordNet has only their rare senses (a, are, he, who).
+                definitions = self.extra_definitions[word]
             item = {"definitions": definitions}
             if entry.american is not None:
                 item["AmE"] = title_case(entry.american)
@@ -346,6 +444,16 @@ class Entry:
                 for pos, glosses in self.headings} or None
 
 
+def merge_headings(headings):
+    """Headings of one part of speech joined, in the order they first come, each gloss once."""
+    merged = {}
+    for pos, glosses in headings:
+        shown = merged.setdefault(pos, [])
+        shown += [(gloss, key) for gloss, key in glosses
+                  if gloss not in (text for text, _ in shown)]
+    return list(merged.items())
+
+
 def write_json(path, value):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="\n") as file:
@@ -373,6 +481,10 @@ def main():
     entries, high_dropped = vocabulary.entries(high_lemmas)
     low_entries, low_dropped = vocabulary.entries(low_lemmas)
     entries.update(low_entries)
+    vocabulary.curriculum_entries(entries)
+    high_forms, low_forms = vocabulary.form_entries(entries, high_lemmas)
+    high_lemmas = sorted(high_lemmas + high_forms)
+    low_lemmas = sorted(low_lemmas + low_forms)
     noun_candidates = vocabulary.noun_candidates()
     pairs = homophone_pairs(set(entries) | set(noun_candidates), vocabulary.extra_homophones)
     merged = vocabulary.merge_spellings(entries) + vocabulary.separate_homophones(entries, pairs)
@@ -387,6 +499,7 @@ def main():
     if args.report:
         report(vocabulary, (("high", high, high_dropped), ("low", low, low_dropped)), nouns,
                merged, pairs)
+        print(f"inflected forms: {len(high_forms)} high, {len(low_forms)} low")
 
 
 def report(vocabulary, lists, nouns, merged, pairs):

@@ -187,7 +187,7 @@ def unfit_term(text):
 
 def _is_botany(match, text):
     term = match.group(0).lower()
-    return term.startswith("reproducti") and bool(_BOTANY.search(text))
+    return "reproducti" in term and bool(_BOTANY.search(text))
 
 
 def _sexual_term(text):

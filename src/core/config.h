@@ -7,8 +7,8 @@
 namespace config {
 
 inline constexpr std::string_view VERSION = "1.0";
-inline constexpr int HIGH_PRIORITY_DICT_VERSION = 2;
-inline constexpr int LOW_PRIORITY_DICT_VERSION = 2;
+inline constexpr int HIGH_PRIORITY_DICT_VERSION = 3;
+inline constexpr int LOW_PRIORITY_DICT_VERSION = 3;
 inline constexpr std::string_view APP_NAME = "Quillby";
 
 inline constexpr int WINDOW_WIDTH = 800;

@@ -5,6 +5,7 @@
 #include "core/dictionaries.h"
 #include "core/save_file_access.h"
 #include "core/save_file_learners.h"
+#include "core/save_file_lists.h"
 #include "core/save_file_schema.h"
 #include "core/sqlite_error.h"
 #include "core/sqlite_transaction.h"
@@ -28,6 +29,11 @@ namespace fs = std::filesystem;
 
 namespace save_file {
 namespace {
+
+// The page size of the files this build makes. A save after an answer changes a few rows on a
+// handful of pages, and the write-ahead log takes whole pages: with pages of 2 KiB it writes
+// about 10 KiB, where pages of 16 KiB made it 80 KiB, and it is faster too.
+constexpr int PAGE_SIZE = 2048;
 
 // A file as it was when it was refused: the same file changed since (restored from a backup in
 // place, say) is judged afresh.
@@ -220,18 +226,36 @@ void check_every_row_has_its_learner(SqliteConnection& connection,
 }
 
 // A file of an older schema is read whole before the step that converts it, so a file the
-// step would refuse halfway is refused before anything is written.
+// step would refuse halfway is refused before anything is written. From schema 3 on, a
+// learner's lists start from the file's shared lists, with its removals and own rows on them.
 void check_every_learners_words(SqliteConnection& connection, int version,
                                 const std::vector<LearnerRow>& learners)
 {
+    if (version >= 3)
+        check_every_row_has_its_learner(connection, learners);
+    ListsRead lists;
     std::size_t rows = 0;
     for (const LearnerRow& learner : learners) {
-        Dictionaries scratch({}, {});
+        const auto list_store = [&](std::size_t slot) {
+            return learner.lists[slot] ? WordStore(read_list(
+                       connection, lists, *learner.lists[slot],
+                       slot == 0 ? constants::HIGH_PRIORITY_WORDS : constants::LOW_PRIORITY_WORDS))
+                                       : WordStore();
+        };
+        Dictionaries scratch(WordList {learner.high_priority_version, list_store(0)},
+                             WordList {learner.low_priority_version, list_store(1)});
         SqliteStatement& words = connection.statement(learner_words_query(version));
         words.bind(1, learner.id);
-        SaveFileAccess::read_word_rows(words, nullptr, scratch, learner.sizes, learner.list_rows);
-        for (const std::size_t size : learner.sizes)
-            rows += size;
+        SqliteStatement* removals = nullptr;
+        if (version >= 3) {
+            removals = &connection.statement("SELECT store, ordinal FROM removed_words "
+                                             "WHERE user_id = ?1 ORDER BY store, ordinal");
+            removals->bind(1, learner.id);
+        }
+        SaveFileAccess::read_word_rows(words, removals, scratch, learner.sizes, learner.list_rows);
+        for (std::size_t store = 0; store < learner.sizes.size(); ++store)
+            rows += store < 2 && learner.lists[store] ? learner.list_rows[store]
+                                                      : learner.sizes[store];
     }
     SqliteStatement& count = connection.statement("SELECT count(*) FROM words");
     const bool all_counted = count.step() && count.integer(0) == std::int64_t(rows);
@@ -327,6 +351,28 @@ std::unique_ptr<SqliteConnection> open_checked(const fs::path& path, Checked& ch
     }
 }
 
+// A file of an older release is in pages of 16 KiB, of which a save after an answer wrote about
+// five whole into the log. Its page size changes only by VACUUM outside the write-ahead log: in
+// the rollback journal, which a killed rewrite leaves for the next start to roll back. The
+// rewrite gives back the free pages too. A failure leaves the file as it was, and is logged.
+void rewrite_in_small_pages(SqliteConnection& connection, const fs::path& path)
+{
+    if (pragma_integer(connection, "PRAGMA page_size") == PAGE_SIZE) {
+        give_back_free_pages(connection, path);
+        return;
+    }
+    try {
+        connection.execute("PRAGMA journal_mode = DELETE");
+        connection.execute(("PRAGMA page_size = " + std::to_string(PAGE_SIZE)).c_str());
+        connection.execute("VACUUM");
+    } catch (const SqliteError& error) {
+        if (is_damage(error))
+            throw;
+        spdlog::warn("The save file {} keeps its pages of {} bytes: {}", path.string(),
+                     pragma_integer(connection, "PRAGMA page_size"), error.what());
+    }
+}
+
 std::shared_ptr<OpenFile> open_existing(const fs::path& path, const struct stat& status,
                                         int descriptor)
 {
@@ -382,7 +428,7 @@ std::shared_ptr<OpenFile> open_existing(const fs::path& path, const struct stat&
             // Only now: every word of an older file has been read and checked, while a file of
             // this schema has its words checked when they are first read, and a file refused
             // then must be as it was.
-            give_back_free_pages(*writing, path);
+            rewrite_in_small_pages(*writing, path);
         }
         checkpoint_on_close(*writing, true);
         file->connection = std::move(writing);
@@ -492,7 +538,7 @@ OpenFile create_database(const fs::path& path, int schema_version)
         path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
     SqliteConnection& connection = *file.connection;
     configure(connection);
-    connection.execute("PRAGMA page_size = 16384");
+    connection.execute(("PRAGMA page_size = " + std::to_string(PAGE_SIZE)).c_str());
     connection.execute(("PRAGMA application_id = " + std::to_string(APPLICATION_ID)).c_str());
     SqliteTransaction transaction(connection);
     make_schema(connection, schema_version);

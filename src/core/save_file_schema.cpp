@@ -84,7 +84,7 @@ struct SchemaStep
     void (*convert)(SqliteConnection& connection);
 };
 
-const std::array<SchemaStep, 3> SCHEMA_STEPS = {{
+const std::array<SchemaStep, 4> SCHEMA_STEPS = {{
     {R"(CREATE TABLE save_file (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
        CREATE TABLE users (
            id INTEGER PRIMARY KEY,
@@ -143,6 +143,9 @@ const std::array<SchemaStep, 3> SCHEMA_STEPS = {{
        INSERT INTO users SELECT *, NULL, NULL, 0, 0 FROM users_2;
        DROP TABLE users_2;)",
      share_learners_lists},
+    // The same tables in smaller pages: a page size changes only by VACUUM, outside any
+    // transaction, so the opening rewrites the file once the steps are committed.
+    {"", nullptr},
 }};
 
 // A new file: the tables the steps end with.

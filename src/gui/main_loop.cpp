@@ -36,5 +36,7 @@ void ask_running_copy_to_show(int& argc, char** argv)
 {
     // The socket needs an event dispatcher; nothing of the screen is opened.
     const QCoreApplication application(argc, argv);
-    SecondStartListener::ask_running_copy(QString::fromStdString(platform::second_start_socket()));
+    if (SecondStartListener::ask_running_copy(
+            QString::fromStdString(platform::second_start_socket())))
+        spdlog::info("The running copy brought its window forward");
 }

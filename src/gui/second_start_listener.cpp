@@ -16,6 +16,9 @@
 
 namespace {
 
+// What a refused copy sends, and what the running copy answers once its window is raised.
+constexpr char REQUEST[] = "show\n";
+constexpr char ANSWER[] = "shown\n";
 // Requests are one short line; anything longer is not ours.
 constexpr qint64 MOST_REQUEST_BYTES = 64;
 
@@ -65,11 +68,6 @@ SecondStartListener::SecondStartListener(const QString& name, QWidget& window)
 SecondStartListener::~SecondStartListener()
 {
     server->close();
-}
-
-bool SecondStartListener::is_listening() const
-{
-    return server->isListening();
 }
 
 void SecondStartListener::take_connection()

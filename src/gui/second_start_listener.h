@@ -18,16 +18,10 @@ class SecondStartListener : public QObject
     Q_OBJECT
 
 public:
-    // What a refused copy sends, and what the running copy answers once its window is raised.
-    static constexpr char REQUEST[] = "show\n";
-    static constexpr char ANSWER[] = "shown\n";
-
     // Listens on `name` for as long as it lives. Only the copy that holds the single-instance
     // lock makes one, so a socket file left by a copy that ended abnormally is taken over.
     SecondStartListener(const QString& name, QWidget& window);
     ~SecondStartListener() override;
-
-    bool is_listening() const;
 
     // Run by a refused copy: asks the copy listening on `name` to raise its window and waits up
     // to `timeout_ms` for its answer. True when it answered; a failure is only logged, since the

@@ -17,6 +17,8 @@ HEADINGS = {"noun", "verb", "adjective", "adverb", "pronoun", "preposition", "co
             "determiner"}
 MAX_GLOSSES = 3
 TITLE_WORD = re.compile(r"^[A-Z][a-z]{4,}$")
+# Curriculum words may be short (Of, I, Mr).
+TITLE_CURRICULUM_WORD = re.compile(r"^[A-Z][a-z]*$")
 TITLE_AMERICAN = re.compile(r"^[A-Z][a-z]+$")
 TOKEN = re.compile(r"[A-Za-z]+")
 MASK = "___"
@@ -164,6 +166,19 @@ def gloss_problem(word, american, gloss, dictionary):
     return None
 
 
+def curriculum_words():
+    """(year group heading, words) of the reviewed curriculum list in tools/."""
+    groups = []
+    with open(os.path.join(REPO_DIR, "tools", "curriculum_words.txt"), encoding="utf-8") as file:
+        for line in file:
+            line = line.strip()
+            if line.startswith("# Year"):
+                groups.append((line[2:], []))
+            elif line and not line.startswith("#"):
+                groups[-1][1].append(line)
+    return groups
+
+
 def read_lines(name):
     with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), name),
               encoding="utf-8") as file:
@@ -200,6 +215,7 @@ class WordListFiles(unittest.TestCase):
                                                               "nouns.dat")).values()
                      for noun in nouns]
         cls.dictionary = {word.lower() for word in cls.words} | set(cls.nouns)
+        cls.curriculum = {word.lower() for _, words in curriculum_words() for word in words}
 
     def test_shape_version_and_size(self):
         for name, version_setting, (least, most), least_defined in WORD_LISTS:
@@ -219,7 +235,8 @@ class WordListFiles(unittest.TestCase):
         for name, *_ in WORD_LISTS:
             for word, entry in self.lists[name]["data"].items():
                 with self.subTest(name=name, word=word):
-                    self.assertRegex(word, TITLE_WORD)
+                    self.assertRegex(word, TITLE_WORD if word.lower() not in self.curriculum
+                                     else TITLE_CURRICULUM_WORD)
                     self.assertIn(list(entry), (["definitions"], ["definitions", "AmE"]))
                     american = entry.get("AmE")
                     if american is not None:
@@ -244,6 +261,38 @@ class WordListFiles(unittest.TestCase):
         self.assertEqual(high & low, set())
         blocked = {word.capitalize() for word in blocklist()}
         self.assertEqual((high | low) & blocked, set())
+
+    def test_every_curriculum_word_is_a_high_priority_word_with_a_hint(self):
+        high = self.lists["high_priority_words"]["data"]
+        groups = curriculum_words()
+        # Years 1, 2, 3 and 4, 5 and 6, each form the list names counted.
+        self.assertEqual([len(words) for _, words in groups], [45, 64, 109, 104])
+        for heading, words in groups:
+            for word in words:
+                with self.subTest(year=heading, word=word):
+                    entry = high.get(word[0].upper() + word[1:].lower())
+                    self.assertIsNotNone(entry)
+                    self.assertTrue(shown_glosses(entry))
+        # British spellings carry their American form.
+        for british, american in (("Centre", "Center"), ("Favourite", "Favorite"),
+                                  ("Criticise", "Criticize"), ("Recognise", "Recognize"),
+                                  ("Neighbour", "Neighbor"), ("Marvellous", "Marvelous")):
+            with self.subTest(british=british):
+                self.assertEqual(high[british].get("AmE"), american)
+
+    def test_inflected_forms_say_what_they_are_without_their_base(self):
+        """Hard inflections are shipped with their base's meaning, never the base itself."""
+        cases = (("Caught", "catch", "past tense"), ("Women", "woman", "plural of a noun"),
+                 ("Potatoes", "potato", "plural of a noun"), ("Equipped", "equip", "past tense"),
+                 ("Heard", "hear", "past tense"), ("Children", "child", "plural of a noun"),
+                 ("Occurred", "occur", "past tense"), ("Hoping", "hope", "present participle"),
+                 ("Bought", "buy", "past tense"), ("Written", "write", "past participle"))
+        for form, base, kind in cases:
+            with self.subTest(form=form):
+                glosses = shown_glosses(self.words[form])
+                self.assertTrue(glosses[0].startswith(kind), glosses[0])
+                for gloss in glosses:
+                    self.assertNotIn(base, {token.lower() for token in TOKEN.findall(gloss)})
 
     def test_no_word_derives_from_an_insult_or_a_slur(self):
         """moronic, idiotic, cretinous, chinked: a blocked insult with an ending is no fit word."""

@@ -13,7 +13,7 @@ from definitions import (clean_gloss, inflected_forms, mask_words, says_somethin
                          to_british, without_form_notes)
 from family import Family  # noqa: E402
 from homophones import homophone_pairs  # noqa: E402
-from safety import is_offensive, is_unsafe  # noqa: E402
+from safety import is_offensive, is_unfit_word, is_unsafe, unfit_term  # noqa: E402
 from spelling_pairs import american_form, pair_words  # noqa: E402
 
 
@@ -167,6 +167,25 @@ class Glosses(unittest.TestCase):
             with self.subTest(gloss=synset.gloss):
                 self.assertEqual(is_unsafe(synset, FakeWordNet()), expected)
         self.assertFalse(is_offensive(Synset("a stupid person", person=True)))
+
+    def test_unfit_words_and_texts(self):
+        """The rule a word list and a sentence generator share: reviewed words, the forms
+        derived from an insult or a slur, sexual terms as words, and unfit wording in a text."""
+        words = (("moron", True), ("moronic", True), ("idiotic", True), ("chinked", True),
+                 ("heroin", True), ("pornographic", True), ("homosexuality", True),
+                 ("naughty", False), ("union", False), ("prickle", False), ("lustre", False))
+        for word, expected in words:
+            with self.subTest(word=word):
+                self.assertEqual(is_unfit_word(word), expected)
+        texts = (("The dog ran to the park.", None), ("He called her an idiot.", "idiot"),
+                 ("designed to arouse lust", "arouse lust"),
+                 ("street names for cocaine", "street names for"),
+                 ("the male reproductive cell", "male reproductive"),
+                 ("the female reproductive organ of a flower", None),
+                 ("a lustrous coat", None))
+        for text, expected in texts:
+            with self.subTest(text=text):
+                self.assertEqual(unfit_term(text), expected)
 
     @unittest.skipIf(shutil.which("espeak-ng") is None, "espeak-ng is not installed")
     def test_homophones(self):

@@ -1,5 +1,6 @@
 #include "core/load_save.h"
 #include "core/save_file.h"
+#include "core/save_file_schema.h"
 #include "core/user.h"
 #include "save_data_dump.h"
 #include "save_file_helpers.h"
@@ -211,11 +212,13 @@ TEST(SaveCrash, KilledWhileTheFileIsClosedTheNextStartReadsEverySave)
 }
 
 namespace {
+// Read-write, as the program's start reads it: a rollback journal that a kill left during the
+// rewrite into small pages is rolled back first, which a read-only connection cannot do.
 int user_version_of(const fs::path& path)
 {
     sqlite3* database = nullptr;
     int version = -1;
-    if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(database, "PRAGMA user_version", -1, &statement, nullptr);
         if (sqlite3_step(statement) == SQLITE_ROW)
@@ -303,7 +306,7 @@ TEST(SaveCrash, KilledDuringTheSchemaStepTheFileReadsAsBefore)
             ++kept_older;
             ASSERT_EQ(bytes, older_bytes);
         } else {
-            ASSERT_EQ(version, 3);
+            ASSERT_EQ(version, save_file::current_schema_version());
         }
         ASSERT_EQ(integrity_of(path), "ok");
         std::optional<SaveData> data = load_save();

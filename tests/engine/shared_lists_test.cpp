@@ -220,6 +220,33 @@ TEST_F(SaveFileTest, AFileMostlyOfFreePagesIsWrittenSmallerAfterItsStepOnly)
     EXPECT_EQ(fs::file_size(path), grown);
 }
 
+// A file of the previous schema in pages of 16 KiB, as that release made them, is rewritten in
+// pages of 2 KiB by its step, reads the same, and its next save goes to the write-ahead log.
+TEST_F(SaveFileTest, AFileInBigPagesIsRewrittenInSmallOnesByItsStep)
+{
+    {
+        User ann("Ann", false, "fox.png");
+        ann.dictionaries->add_word_to_vocab_manually("Kettle", {});
+        ann.save_progress();
+    }
+    const fs::path path = get_savefile_path();
+    const nlohmann::ordered_json written = dump_save_data(reload());
+    SaveFile::close();
+    run_sql(path,
+            "PRAGMA journal_mode = DELETE; PRAGMA page_size = 16384; VACUUM; "
+            "PRAGMA user_version = 3");
+    ASSERT_EQ(query_number(path, "PRAGMA page_size"), 16384);
+
+    SaveData data = reload();
+    EXPECT_EQ(dump_save_data(data), written);
+    EXPECT_EQ(query_number(path, "PRAGMA page_size"), 2048);
+    EXPECT_EQ(query_number(path, "PRAGMA user_version"), 4);
+    data.find_user("Ann")->increment_attempts_correct();
+    EXPECT_TRUE(fs::exists(path.string() + "-wal")) << "saves use the write-ahead log again";
+    SaveFile::close();
+    EXPECT_EQ(query_number(path, "SELECT attempts_correct FROM users WHERE name = 'Ann'"), 1);
+}
+
 // Ann's lists are of version 1 when version 2 of the high-priority list ships: she keeps them,
 // from the file alone, until her upgrade; then the file lets go of version 1.
 TEST(SharedLists, ALearnerKeepsTheListsOfItsVersionWhenANewerShipsUntilItsUpgrade)

@@ -272,3 +272,56 @@ TEST(WordListUpgrade, ShippedListsReplaceTheFirstVersionAndBringTheirGlosses)
     EXPECT_EQ(first_gloss(*ann.low_priority_words.data.find("Hanger")),
               "anything from which something can be hung");
 }
+
+// A learner saved with the lists one version back keeps the counter and the spelling mark of a
+// practised word and its learned words, and reads the new glosses: the unfit sense of Union is
+// gone, and the curriculum's inflected forms (Caught) are in the list.
+TEST(WordListUpgrade, ThePreviousVersionKeepsProgressAndGetsTheNewGlosses)
+{
+    namespace fs = std::filesystem;
+    TestResources resources;
+    resources.write_word_list(
+        constants::HIGH_PRIORITY_WORDS, high_version - 1,
+        {{"Union",
+          {{"definitions",
+            {{"noun",
+              {"an organization of employees formed to bargain with the employer",
+               "the act of pairing a male and female for reproductive purposes"}}}}}},
+         {"Execute", definitions("kill as a means of socially sanctioned punishment")}});
+    resources.write_word_list(constants::LOW_PRIORITY_WORDS, low_version - 1,
+                              {{"River", no_definitions}});
+    {
+        User ann("Ann", false, "fox.png");
+        Dictionaries& stores = *ann.dictionaries;
+        stores.vocabulary.set("Union", stores.high_priority_words.data.find("Union"));
+        stores.vocabulary.find("Union")->set_times_to_spell(4);
+        stores.vocabulary.find("Union")->set_spelling("BrE");
+        stores.learned_words.set("Execute", stores.high_priority_words.data.find("Execute"));
+        ann.save_progress();
+    }
+    for (const char* name : {"high_priority_words", "low_priority_words"})
+        fs::copy_file(fs::path(QUILLBY_SHIPPED_ASSETS) / name, resources.path() / "assets" / name,
+                      fs::copy_options::overwrite_existing);
+
+    SaveData saved = read_save();
+    EXPECT_TRUE(verify_dicts_version(saved.users, *saved.find_user("Ann")));
+
+    const SaveData reread = read_save();
+    Dictionaries& ann = *reread.find_user("Ann")->dictionaries;
+    const WordList shipped_high = load_dictionary(constants::HIGH_PRIORITY_WORDS);
+    EXPECT_EQ(ann.high_priority_words.version, high_version);
+    EXPECT_EQ(ann.low_priority_words.version, low_version);
+    EXPECT_TRUE(ann.high_priority_words.data.contains("Caught"));
+    EXPECT_FALSE(ann.high_priority_words.data.contains("Union"));
+    EXPECT_FALSE(ann.high_priority_words.data.contains("Execute"));
+    EXPECT_TRUE(ann.learned_words.contains("Execute"));
+
+    const WordEntry& union_entry = *ann.vocabulary.find("Union");
+    EXPECT_EQ(union_entry.times_to_spell(), 4);
+    EXPECT_EQ(union_entry.spelling(), "BrE");
+    ASSERT_NE(union_entry.definitions(), nullptr);
+    EXPECT_EQ(*union_entry.definitions(), *shipped_high.data.find("Union")->definitions());
+    for (const auto& [heading, glosses] : *union_entry.definitions())
+        for (const std::string& gloss : glosses)
+            EXPECT_EQ(gloss.find("reproductive"), std::string::npos) << gloss;
+}

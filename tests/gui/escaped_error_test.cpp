@@ -1,10 +1,12 @@
 #include "gui/guarded.h"
 #include "gui/quillby_application.h"
+#include "platform/locations.h"
 #include "platform/startup.h"
 #include "support/temp_home.h"
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 #include <QTimer>
 #include <algorithm>
 #include <fstream>
@@ -73,6 +75,16 @@ TEST(ApplicationIdentity, NamesItsDesktopEntryAndTakesTheAppIconUpTo256Pixels)
     EXPECT_EQ(
         sizes,
         (QList<QSize> {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+    for (const QSize size : sizes) {
+        const QImage drawn = QGuiApplication::windowIcon().pixmap(size).toImage();
+        EXPECT_EQ(drawn.size(), size);
+        EXPECT_EQ(
+            drawn,
+            QImage(QString::fromStdString(get_path(
+                       "assets", "app_icon", "quillby_" + std::to_string(size.width()) + ".png")))
+                .convertToFormat(drawn.format()))
+            << "the shipped rendering of that size";
+    }
 }
 
 // This program runs on the application object of a real run, not a plain QApplication.

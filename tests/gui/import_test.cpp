@@ -55,12 +55,11 @@ protected:
         return menu().dialog;
     }
 
-    // Pastes the text into the dialog and lets its review and suggestions come.
-    void paste(ImportDialog& dialog, const QString& text)
+    // Pastes the text into the dialog, which reviews it at once, and lets the suggestions come.
+    static void paste(ImportDialog& dialog, const QString& text)
     {
         QApplication::clipboard()->setText(text);
         dialog.text_area->paste();
-        clock->advance(std::chrono::milliseconds(ImportDialog::REVIEW_DELAY_MS));
         wait_for_suggestions(dialog);
     }
 
@@ -382,6 +381,7 @@ TEST_F(ImportTest, TheDialogIsUsedFromTheKeyboardAndEveryControlIsNamed)
     QTest::keyClicks(dialog->text_area, "kiwi");
     QTest::keyClick(dialog->text_area, Qt::Key_Return);
     QTest::keyClicks(dialog->text_area, "recieve");
+    EXPECT_EQ(dialog->table->rowCount(), 0) << "typing is reviewed after a pause";
     clock->advance(std::chrono::milliseconds(ImportDialog::REVIEW_DELAY_MS));
     wait_for_suggestions(*dialog);
     EXPECT_EQ(dialog->table->rowCount(), 2);

@@ -130,8 +130,7 @@ void WelcomeBlock::build_first_run_form()
 
 CTAButton* WelcomeBlock::make_button(std::string_view text)
 {
-    auto* button = new CTAButton(this, qt_text(text), 160, 35,
-                                 [this] { controller.pages().raise(next_page); });
+    auto* button = new CTAButton(this, qt_text(text), 160, 35, [this] { open_next_page(); });
     button->setObjectName("cta_button");
     button->setFont(arial_font(config::FONT_SIZE));
     button->setIcon(QIcon(button_image()));
@@ -152,6 +151,13 @@ void WelcomeBlock::change_current_user()
     show_user();
     if (build_next_page)
         next_page = build_next_page();
+}
+
+void WelcomeBlock::open_next_page()
+{
+    if (!next_page && build_next_page)
+        next_page = build_next_page();
+    controller.pages().raise(next_page);
 }
 
 QString WelcomeBlock::tip_of_the_day()

@@ -26,8 +26,8 @@ public:
 
     // The page the button raises, read at the press.
     QPointer<QWidget> next_page;
-    // Returning form: builds the next page after a change of learner (the main page's
-    // practice_page, for the main page's learner and session at that moment).
+    // Returning form: builds the next page at the first press and after a change of learner (the
+    // main page's practice_page, for the main page's learner and session at that moment).
     std::function<QWidget*()> build_next_page;
     QString title_text;
     QLabel* title;
@@ -43,6 +43,8 @@ public:
     // After a change of learner: shows the learner in use and makes a new next page; the title
     // and the tip stay.
     void change_current_user();
+    // Raises the next page, building it first when there is none yet and build_next_page can.
+    void open_next_page();
     // One of the spelling tips, drawn at random.
     QString tip_of_the_day();
     static QPixmap button_image();

@@ -18,8 +18,9 @@ MainPage::MainPage(PageStack& parent, PageServices& controller)
 {
     setObjectName("main_page");
     setAccessibleName("Main page");
-    welcome_block
-        = new WelcomeBlock(this, controller, WelcomeBlock::Form::Returning, practice_page());
+    // The practice page is built at the first "Continue Learning", so start-up does not wait for
+    // it.
+    welcome_block = new WelcomeBlock(this, controller, WelcomeBlock::Form::Returning);
     welcome_block->build_next_page = [this] { return practice_page(); };
     change_user_btn
         = new Button(this, qt_text(strings::CHANGE_USER), [this] { open_change_user_page(); });

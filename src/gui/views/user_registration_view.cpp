@@ -61,7 +61,7 @@ void UserRegistrationPage::create_user()
     spdlog::info("User {} has been created", learner->name);
     learners.add(std::move(learner));
     MainPage* new_main_page = main_page();
-    controller.pages().raise(new_main_page->welcome_block->next_page);
+    new_main_page->welcome_block->open_next_page();
 }
 
 MainPage* UserRegistrationPage::main_page()

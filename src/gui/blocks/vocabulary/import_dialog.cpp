@@ -23,6 +23,7 @@
 #include <QProgressBar>
 #include <QStandardItemModel>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <chrono>
 
 namespace {
@@ -115,6 +116,8 @@ ImportDialog::ImportDialog(QWidget* owner, PageServices& controller, std::shared
     text_area->setTabChangesFocus(true);
     text_area->setFixedHeight(110);
     hint->setBuddy(text_area);
+    connect(text_area->document(), &QTextDocument::contentsChange, this,
+            [this](int, int, int added) { last_insert = added; });
     connect(text_area, &QPlainTextEdit::textChanged, this, guarded([this] { on_text_edited(); }));
     grid->addWidget(text_area, 1, 0, 1, 3);
 
@@ -138,10 +141,11 @@ ImportDialog::ImportDialog(QWidget* owner, PageServices& controller, std::shared
     table->setWordWrap(false);
     table->setTextElideMode(Qt::ElideRight);
     table->verticalHeader()->setDefaultSectionSize(22);
+    table->verticalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(WordColumn, QHeaderView::Interactive);
     table->horizontalHeader()->setSectionResizeMode(StateColumn, QHeaderView::Stretch);
-    table->setColumnWidth(WordColumn, 170);
-    table->setColumnWidth(AddedAsColumn, 170);
+    table->setColumnWidth(WordColumn, 150);
+    table->setColumnWidth(AddedAsColumn, 150);
     connect(table, &QTableWidget::currentCellChanged, this,
             guarded([this] { update_choice_box(); }));
     grid->addWidget(table, 3, 0, 1, 3);
@@ -154,6 +158,8 @@ ImportDialog::ImportDialog(QWidget* owner, PageServices& controller, std::shared
     choice->setObjectName("import_choice");
     choice->setAccessibleName("Choice for the selected word");
     choice->addItems({"Keep as typed", "Take the suggestion", "Leave out"});
+    // Wide enough for "Take the suggestion" and most suggested words.
+    choice->setMinimumWidth(300);
     choice_caption->setBuddy(choice);
     connect(choice, &QComboBox::activated, this,
             guarded([this](int index) { choose(static_cast<Choice>(index)); }));
@@ -199,6 +205,11 @@ ImportDialog::~ImportDialog()
 void ImportDialog::on_text_edited()
 {
     const unsigned edit = ++edits;
+    // A paste is reviewed at once; typing waits for a pause.
+    if (last_insert > 1) {
+        review_text();
+        return;
+    }
     controller.scheduler().after(std::chrono::milliseconds(REVIEW_DELAY_MS), this, [this, edit] {
         if (edit == edits && reviewed_edits != edits)
             review_text();

@@ -31,7 +31,8 @@ class ImportDialog : public QDialog
     Q_OBJECT
 
 public:
-    // After an edit of the text, the review waits this long for the next one.
+    // After a typed edit of the text, the review waits this long for the next one; a paste is
+    // reviewed at once.
     static constexpr int REVIEW_DELAY_MS = 150;
     enum Column { WordColumn, StateColumn, AddedAsColumn };
 
@@ -89,6 +90,8 @@ private:
     // edit already reviewed does nothing.
     unsigned edits = 0;
     unsigned reviewed_edits = 0;
+    // Characters the last change of the text put in.
+    int last_insert = 0;
     // Raised by every review: suggestions for an earlier one are dropped.
     unsigned generation = 0;
     // The refusal last told, so a paste over the limits is told once, not at every key.
