@@ -47,4 +47,9 @@ bool attempt(const std::function<void()>& save)
     return true;
 }
 
+bool progress_unsaved()
+{
+    return reporting().failure_reported;
+}
+
 } // namespace save_failures

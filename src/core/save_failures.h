@@ -20,4 +20,8 @@ void install_reporter(Reporter reporter);
 // whether the save succeeded.
 bool attempt(const std::function<void()>& save);
 
+// Whether a reported failure has had no successful save since: progress in memory that the file
+// lacks.
+bool progress_unsaved();
+
 } // namespace save_failures

@@ -27,6 +27,9 @@ bool LearnerState::switch_to(std::string_view name)
     std::shared_ptr<User> chosen = data.find_user(name);
     if (!chosen)
         return false;
+    // Read now, so a file that can no longer be read refuses the switch instead of the first
+    // word drawn.
+    *chosen->dictionaries;
     take_into_use(std::move(chosen));
     emit learner_switched();
     return true;

@@ -33,8 +33,9 @@ public:
 
     // The learners as read at start, and the one of them to go on with (none without learners).
     void start(SaveData saved, std::shared_ptr<User> in_use);
-    // Takes the saved learner of that name into use with a new session; false, and nothing
-    // changes, when no learner has it.
+    // Takes the saved learner of that name into use with a new session, its word stores read
+    // first; false, and nothing changes, when no learner has it. Throws SaveFileError, and nothing
+    // changes, when the stores cannot be read.
     bool switch_to(std::string_view name);
     // A learner just made (and saved) joins the others and comes into use with a new session.
     void add(std::shared_ptr<User> learner);

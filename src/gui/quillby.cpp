@@ -23,6 +23,7 @@
 #include "platform/window_placement.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFontInfo>
 #include <QIcon>
@@ -160,6 +161,15 @@ std::optional<SaveData> QuillbyApp::read_save_file()
         refuse_start(failed_upgrade_text(error.what()));
         throw;
     }
+    try {
+        // The stores of the learner to go on with are read now, so a record the file refuses is
+        // told as a file refused at open, not at the first word drawn.
+        if (const std::shared_ptr<User> in_use = saved ? continuing_user(*saved) : nullptr)
+            *in_use->dictionaries;
+    } catch (const SaveFileError& error) {
+        refuse_start(unreadable_save_text(error));
+        throw;
+    }
     return saved;
 }
 
@@ -168,6 +178,17 @@ void QuillbyApp::refuse_start(const QString& text)
     // One log line, as every record is.
     spdlog::error("{}", text.simplified().toStdString());
     dialogs().show_error(text);
+}
+
+void QuillbyApp::closeEvent(QCloseEvent* event)
+{
+    if (save_failures::progress_unsaved()
+        && !dialogs().ask_yes_no("Close Quillby",
+                                 "Your latest progress could not be saved. Close anyway?")) {
+        event->ignore();
+        return;
+    }
+    event->accept();
 }
 
 void QuillbyApp::show_first_page(QWidget* page)

@@ -56,6 +56,10 @@ public:
     void show_info();
     void open_donate_page();
 
+protected:
+    // With progress not yet saved, the learner is asked first.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     // The save file as read, brought up to date; nothing without one. Tells the learner and
     // throws when either fails.

@@ -1,5 +1,6 @@
 #include "gui/views/change_user_view.h"
 
+#include "core/save_file_error.h"
 #include "core/strings.h"
 #include "core/user.h"
 #include "gui/blocks/content_block.h"
@@ -15,6 +16,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <spdlog/spdlog.h>
 
 ChangeUserPage::ChangeUserPage(PageStack& parent, PageServices& controller,
                                QPointer<MainPage> previous_page)
@@ -49,8 +51,22 @@ bool ChangeUserPage::update_pages()
 
 void ChangeUserPage::continue_learning()
 {
-    if (!practice_page || !update_pages())
+    if (!practice_page)
         return;
+    try {
+        if (!update_pages())
+            return;
+    } catch (const SaveFileError& error) {
+        const QString text = "Quillby cannot switch to " + content_block->dropdown->currentText()
+            + ", because that learner's progress cannot be read from the save file.\n\n"
+            + QString::fromStdString(error.what()) + "\n\nYou go on as "
+            + qt_text(controller.learner_state().user()->name)
+            + "; nothing was changed. Close Quillby and start it again: it tells you what to do "
+              "if the file can no longer be read.";
+        spdlog::error("{}", text.simplified().toStdString());
+        controller.dialogs().show_error(text);
+        return;
+    }
     controller.pages().raise(practice_page);
     // Saving makes the chosen learner the last user, so the next start opens with it.
     controller.learner_state().user()->save_progress();

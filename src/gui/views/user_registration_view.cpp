@@ -1,8 +1,10 @@
 #include "gui/views/user_registration_view.h"
 
 #include "core/save_data.h"
+#include "core/save_file_error.h"
 #include "core/strings.h"
 #include "core/user.h"
+#include "core/word_list_error.h"
 #include "gui/blocks/registration_edit_block.h"
 #include "gui/blocks/welcome_block.h"
 #include "gui/elements/avatars.h"
@@ -56,8 +58,21 @@ void UserRegistrationPage::create_user()
         controller.dialogs().show_error(qt_text(fmt::format("User {} already exists", name)));
         return;
     }
-    auto learner = std::make_shared<User>(name, registration_block->get_strict_spelling_value(),
-                                          avatar_for_new_user());
+    std::shared_ptr<User> learner;
+    try {
+        learner = std::make_shared<User>(name, registration_block->get_strict_spelling_value(),
+                                         avatar_for_new_user());
+    } catch (const WordListError& error) {
+        refuse_learner(error.what(),
+                       "Reinstall Quillby to bring the missing or damaged word list "
+                       "back, then create the learner again.");
+        return;
+    } catch (const SaveFileError& error) {
+        refuse_learner(error.what(),
+                       "Make room on the disk or move the damaged save file out of "
+                       "its folder, then create the learner again.");
+        return;
+    }
     spdlog::info("User {} has been created", learner->name);
     learners.add(std::move(learner));
     MainPage* new_main_page = main_page();
@@ -73,6 +88,14 @@ MainPage* UserRegistrationPage::main_page()
         previous_page = nullptr;
     }
     return new_main_page;
+}
+
+void UserRegistrationPage::refuse_learner(const std::string& reason, const QString& what_to_do)
+{
+    const QString text = "The new learner could not be created.\n\n"
+        + QString::fromStdString(reason) + "\n\nNothing was saved. " + what_to_do;
+    spdlog::error("{}", text.simplified().toStdString());
+    controller.dialogs().show_error(text);
 }
 
 std::string UserRegistrationPage::avatar_for_new_user() const

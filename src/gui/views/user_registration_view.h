@@ -3,6 +3,8 @@
 #include "gui/views/base_view.h"
 
 #include <QPointer>
+#include <QString>
+#include <string>
 
 class Button;
 class CTAButton;
@@ -32,4 +34,6 @@ public:
 
 private:
     std::string avatar_for_new_user() const;
+    // Tells why no learner was made, and what to do.
+    void refuse_learner(const std::string& reason, const QString& what_to_do);
 };

@@ -112,6 +112,13 @@ void QuillbyBlock::make_engine_parts()
     const std::shared_ptr<User>& learner = controller.learner_state().user();
     word_generator = std::make_unique<WordGenerator>(
         learner, [this] { handle_empty_vocabulary(); }, controller.random());
+    word_generator->noun_list_failed = [this](const std::string& reason) {
+        controller.dialogs().show_error(
+            "Random nouns are left out of practice, because the noun list cannot be read.\n\n"
+            + QString::fromStdString(reason)
+            + "\n\nPractice goes on with the other words. Reinstall Quillby to bring the noun "
+              "list back.");
+    };
     spell_checker = std::make_unique<SpellChecker>(learner);
 }
 
