@@ -80,13 +80,41 @@ PracticePage::PracticePage(PageStack& parent, PageServices& controller,
     quillby_block->add_word_dropped_listener(
         [definitions = definition_block] { definitions->clear_definition(); });
 
+    // Many practice pages live at once; a covered one follows the learner when it comes up.
     LearnerState& learners = controller.learner_state();
-    connect(&learners, &LearnerState::learner_switched, this,
-            guarded([this] { change_current_user(); }));
-    connect(&learners, &LearnerState::profile_changed, this, guarded([this] {
-        avatar = load_avatar();
-        title_text->set_picture(avatar);
+    connect(&learners, &LearnerState::learner_switched, this, guarded([this] {
+        behind_learner = true;
+        follow_learner_when_shown();
     }));
+    connect(&learners, &LearnerState::profile_changed, this, guarded([this] {
+        behind_profile = true;
+        follow_learner_when_shown();
+    }));
+    connect(&controller.pages(), &PageStack::top_changed, this,
+            guarded([this] { follow_learner_when_shown(); }));
+}
+
+PracticePage::~PracticePage()
+{
+    // The window may be going too: the stack is reached as the page's parent.
+    disconnect(parent(), nullptr, this, nullptr);
+}
+
+void PracticePage::follow_learner_when_shown()
+{
+    if (!controller.pages().is_top(this))
+        return;
+    if (behind_learner)
+        change_current_user();
+    else if (behind_profile)
+        show_avatar();
+    behind_learner = behind_profile = false;
+}
+
+void PracticePage::show_avatar()
+{
+    avatar = load_avatar();
+    title_text->set_picture(avatar);
 }
 
 QPixmap PracticePage::load_avatar()
@@ -97,8 +125,7 @@ QPixmap PracticePage::load_avatar()
 void PracticePage::change_current_user()
 {
     quillby_block->update_user();
-    avatar = load_avatar();
-    title_text->set_picture(avatar);
+    show_avatar();
 }
 
 PracticePage* build_practice_page(PageServices& controller, BaseView* previous_page)
