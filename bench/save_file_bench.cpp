@@ -2,8 +2,8 @@
 // and 50 learners in the file (its time and the bytes it writes) and with vocabularies of 0 and
 // 10,000 words, creating a learner (the first of a file and one more), what each learner adds to
 // the file, reading the file and the last learner at start (in a process of its own), the memory a
-// learner's stores take once read, and the schema step that brings a file of 50 learners of the
-// previous schema up to date.
+// learner's stores take once read, and the schema steps that bring a file of 50 learners of
+// schema 2 up to date.
 #include "core/constants.h"
 #include "core/definitions_json.h"
 #include "core/load_dictionary.h"
@@ -343,14 +343,18 @@ int read_last_learner(const char* data_folder)
     return 0;
 }
 
-// A file of the previous schema, as that release wrote it: every learner with its own full
-// copy of both lists, and a vocabulary of practised words.
+// A file of schema 2, as that release wrote it: every learner with its own full copy of both
+// lists, and a vocabulary of practised words.
 void write_previous_schema(const fs::path& path, int learners)
 {
     const WordList high = load_dictionary(constants::HIGH_PRIORITY_WORDS);
     const WordList low = load_dictionary(constants::LOW_PRIORITY_WORDS);
     save_file::OpenFile file = save_file::create_database(path, 2);
     SqliteConnection& connection = *file.connection;
+    // That release made its files in pages of 16 KiB.
+    connection.execute("PRAGMA journal_mode = DELETE");
+    connection.execute("PRAGMA page_size = 16384");
+    connection.execute("VACUUM");
     SqliteTransaction transaction(connection);
     SqliteStatement& insert = connection.statement(
         "INSERT INTO words (user_id, store, ordinal, word, definitions, ame, times_to_spell) "
@@ -400,8 +404,8 @@ void write_previous_schema(const fs::path& path, int learners)
     transaction.commit();
 }
 
-// The schema step on a file of 50 learners of the previous schema, from opening it to the
-// learners read, and the file's size before and after.
+// The schema steps on a file of 50 learners of schema 2, from opening it to the learners read,
+// and the file's size before and after.
 void BM_schema_step_of_50_learners(benchmark::State& state)
 {
     const fs::path path = use_data_folder("schema-step");

@@ -83,14 +83,55 @@ def without_form_notes(gloss):
     return re.sub(r"\s{2,}", " ", _FORM_NOTE.sub("", gloss)).strip().rstrip(";:,").strip()
 
 
+class BritishSpelling:
+    """Rewrites the American spellings of a gloss into British ones, a whole word at a time.
+
+    `pairs` maps American words to British ones outright; `contextual` maps an American word to
+    (British word, "unless" or "when", words of the gloss that decide); any other word that only
+    American spelling uses goes through `fallback` (the spelling rules run backwards).
+    """
+
+    def __init__(self, pairs, contextual=None, american_only=frozenset(), fallback=None):
+        self.pairs = pairs
+        self.contextual = contextual or {}
+        self.american_only = american_only
+        self.fallback = fallback
+
+    def british(self, token, gloss_words):
+        lower = token.lower()
+        if lower in self.contextual:
+            british, mode, deciding = self.contextual[lower]
+            return british if (mode == "when") == bool(gloss_words & deciding) else None
+        if lower in self.pairs:
+            return self.pairs[lower]
+        if lower in self.american_only and self.fallback is not None:
+            return self.fallback(lower)
+        return None
+
+    def rewrite(self, text):
+        """The text in British spelling. Names (capitalised words past the first) and quoted
+        words keep their spelling: "Pearl Harbor", 'color' as a cited word."""
+        gloss_words = {token.lower() for token in _TOKEN.findall(text)}
+        quoted = [match.span() for match in _QUOTED.finditer(text)]
+
+        def replace(match):
+            token = match.group(0)
+            if (token[0].isupper() and match.start() > 0) or any(
+                    start <= match.start() < end for start, end in quoted):
+                return token
+            british = self.british(token, gloss_words)
+            if british is None:
+                return token
+            return british.capitalize() if token[0].isupper() else british
+        return _TOKEN.sub(replace, text)
+
+
+_QUOTED = re.compile(r"'[^']*'")
+
+
 def to_british(text, british_for_american):
-    def replace(match):
-        token = match.group(0)
-        british = british_for_american.get(token.lower())
-        if british is None:
-            return token
-        return british.capitalize() if token[0].isupper() else british
-    return _TOKEN.sub(replace, text)
+    """The text with each American word of the mapping in its British form."""
+    return BritishSpelling(british_for_american).rewrite(text)
 
 
 # Words that say nothing about a masked word: "make ___", "become ___ or ___", "in a ___ manner",
@@ -107,11 +148,17 @@ _LIGHT_WORDS = frozenset({
 })
 
 
+# A masked gloss needs this many words of content to lead anywhere: "add ___ to" and "grow ___"
+# say only that the word is a verb.
+MIN_CONTENT_WORDS = 2
+
+
 def says_something(gloss):
     """Whether a gloss still gives a hint once the word is masked."""
     words = [token for token in _TOKEN.findall(gloss) if len(token) >= 3]
     if MASK in gloss:
         words = [word for word in words if word.lower() not in _LIGHT_WORDS]
+        return len(words) >= MIN_CONTENT_WORDS
     return bool(words)
 
 
@@ -147,9 +194,9 @@ def ordered_senses(wordnet, word, american, pos):
 
 
 class Definer:
-    def __init__(self, wordnet, british_for_american, known):
+    def __init__(self, wordnet, british_spelling, known):
         self.wordnet = wordnet
-        self.british_for_american = british_for_american
+        self.british_spelling = british_spelling
         self.known = known
 
     @functools.lru_cache(maxsize=None)
@@ -166,7 +213,7 @@ class Definer:
 
     def hint(self, gloss, family):
         """The gloss as the learner may read it, or None when it would give the word away."""
-        text = to_british(without_explicit_asides(clean_gloss(gloss)), self.british_for_american)
+        text = self.british_spelling.rewrite(without_explicit_asides(clean_gloss(gloss)))
         masked = without_form_notes(mask_words(text, family))
         return masked if masked and says_something(masked) else None
 
@@ -220,7 +267,46 @@ class Definer:
         result = self._glosses([(pos, [(s, "") for s in senses]) for pos, senses in fit], family)
         if not result:
             result = self._glosses(self._borrowed(word, headings), family)
+        if not result:
+            result = self._nearest(fit, family)
         return result, False
+
+    def _nearest(self, fit, family):
+        """For a word none of whose glosses can be shown: its commonest senses told by another
+        word for them ("another word for rubber"), a word WordNet calls similar ("much the same
+        as present") or what they are a kind of ("a kind of implement"), where that word does not
+        spell this one."""
+        result = []
+        for pos, senses in fit:
+            glosses = []
+            for synset in senses[:MAX_GLOSSES]:
+                others = [written for written, *_ in synset.words
+                          if not family.is_form(written) and not any(
+                              family.is_form(part) or family.spells_word(part)
+                              for part in _TOKEN.findall(written))]
+                similar = [written for symbol, offset, target_pos, *_ in synset.pointers
+                           if symbol in ("&", "^")
+                           for written, *_ in self.wordnet.synsets[target_pos][offset].words[:1]
+                           if not any(family.is_form(part) or family.spells_word(part)
+                                      for part in _TOKEN.findall(written))]
+                if others:
+                    gloss = "another word for " + " or ".join(others[:2])
+                elif similar:
+                    gloss = "much the same as " + " or ".join(similar[:2])
+                else:
+                    kinds = [written for kind_pos, offset in synset.hypernyms
+                             for written, *_ in self.wordnet.synsets[kind_pos][offset].words[:1]
+                             if not any(family.is_form(part) or family.spells_word(part)
+                                        for part in _TOKEN.findall(written))]
+                    if not kinds:
+                        continue
+                    gloss = ("a kind of " if pos == "n" else "a way to ") + kinds[0]
+                gloss = self.british_spelling.rewrite(gloss)
+                if gloss not in (text for text, _ in glosses):
+                    glosses.append((gloss, (synset.pos, synset.offset)))
+            if glosses:
+                result.append((pos, glosses))
+        return result
 
     def _glosses(self, headings, family):
         result = []

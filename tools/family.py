@@ -18,12 +18,13 @@ SUFFIXES = tuple(sorted({
     "ents", "ancy", "ency", "ive", "ively", "ous", "ously", "ise", "ize", "ised", "ized",
     "ising", "izing", "isation", "ization", "ify", "ified", "ification", "ish", "y", "ies",
     "ied", "ier", "iest", "age", "ee", "hood", "ship", "dom", "ward", "wards", "ure", "ary",
-    "ory", "ery", "ette", "an", "ian", "ians", "ine", "ling", "let", "ent", "ency", "ful",
+    "ory", "ery", "ette", "an", "ian", "ians", "ine", "ling", "let", "ent", "ency", "ful", "en",
+    "ter",
 }, key=lambda suffix: (-len(suffix), suffix)))
 PREFIXES = ("counter", "under", "super", "inter", "trans", "multi", "over", "anti", "fore",
             "semi", "self", "post", "tele", "auto", "down", "dis", "non", "mis", "pre", "sub",
             "out", "mid", "pro", "tri", "un", "in", "im", "il", "ir", "re", "co", "de", "en",
-            "em", "ex", "up", "bi")
+            "em", "ex", "up", "bi", "to", "a")
 # Roots shorter than this are too common inside unrelated words to say anything, except what is
 # left of the word once a prefix is off (react, outwit).
 MIN_ROOT = 4
@@ -77,12 +78,13 @@ def _without_prefix(word):
 
 
 def _compound_parts(word, known):
-    """The parts of MIN_ROOT letters or more of a word made of two words (some + thing)."""
+    """The parts of a word made of two words of three letters or more (some + thing, tom + cat,
+    sun + light)."""
     parts = set()
     for position in range(SHORT_ROOT, len(word) - SHORT_ROOT + 1):
         head, tail = word[:position], word[position:]
         if head in known and tail in known:
-            parts |= {part for part in (head, tail) if len(part) >= MIN_ROOT}
+            parts |= {head, tail}
     return parts
 
 

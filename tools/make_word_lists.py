@@ -7,6 +7,7 @@ Run from anywhere; pass --output DIR to write the three files under DIR instead 
 """
 
 import argparse
+import functools
 import json
 import os
 import re
@@ -17,11 +18,11 @@ sys.path.insert(0, TOOLS_DIR)
 
 import scowl  # noqa: E402
 import sources  # noqa: E402
-from definitions import MAX_GLOSSES, Definer  # noqa: E402
+from definitions import MAX_GLOSSES, BritishSpelling, Definer  # noqa: E402
 from homophones import homophone_pairs  # noqa: E402
 from inflections import FormHints, changed_spellings, irregular_forms  # noqa: E402
 from safety import is_unfit_word  # noqa: E402
-from spelling_pairs import pair_words  # noqa: E402
+from spelling_pairs import british_form, pair_words  # noqa: E402
 from wordnet import POS_HEADINGS, WordNet  # noqa: E402
 
 REPO_DIR = os.path.dirname(TOOLS_DIR)
@@ -101,12 +102,35 @@ class Vocabulary:
         # Glosses are written in American spelling; rewrite only words no British reader uses.
         british_for_american = {american: british for british, american in self.pairs.items()
                                 if american not in self.british}
-        self.definer = Definer(self.wordnet, british_for_american, self.known)
+        contextual = {}
+        for row in read_list("gloss_spellings.txt"):
+            if len(row) == 2:
+                british_for_american[row[0]] = row[1]
+            else:
+                contextual[row[0]] = (row[1], row[2], frozenset(row[3:]))
+        british_words = self.british
+        british_spelling = BritishSpelling(
+            british_for_american, contextual, frozenset(self.american - self.british),
+            functools.lru_cache(maxsize=None)(lambda word: british_form(word, british_words)))
+        self.definer = Definer(self.wordnet, british_spelling, self.known)
         self.first_senses = {row[0]: " ".join(row[1:]) for row in read_list("first_senses.txt")}
         self.extra_homophones = [tuple(row) for row in read_list("homophones.txt")]
         self.kept_apart = {row[0] for row in read_list("kept_apart.txt")}
+        self.spelling_senses = {}
+        with open(os.path.join(TOOLS_DIR, "spelling_senses.txt"), encoding="utf-8") as file:
+            for line in file:
+                fields = [field.strip() for field in line.split("#", 1)[0].split("|")]
+                if len(fields) >= 2 and fields[0]:
+                    self.spelling_senses.setdefault(fields[0], []).append(fields[1])
         self.curriculum = list(dict.fromkeys(row[0].lower()
                                              for row in read_list("curriculum_words.txt")))
+        self.curriculum_set = set(self.curriculum)
+        self.corrections = {}
+        with open(os.path.join(TOOLS_DIR, "gloss_corrections.txt"), encoding="utf-8") as file:
+            for line in file:
+                fields = [field.strip() for field in line.split("#", 1)[0].split("|")]
+                if len(fields) == 3 and fields[0]:
+                    self.corrections.setdefault(fields[0], []).append((fields[1], fields[2]))
         self.form_hints = FormHints(self.wordnet, self.known)
         self.irregulars = irregular_forms(self.wordnet)
 
@@ -145,11 +169,12 @@ class Vocabulary:
         bases = self.base_forms(word)
         if not bases:
             return False
-        # Plurals (glasses) and comparatives (closer) never count as words of their own.
-        if any(kind in ("n", "a") for kind, _ in bases):
-            return True
         own = self.tag_count(word, ("n", "a"))
         commonest_base = max(self.tag_count(base, self.wordnet.index) for _, base in bases)
+        # Plurals (glasses) and comparatives (closer) never count as words of their own, unless
+        # WordNet saw the word far more often than what it would inflect (matter, not matt).
+        if any(kind in ("n", "a") for kind, _ in bases):
+            return own < OWN_WORD_COUNT or own <= commonest_base
         is_own_word = own >= OWN_WORD_COUNT or (own > 0 and own >= OWN_WORD_SHARE * commonest_base)
         return not is_own_word
 
@@ -211,8 +236,9 @@ class Vocabulary:
                 continue
             american = self.pairs.get(word)
             own, _ = self.definer.senses(word, american, names=True)
-            forms = self.form_headings(word, self.base_kinds(word)) if word in irregular or \
-                not own else []
+            # Thought is a noun first, said the past of say.
+            forms = self.form_headings(word, self.base_kinds(word)) if not own or (
+                word in irregular and self.tag_count(word, ("n", "a")) < OWN_WORD_COUNT) else []
             entries[word] = Entry(american, merge_headings(forms + own))
 
     def base_kinds(self, form):
@@ -329,6 +355,19 @@ class Vocabulary:
                 return written.lower()
         return min(first, second)
 
+    def separate_spellings(self, entries):
+        """Takes from each spelling the senses British usage gives the other (spelling_senses)."""
+        headings = {name: pos for pos, name in POS_HEADINGS.items()}
+        for word, drops in self.spelling_senses.items():
+            entry = entries.get(word)
+            if entry is None:
+                raise ValueError(f"spelling_senses.txt: {word} is in no list")
+            for drop in drops:
+                entry.headings = [(pos, [(gloss, key) for gloss, key in glosses
+                                         if not gloss.startswith(drop)])
+                                  for pos, glosses in entry.headings if pos != headings.get(drop)]
+                entry.headings = [(pos, glosses) for pos, glosses in entry.headings if glosses]
+
     def merge_spellings(self, entries):
         """Keeps a word once where the lists hold it in both spellings: a British word whose
         American form is a headword too, when the senses of one hold all of the other's. The
@@ -398,10 +437,16 @@ class Vocabulary:
                 continue
             entry = entries[word]
             entry.put_first(self.first_senses.get(word))
-            definitions = entry.definitions() or self.extra_definitions.get(word)
-            if word in self.curriculum and word in self.extra_definitions:
-                # Function words: WordNet has only their rare senses (a, are, he, who).
-                definitions = self.extra_definitions[word]
+            entry.correct(self.corrections.get(word, ()))
+            definitions = entry.definitions()
+            extra = self.extra_definitions.get(word)
+            if extra and (word in self.curriculum_set or not definitions):
+                # Function words of the curriculum: WordNet has only their rare senses (a, he).
+                definitions = extra
+            elif extra:
+                # The everyday sense WordNet lacks leads (between as a preposition).
+                definitions = {**extra, **{heading: glosses for heading, glosses
+                                           in definitions.items() if heading not in extra}}
             item = {"definitions": definitions}
             if entry.american is not None:
                 item["AmE"] = title_case(entry.american)
@@ -438,6 +483,18 @@ class Entry:
                     self.headings.insert(0, self.headings.pop(index))
                     return
         raise ValueError(f"first_senses.txt: no gloss begins with {gloss_start!r}")
+
+    def correct(self, corrections):
+        """Replaces each gloss that begins with a corrected text by its correction."""
+        for start, replacement in corrections:
+            found = False
+            for _, glosses in self.headings:
+                for position, (gloss, key) in enumerate(glosses):
+                    if gloss.startswith(start):
+                        glosses[position] = (replacement, key)
+                        found = True
+            if not found:
+                raise ValueError(f"gloss_corrections.txt: no gloss begins with {start!r}")
 
     def definitions(self):
         return {POS_HEADINGS[pos]: [gloss for gloss, _ in glosses[:MAX_GLOSSES]]
@@ -487,6 +544,7 @@ def main():
     low_lemmas = sorted(low_lemmas + low_forms)
     noun_candidates = vocabulary.noun_candidates()
     pairs = homophone_pairs(set(entries) | set(noun_candidates), vocabulary.extra_homophones)
+    vocabulary.separate_spellings(entries)
     merged = vocabulary.merge_spellings(entries) + vocabulary.separate_homophones(entries, pairs)
     sounding = {word for pair in pairs for word in pair}
     nouns = by_letter(word for word in noun_candidates if word not in sounding)

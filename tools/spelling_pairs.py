@@ -91,6 +91,26 @@ def american_form(word, british_words, american_words, american_only, irregulars
     return None
 
 
+def british_form(american, british_words):
+    """The British spelling of a word only American spelling uses, by the rules run backwards
+    (analyzes: analyses), or None."""
+    frontier = [american]
+    seen = {american}
+    for _ in range(MAX_REWRITES):
+        following = []
+        for current in frontier:
+            for british, american_fragment, _ in RULES:
+                for match in re.finditer(re.escape(american_fragment), current):
+                    candidate = current[: match.start()] + british + current[match.end():]
+                    if candidate in british_words:
+                        return candidate
+                    if candidate not in seen:
+                        seen.add(candidate)
+                        following.append(candidate)
+        frontier = following
+    return None
+
+
 def pair_words(british_only, british_words, american_words, irregulars, dropped):
     """Maps each British-only word that has an American form to it, leaving out dropped ones."""
     american_only = american_words - british_words

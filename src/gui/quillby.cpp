@@ -10,11 +10,13 @@
 #include "core/word_list_upgrade.h"
 #include "gui/dark_theme.h"
 #include "gui/elements/fonts.h"
+#include "gui/guarded.h"
 #include "gui/menu_bar_keys.h"
 #include "gui/message_box_dialogs.h"
 #include "gui/page_stack.h"
 #include "gui/qt_text.h"
 #include "gui/report_bug.h"
+#include "gui/shortcuts_dialog.h"
 #include "gui/system_speaker.h"
 #include "gui/timer_scheduler.h"
 #include "gui/update_check.h"
@@ -224,6 +226,9 @@ void QuillbyApp::create_menu()
     QFont colour_heart = help->font();
     colour_heart.setFamilies({"Noto Color Emoji", QFontInfo(colour_heart).family()});
     donate->setFont(colour_heart);
+    QAction* shortcuts = help->addAction("Keyboard shortcuts", this,
+                                         guarded([this] { (new ShortcutsDialog(this))->show(); }));
+    shortcuts->setObjectName("shortcuts_action");
     help->addAction("About", this, &QuillbyApp::show_info);
 }
 

@@ -2,7 +2,7 @@
 
 #include "speech/speech.h"
 
-void SystemSpeaker::say(const std::string& word, double volume)
+void SystemSpeaker::say(const std::string& word, double volume, double rate)
 {
-    speech::say(word, volume);
+    speech::say(word, volume, rate);
 }

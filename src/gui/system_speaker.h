@@ -6,5 +6,5 @@
 class SystemSpeaker : public Speaker
 {
 public:
-    void say(const std::string& word, double volume) override;
+    void say(const std::string& word, double volume, double rate) override;
 };

@@ -7,7 +7,7 @@ SpeechEngineSpeaker::SpeechEngineSpeaker(EngineFactory make_engine, RandomEngine
     , random(random)
 { }
 
-void SpeechEngineSpeaker::say(const std::string& word, double volume)
+void SpeechEngineSpeaker::say(const std::string& word, double volume, double rate)
 {
     // While a word is being spoken the worker uses the engine; asking it for its voices from
     // this thread then would be a second thread in the engine, for a request dropped anyway.
@@ -19,7 +19,7 @@ void SpeechEngineSpeaker::say(const std::string& word, double volume)
         spdlog::error("No English speech voice is installed");
         return;
     }
-    say_in_thread(word, volume, *voice, std::move(engine));
+    say_in_thread(word, volume, *voice, std::move(engine), rate);
 }
 
 std::optional<std::string> SpeechEngineSpeaker::get_random_win_voice(const SpeechEngine& engine)
@@ -36,7 +36,7 @@ std::optional<std::string> SpeechEngineSpeaker::get_random_win_voice(const Speec
 
 void SpeechEngineSpeaker::say_in_thread(const std::string& word, double volume,
                                         const std::string& voice,
-                                        std::shared_ptr<SpeechEngine> engine)
+                                        std::shared_ptr<SpeechEngine> engine, double rate)
 {
     // Only this thread starts work, so an idle worker seen here takes the job below. Logging
     // before the start keeps the line ahead of anything the utterance itself logs.
@@ -44,8 +44,8 @@ void SpeechEngineSpeaker::say_in_thread(const std::string& word, double volume,
         return;
     spdlog::info("{} is speaking", voice);
     // The worker holds the engine for the utterance; releasing it at the end frees it.
-    worker.start([word, volume, voice, engine = std::move(engine)] {
-        win_say(word, volume, voice, *engine);
+    worker.start([word, volume, voice, engine = std::move(engine), rate] {
+        win_say(word, volume, voice, *engine, RATE_FACTOR * rate);
     });
 }
 

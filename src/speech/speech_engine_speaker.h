@@ -2,6 +2,7 @@
 
 #include "platform/random_engine.h"
 #include "speech/speech_engine.h"
+#include "speech/speech_rate.h"
 #include "speech/speech_worker.h"
 
 #include <functional>
@@ -23,7 +24,8 @@ public:
     explicit SpeechEngineSpeaker(EngineFactory make_engine,
                                  RandomEngine random = RandomEngine(unseeded_random_engine()()));
 
-    void say(const std::string& word, double volume);
+    // The rate is a share of the rate the speaker normally speaks at.
+    void say(const std::string& word, double volume, double rate = speech::NORMAL_RATE);
 
     // The identifier of one voice whose identifier contains "EN", chosen uniformly at random;
     // nothing when the engine has none.
@@ -32,7 +34,7 @@ public:
     // Starts the utterance on a new worker unless one is in progress; a busy request is
     // dropped without a log line.
     void say_in_thread(const std::string& word, double volume, const std::string& voice,
-                       std::shared_ptr<SpeechEngine> engine);
+                       std::shared_ptr<SpeechEngine> engine, double rate = speech::NORMAL_RATE);
 
     // Configures the engine and speaks; returns when the word has been spoken.
     static void win_say(const std::string& word, double volume, const std::string& voice,

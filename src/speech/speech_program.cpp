@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <spawn.h>
 #include <spdlog/spdlog.h>
@@ -16,12 +17,12 @@ SpeechProgram::SpeechProgram(std::filesystem::path program, RandomEngine random)
     , random(random)
 { }
 
-void SpeechProgram::say(const std::string& word, double volume)
+void SpeechProgram::say(const std::string& word, double volume, double rate)
 {
     const auto& voices = config::MACOS_VOICES;
     const std::string_view voice
         = voices[std::uniform_int_distribution<std::size_t>(0, voices.size() - 1)(random)];
-    run_and_wait(arguments(word, volume, voice));
+    run_and_wait(arguments(word, volume, voice, rate));
     spdlog::info("{} is speaking", voice);
 }
 
@@ -38,9 +39,15 @@ std::string SpeechProgram::volume_command(double volume)
 }
 
 std::vector<std::string> SpeechProgram::arguments(const std::string& word, double volume,
-                                                  std::string_view voice)
+                                                  std::string_view voice, double rate)
 {
-    return {volume_command(volume), "-v", std::string(voice), word};
+    std::vector<std::string> result {volume_command(volume), "-v", std::string(voice)};
+    if (rate != speech::NORMAL_RATE) {
+        result.emplace_back("-r");
+        result.push_back(std::to_string(std::lround(NORMAL_WORDS_PER_MINUTE * rate)));
+    }
+    result.push_back(word);
+    return result;
 }
 
 void SpeechProgram::run_and_wait(const std::vector<std::string>& arguments) const

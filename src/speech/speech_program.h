@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/random_engine.h"
+#include "speech/speech_rate.h"
 
 #include <filesystem>
 #include <string>
@@ -16,17 +17,23 @@ public:
     explicit SpeechProgram(std::filesystem::path program = "/usr/bin/say",
                            RandomEngine random = RandomEngine(unseeded_random_engine()()));
 
+    // The rate, in words per minute, that the voices speak at when not told otherwise.
+    static constexpr int NORMAL_WORDS_PER_MINUTE = 175;
+
     // Picks a voice anew, runs the program and waits for it, then logs "{voice} is speaking".
-    // A program that cannot be started is logged; its exit status is not looked at.
-    void say(const std::string& word, double volume);
+    // A program that cannot be started is logged; its exit status is not looked at. The rate is
+    // a share of the normal rate.
+    void say(const std::string& word, double volume, double rate = speech::NORMAL_RATE);
 
     // "[[volm 0.5]]": the volume in its shortest decimal form that reads back as the same
     // number, always with a fraction (1.0, 0.0).
     static std::string volume_command(double volume);
 
-    // The four arguments after the program name: volume command, "-v", voice, word.
+    // The arguments after the program name: volume command, "-v", voice, word; at any other
+    // than the normal rate "-r" and the words per minute come before the word.
     static std::vector<std::string> arguments(const std::string& word, double volume,
-                                              std::string_view voice);
+                                              std::string_view voice,
+                                              double rate = speech::NORMAL_RATE);
 
 private:
     void run_and_wait(const std::vector<std::string>& arguments) const;

@@ -8,12 +8,12 @@ SpeechSynthSpeaker::SpeechSynthSpeaker(std::unique_ptr<SpeechOutput> output, Ran
     , random(random)
 { }
 
-void SpeechSynthSpeaker::say(const std::string& word, double volume)
+void SpeechSynthSpeaker::say(const std::string& word, double volume, double rate)
 {
-    worker.start([this, word, volume] { speak(word, volume); });
+    worker.start([this, word, volume, rate] { speak(word, volume, rate); });
 }
 
-void SpeechSynthSpeaker::speak(const std::string& word, double volume)
+void SpeechSynthSpeaker::speak(const std::string& word, double volume, double rate)
 {
     const auto voices = synthesiser.english_voices();
     if (voices.empty())
@@ -21,5 +21,5 @@ void SpeechSynthSpeaker::speak(const std::string& word, double volume)
     const auto& voice
         = voices[std::uniform_int_distribution<std::size_t>(0, voices.size() - 1)(random)];
     spdlog::info("{} is speaking", voice.name);
-    output->play(synthesiser.synthesise(word, volume, voice.identifier));
+    output->play(synthesiser.synthesise(word, volume, voice.identifier, rate));
 }

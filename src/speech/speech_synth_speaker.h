@@ -2,6 +2,7 @@
 
 #include "platform/random_engine.h"
 #include "speech/speech_output.h"
+#include "speech/speech_rate.h"
 #include "speech/speech_synthesiser.h"
 #include "speech/speech_worker.h"
 
@@ -17,7 +18,8 @@ public:
     explicit SpeechSynthSpeaker(std::unique_ptr<SpeechOutput> output,
                                 RandomEngine random = RandomEngine(unseeded_random_engine()()));
 
-    void say(const std::string& word, double volume);
+    // The rate is a share of the voice's normal rate.
+    void say(const std::string& word, double volume, double rate = speech::NORMAL_RATE);
 
     bool is_speech_in_progress() const { return worker.is_speech_in_progress(); }
     void wait_until_quiet() { worker.wait(); }
@@ -25,7 +27,7 @@ public:
 private:
     // The worker's body: picks a voice at random, logs "{voice} is speaking", synthesises and
     // plays.
-    void speak(const std::string& word, double volume);
+    void speak(const std::string& word, double volume, double rate);
 
     std::unique_ptr<SpeechOutput> output;
     SpeechSynthesiser synthesiser;

@@ -73,7 +73,7 @@ std::vector<SpeechSynthesiser::Voice> SpeechSynthesiser::english_voices()
 }
 
 SpeechAudio SpeechSynthesiser::synthesise(const std::string& word, double volume,
-                                          const std::string& voice_identifier)
+                                          const std::string& voice_identifier, double rate)
 {
     std::lock_guard lock(espeak_mutex);
     start_espeak();
@@ -81,6 +81,12 @@ SpeechAudio SpeechSynthesiser::synthesise(const std::string& word, double volume
         throw std::runtime_error("Unknown speech voice " + voice_identifier);
     const int loudness = static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * FULL_VOLUME));
     espeak_SetParameter(espeakVOLUME, loudness, 0);
+    // Set on every call: espeak-ng keeps the last rate for the next word.
+    const auto words_per_minute = std::lround(espeakRATE_NORMAL * rate);
+    espeak_SetParameter(espeakRATE,
+                        static_cast<int>(std::clamp<long>(words_per_minute, espeakRATE_MINIMUM,
+                                                          espeakRATE_MAXIMUM)),
+                        0);
 
     SpeechAudio audio {espeak_sample_rate, {}};
     // Plain text: no markup and no phoneme brackets are interpreted.

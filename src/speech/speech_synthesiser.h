@@ -1,6 +1,7 @@
 #pragma once
 
 #include "speech/speech_audio.h"
+#include "speech/speech_rate.h"
 
 #include <string>
 #include <vector>
@@ -21,7 +22,8 @@ public:
     std::vector<Voice> english_voices();
 
     // The word in the given voice, its samples scaled linearly by volume (0.0 gives silence,
-    // 1.0 espeak-ng's normal loudness). Throws on failure.
+    // 1.0 espeak-ng's normal loudness), at the rate as a share of espeak-ng's normal rate (within
+    // the rates it can speak). Throws on failure.
     SpeechAudio synthesise(const std::string& word, double volume,
-                           const std::string& voice_identifier);
+                           const std::string& voice_identifier, double rate = speech::NORMAL_RATE);
 };

@@ -20,7 +20,7 @@ import sources  # noqa: E402
 SKIPPED = 77
 # Besides every PNG picture under assets/.
 GENERATED = ("assets/high_priority_words", "assets/low_priority_words", "src/core/nouns/nouns.dat",
-             "assets/favicon.ico", "assets/favicon.icns")
+             "assets/example_sentences", "assets/favicon.ico", "assets/favicon.icns")
 
 
 def main():
@@ -36,7 +36,7 @@ def main():
         for name in names if name.endswith(".png"))
     differing = []
     with tempfile.TemporaryDirectory() as output:
-        for generator in ("make_word_lists.py", "make_pictures.py"):
+        for generator in ("make_word_lists.py", "make_examples.py", "make_pictures.py"):
             subprocess.run([sys.executable, "-B", os.path.join(TOOLS_DIR, generator),
                             "--output", output], check=True)
         for path in GENERATED + tuple(pictures):

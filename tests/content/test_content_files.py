@@ -29,8 +29,10 @@ FORM_NOTE = re.compile(r"\([^()]*(" + MASK + r"|\bvariant\b|\bspell\w*)[^()]*\)"
 # stem (free, freely; marry, married; preside, president) belong to one family.
 ENDINGS = ("s", "es", "ed", "d", "ing", "ly", "ness", "ity", "ion", "tion", "ation", "ment",
            "ist", "ism", "al", "ic", "ical", "ful", "less", "er", "or", "ance", "ence", "ant",
-           "ent", "able", "ible", "ive", "ous", "ise", "ize", "ish", "y", "ies", "ied", "age")
-PREFIXES = ("un", "in", "im", "dis", "re", "non", "mis", "pre", "over", "under", "out", "sub")
+           "ent", "able", "ible", "ive", "ous", "ise", "ize", "ish", "y", "ies", "ied", "age", "en",
+           "ter")
+PREFIXES = ("un", "in", "im", "dis", "re", "non", "mis", "pre", "over", "under", "out", "sub",
+            "a", "to")
 SCOWL_DIR = "/usr/share/dict/scowl"
 SCOWL_LEVELS = (10, 20, 35, 40, 50, 55, 60, 70, 80, 95)
 
@@ -129,19 +131,29 @@ def family(word, american, dictionary):
     for spelling in spellings:
         roots |= {spelling[len(prefix):] for prefix in PREFIXES if spelling.startswith(prefix)
                   and spelling[len(prefix):] in dictionary}
+        # Compounds of two words of three letters or more: tomcat, teapot, sunlight.
         roots |= {part for i in range(3, len(spelling) - 2)
                   for part in (spelling[:i], spelling[i:])
-                  if len(part) >= 4 and spelling[:i] in dictionary and spelling[i:] in dictionary}
+                  if spelling[:i] in dictionary and spelling[i:] in dictionary}
     found = set()
     for root in roots:
         found |= {stem for stem in stems(root) if len(stem) >= 5 or stem in dictionary}
-    return spellings, found
+    return spellings | {root for root in roots if len(root) >= 3}, found
+
+
+# Words that carry no meaning of their own in a masked gloss ("make ___", "in a ___ manner").
+EMPTY_WORDS = frozenset({"the", "and", "for", "with", "make", "become", "cause", "that", "which",
+                         "who", "being", "having", "manner", "way", "state", "quality", "act",
+                         "something", "someone", "one", "relating", "like", "not"})
 
 
 def gloss_problem(word, american, gloss, dictionary):
     """Why a gloss is unfit as a hint for the word, or None."""
     if not gloss or gloss != gloss.strip():
         return "empty or padded"
+    if MASK in gloss and len([token for token in TOKEN.findall(gloss)
+                              if len(token) >= 3 and token.lower() not in EMPTY_WORDS]) < 2:
+        return "hollow once masked"
     if '"' in gloss:
         return "holds a quotation (an example sentence)"
     if MASK_TOUCHING_A_LETTER.search(gloss):
@@ -294,6 +306,41 @@ class WordListFiles(unittest.TestCase):
                 for gloss in glosses:
                     self.assertNotIn(base, {token.lower() for token in TOKEN.findall(gloss)})
 
+    def test_each_spelling_of_a_pair_carries_its_own_meanings(self):
+        """Where British spelling writes a word two ways, the hints lead to the one judged right
+        (a licence, to license), and no gloss stands under both spellings."""
+        headings = (("Practice", {"noun"}), ("Practise", {"verb"}), ("Licence", {"noun"}),
+                    ("License", {"verb"}), ("Dependant", {"noun"}), ("Dependent", {"adjective"}),
+                    ("Lupine", {"adjective"}))
+        for word, expected in headings:
+            with self.subTest(word=word):
+                self.assertEqual(set(self.words[word]["definitions"]), expected)
+        self.assertEqual(first_gloss(self.words["Dialogue"]), "a conversation between two persons")
+        self.assertTrue(first_gloss(self.words["Dialog"]).startswith("(computing)"))
+        pairs = {("Dialogue", "Dialog")}
+        for fields in reviewed_list("kept_apart.txt"):
+            british = fields[0].capitalize()
+            pairs.add((british, self.words[british]["AmE"]))
+        pairs |= {(line.split(" | ")[0], line.split(" | ")[2])
+                  for line in read_lines("homophone_pairs.txt")}
+        for first, second in sorted(pairs):
+            with self.subTest(pair=(first, second)):
+                shared = set(shown_glosses(self.words[first])) & set(
+                    shown_glosses(self.words[second]))
+                self.assertEqual(shared, set())
+
+    def test_reviewed_first_glosses_are_the_shipped_ones(self):
+        """The hand review of the commonest words' first glosses still describes the lists: a
+        change of one of them is a change to review again."""
+        with open(os.path.join(REPO_DIR, "tools", "first_gloss_review.txt"),
+                  encoding="utf-8") as file:
+            rows = [line.rstrip("\n").split(" | ") for line in file if not line.startswith("#")]
+        self.assertEqual(len(rows), 600)
+        for word, gloss, verdict in rows:
+            with self.subTest(word=word):
+                self.assertEqual(first_gloss(self.words[word]), gloss)
+                self.assertTrue(verdict)
+
     def test_no_word_derives_from_an_insult_or_a_slur(self):
         """moronic, idiotic, cretinous, chinked: a blocked insult with an ending is no fit word."""
         kept = {fields[0] for fields in reviewed_list("kept_words.txt")}
@@ -363,6 +410,103 @@ class WordListFiles(unittest.TestCase):
         paired = [word for word in british_only if "AmE" in self.words[word]]
         self.assertGreaterEqual(len(paired) / len(british_only), 0.97,
                                 [word for word in british_only if word not in paired])
+
+    @unittest.skipIf(not os.path.isdir(SCOWL_DIR), "SCOWL is not installed")
+    def test_glosses_are_in_british_spelling(self):
+        """No gloss word only American spelling uses (analyzes); programme and tyre where the
+        gloss is not about computers or is about wheels."""
+        american_only = scowl_words("american", SCOWL_LEVELS[:8]) - scowl_words(
+            "english", SCOWL_LEVELS[:8]) - scowl_words("british", SCOWL_LEVELS[:8])
+        american_only -= {"program", "programs"}  # the computing sense is spelt so in Britain
+        found = {(word, token) for word, entry in self.words.items()
+                 for gloss in shown_glosses(entry) for token in TOKEN.findall(gloss)
+                 if token.lower() in american_only}
+        self.assertEqual(found, set())
+        for word, spelling in (("Logic", "analyses"), ("Spare", "tyre"), ("Planning", "programme"),
+                               ("Producer", "programme"), ("Software", "programs")):
+            with self.subTest(word=word):
+                self.assertIn(spelling, " ".join(shown_glosses(self.words[word])))
+
+
+# Regular inflections a sentence may use its word in, after the word as written, without its
+# final e or y, or with its last letter doubled.
+INFLECTIONS = ("s", "es", "ed", "d", "ing", "er", "est", "r", "st", "ies", "ied", "ier", "iest")
+EXAMPLE_MAX_WORDS = 20
+# Share of the high-priority words that must have a sentence: WordNet has examples for most.
+EXAMPLE_HIGH_COVERAGE = 0.7
+WORDNET_DIR = "/usr/share/wordnet"
+
+
+def irregular_forms():
+    """Base form -> its irregular inflections, from WordNet's exception lists."""
+    forms = {}
+    for name in ("noun", "verb", "adj", "adv"):
+        with open(os.path.join(WORDNET_DIR, f"{name}.exc"), encoding="ascii") as file:
+            for line in file:
+                inflected, *bases = line.split()
+                for base in bases:
+                    forms.setdefault(base, set()).add(inflected)
+    return forms
+
+
+def is_form_of(token, spelling, irregular):
+    if token == spelling or token in irregular.get(spelling, ()):
+        return True
+    bases = {spelling, spelling + spelling[-1]}
+    if spelling.endswith(("e", "y")):
+        bases.add(spelling[:-1])
+    if spelling.endswith("man"):
+        bases.add(spelling[:-3] + "men")
+    return any(token.startswith(base) and token[len(base):] in INFLECTIONS + ("",)
+               for base in bases)
+
+
+class ExampleSentenceFile(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.examples = read_json(os.path.join(ASSETS, "example_sentences"))
+        cls.lists = {name: read_json(os.path.join(ASSETS, name))["data"] for name, *_ in WORD_LISTS}
+        cls.words = {}
+        for data in cls.lists.values():
+            cls.words.update(data)
+
+    def test_shape_and_coverage(self):
+        self.assertIsInstance(self.examples, dict)
+        for word, sentences in self.examples.items():
+            with self.subTest(word=word):
+                self.assertIn(word, self.words)
+                self.assertIsInstance(sentences, list)
+                self.assertTrue(sentences)
+                self.assertEqual(len(set(sentences)), len(sentences))
+                for sentence in sentences:
+                    self.assertEqual(sentence, sentence.strip())
+                    self.assertTrue(2 <= len(sentence.split()) <= EXAMPLE_MAX_WORDS, sentence)
+        high = self.lists["high_priority_words"]
+        covered = sum(1 for word in high if word in self.examples)
+        self.assertGreaterEqual(covered / len(high), EXAMPLE_HIGH_COVERAGE)
+
+    @unittest.skipIf(not os.path.isdir(WORDNET_DIR), "WordNet is not installed")
+    def test_every_sentence_holds_its_word(self):
+        irregular = irregular_forms()
+        for word, sentences in self.examples.items():
+            american = self.words[word].get("AmE")
+            spellings = {word.lower()} | ({american.lower()} if american else set())
+            for sentence in sentences:
+                tokens = [token.lower() for token in TOKEN.findall(sentence)]
+                self.assertTrue(any(is_form_of(token, spelling, irregular)
+                                    for token in tokens for spelling in spellings),
+                                f"{word}: {sentence}")
+
+    def test_no_sentence_holds_an_unsafe_term_or_a_blocked_word(self):
+        terms = read_lines("unsafe_gloss_terms.txt")
+        pattern = re.compile(r"\b(" + "|".join(re.escape(term) for term in terms) + r")\b",
+                             re.IGNORECASE)
+        blocked = blocklist()
+        offending = [(word, sentence) for word, sentences in self.examples.items()
+                     for sentence in sentences
+                     if pattern.search(sentence)
+                     or {token.lower() for token in TOKEN.findall(sentence)} & blocked.keys()]
+        self.assertEqual(offending, [])
 
 
 class NounList(unittest.TestCase):

@@ -9,12 +9,12 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
 
 import shutil  # noqa: E402
 
-from definitions import (clean_gloss, inflected_forms, mask_words, says_something,  # noqa: E402
-                         to_british, without_form_notes)
+from definitions import (BritishSpelling, clean_gloss, inflected_forms, mask_words,  # noqa: E402
+                         says_something, to_british, without_form_notes)
 from family import Family  # noqa: E402
 from homophones import homophone_pairs  # noqa: E402
 from safety import is_offensive, is_unfit_word, is_unsafe, unfit_term  # noqa: E402
-from spelling_pairs import american_form, pair_words  # noqa: E402
+from spelling_pairs import american_form, british_form, pair_words  # noqa: E402
 
 
 class SpellingPairs(unittest.TestCase):
@@ -128,7 +128,8 @@ class Glosses(unittest.TestCase):
     def test_glosses_that_only_restate_the_word_are_dropped(self):
         cases = (("make ___", False), ("become ___ or ___", False), ("in a ___ manner", False),
                  ("the state or fact of ___", False), ("without a ___", False),
-                 ("be worthy or ___", True), ("ill-natured", True), ("a", False))
+                 ("be worthy or ___", False), ("add ___ to", False),
+                 ("having the flavour of ___ and spice", True), ("ill-natured", True), ("a", False))
         for gloss, expected in cases:
             with self.subTest(gloss=gloss):
                 self.assertEqual(says_something(gloss), expected)
@@ -137,6 +138,21 @@ class Glosses(unittest.TestCase):
         british_for_american = {"color": "colour", "honor": "honour"}
         self.assertEqual(to_british("Color and the color of honor", british_for_american),
                          "Colour and the colour of honour")
+        spelling = BritishSpelling(
+            british_for_american,
+            {"program": ("programme", "unless", frozenset({"computer"})),
+             "tire": ("tyre", "when", frozenset({"wheel"}))},
+            frozenset({"analyzes"}), lambda word: {"analyzes": "analyses"}.get(word))
+        cases = (("a radio program", "a radio programme"),
+                 ("a computer program", "a computer program"),
+                 ("the tire of a wheel", "the tyre of a wheel"), ("tire of waiting", "tire of waiting"),
+                 ("one who analyzes", "one who analyses"),
+                 # Names and quoted words keep their spelling.
+                 ("the Labor Party, 'color'", "the Labor Party, 'color'"))
+        for text, expected in cases:
+            with self.subTest(text=text):
+                self.assertEqual(spelling.rewrite(text), expected)
+        self.assertEqual(british_form("analyzes", {"analyses"}), "analyses")
 
     def test_unfit_senses(self):
         class Synset:

@@ -118,6 +118,20 @@ TEST_F(SpeechEngineSpeakerTest, RequestWhileSpeakingIsDroppedWithoutALogLine)
     EXPECT_EQ(log.messages().size(), 2u);
 }
 
+TEST_F(SpeechEngineSpeakerTest, ASlowRequestSpeaksAtThatShareOfTheUsualRate)
+{
+    open_gate.set_value();
+    auto speaker = make_speaker();
+    speaker.say("Colour", 0.5, speech::SLOW_RATE);
+    speaker.wait_until_quiet();
+    speaker.say("Colour", 0.5);
+    speaker.wait_until_quiet();
+    ASSERT_EQ(calls_by_engine.size(), 2u);
+    // 0.8 of the default rate as always, and 0.6 of that: the slow rate does not stay behind.
+    EXPECT_EQ(calls_by_engine[0][2], "rate 96.000000");
+    EXPECT_EQ(calls_by_engine[1], utterance("Colour", "0.500000"));
+}
+
 TEST_F(SpeechEngineSpeakerTest, FailedUtteranceClearsTheBusyMark)
 {
     open_gate.set_value();

@@ -35,6 +35,9 @@ TEST(SpeechProgram, ArgumentsAreTheVolumeCommandTheVoiceAndTheWholeWord)
         const std::vector<std::string> expected {c.volume_command, "-v", c.voice, c.word};
         EXPECT_EQ(SpeechProgram::arguments(c.word, c.volume, c.voice), expected) << c.volume;
     }
+    // Slowly: the rate in words per minute comes before the word, which stays last and whole.
+    EXPECT_EQ(SpeechProgram::arguments("Ice Cream", 0.5, "Karen", speech::SLOW_RATE),
+              (std::vector<std::string> {"[[volm 0.5]]", "-v", "Karen", "-r", "105", "Ice Cream"}));
 }
 
 TEST(SpeechProgram, VolumeReadsBackAsTheSameNumber)

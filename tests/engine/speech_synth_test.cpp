@@ -81,6 +81,20 @@ TEST(SpeechSynthesiser, VolumeScalesTheSamplesLinearly)
     EXPECT_NEAR(loudness(full) / loudness(half), 2.0, 0.2);
 }
 
+TEST(SpeechSynthesiser, TheSlowRateLengthensTheWordAndDoesNotStay)
+{
+    SpeechSynthesiser synthesiser;
+    const auto voice = synthesiser.english_voices().front().identifier;
+    const auto normal = synthesiser.synthesise("Necessary", 0.5, voice);
+    const auto slow = synthesiser.synthesise("Necessary", 0.5, voice, speech::SLOW_RATE);
+    const auto normal_again = synthesiser.synthesise("Necessary", 0.5, voice);
+    const double ratio = double(slow.samples.size()) / double(normal.samples.size());
+    EXPECT_GT(ratio, 1.3);
+    EXPECT_LT(ratio, 2.0);
+    // The same length again, within the few samples espeak-ng varies by.
+    EXPECT_NEAR(double(normal_again.samples.size()) / double(normal.samples.size()), 1.0, 0.05);
+}
+
 TEST(SpeechSynthSpeaker, CallerDoesNotWaitAndRequestsWhileSpeakingAreDropped)
 {
     LogCapture log;

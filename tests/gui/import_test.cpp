@@ -402,3 +402,43 @@ TEST_F(ImportTest, TheDialogIsUsedFromTheKeyboardAndEveryControlIsNamed)
     EXPECT_EQ(menu().dialog, nullptr) << "Enter presses Add";
     EXPECT_EQ(shown_words(), (QStringList {"Kiwi", "Receive"}));
 }
+
+TEST_F(ImportTest, APracticeStoppedForAnEmptyVocabularyPlaysAgainAndNoQuestionIsAsked)
+{
+    learner = make_learner();
+    learner->toggle_only_from_vocabulary(true);
+    open();
+    practice->quillby_block->turn_off_play_btn();
+    ImportDialog* dialog = open_dialog();
+    paste(*dialog, "kiwi");
+    QTest::mouseClick(dialog->add_btn, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(practice->quillby_block->is_play_btn_on);
+    ASSERT_EQ(dialogs->shown.size(), 1U);
+    EXPECT_EQ(dialogs->shown[0].kind, "inform") << "Vocabulary only is on already";
+    EXPECT_EQ(dialogs->shown[0].text, "1 word added to your vocabulary.");
+}
+
+TEST_F(ImportTest, StopEndsTheLookForSuggestionsAndTheWordsStayAsTyped)
+{
+    open();
+    ImportDialog* dialog = open_dialog();
+    QString unknown;
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        unknown += QString("zq%1xv\n").arg(letter);
+    QApplication::clipboard()->setText(unknown);
+    dialog->text_area->paste();
+    EXPECT_EQ(dialog->suggestions_waiting(), 26) << "the table is shown before any suggestion";
+    EXPECT_TRUE(dialog->progress->isVisibleTo(dialog));
+    EXPECT_EQ(dialog->progress->maximum(), 26);
+    QTest::mouseClick(dialog->stop_btn, Qt::LeftButton);
+    EXPECT_EQ(dialog->suggestions_waiting(), 0);
+    EXPECT_FALSE(dialog->progress->isVisibleTo(dialog));
+    QTest::qWait(300);
+    settle();
+    EXPECT_EQ(column(*dialog, ImportDialog::StateColumn),
+              QStringList(26, "Not in the dictionary; no suggestion"))
+        << "answers that come after Stop are dropped";
+    EXPECT_EQ(dialog->add_btn->text(), "&Add 26 words");
+    dialog->reject();
+}

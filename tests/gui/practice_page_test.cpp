@@ -2,6 +2,7 @@
 #include "core/load_save.h"
 #include "core/save_file.h"
 #include "core/session.h"
+#include "core/title_case.h"
 #include "core/user.h"
 #include "gui/blocks/practice/definition_block.h"
 #include "gui/blocks/practice/empty_vocabulary_dialog.h"
@@ -12,13 +13,19 @@
 #include "gui/page_stack.h"
 #include "gui/views/practice_view.h"
 #include "gui_fixture.h"
+#include "platform/locations.h"
 #include "support/file_size_limit.h"
+#include "support/log_capture.h"
 
 #include <QAccessible>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <QTextEdit>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <set>
 
 using namespace std::chrono_literals;
@@ -575,4 +582,287 @@ TEST_F(PracticePageTest, TheVolumeIsSavedOnAKeyboardStepOrARelease)
     EXPECT_EQ(speaker->said.back().volume, 0.9) << "the next word uses the new position";
     slider.setSliderDown(false);
     EXPECT_EQ(ann->volume, 0.9);
+}
+
+namespace {
+
+// The sentences the practice page can say, written where the program reads them.
+void write_examples(const std::filesystem::path& resources, const std::string& content)
+{
+    std::ofstream(resources / "assets" / "example_sentences") << content;
+}
+
+} // namespace
+
+TEST_F(PracticePageTest, SlowReplayByEachOfItsKeysSaysTheWordAgainSlowlyWithoutAnAnswer)
+{
+    const std::shared_ptr<User> ann = make_learner();
+    PracticePage* page = open_practice_page(ann);
+    QuillbyBlock& block = trainer(*page);
+    EXPECT_TRUE(block.word_entry->accessibleDescription().contains("Ctrl+Shift+R"));
+    EXPECT_TRUE(block.word_entry->accessibleDescription().contains("Shift with a click or Space"));
+    EXPECT_TRUE(block.play_word_tooltip->text().contains("Ctrl+Shift+R"));
+    EXPECT_TRUE(block.play_word_tooltip->text().contains("Shift with a click or Space"));
+
+    // With no word yet, slow replay does what Ctrl+R does: a word is drawn and said as usual.
+    block.word_entry->setFocus();
+    QTest::keyClick(block.word_entry, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    const std::string asked = current_word(*page);
+    ASSERT_EQ(speaker->said.size(), 1U);
+    EXPECT_EQ(speaker->said[0], (RecordingSpeaker::Said {asked, 0.5, clock->now()}));
+
+    // Keys of the field act while it has the focus.
+    const auto in_field = [&](Qt::KeyboardModifiers modifiers) {
+        return [&block, modifiers] {
+            block.word_entry->setFocus();
+            QTest::keyClick(block.word_entry, Qt::Key_R, modifiers);
+        };
+    };
+    const struct
+    {
+        const char* how;
+        std::function<void()> press;
+        double rate;
+    } presses[] = {
+        {"Ctrl+Shift+R in the field", in_field(Qt::ControlModifier | Qt::ShiftModifier),
+         speech::SLOW_RATE},
+        {"Shift+Space on the play button",
+         [&] { QTest::keyClick(block.play_word_btn, Qt::Key_Space, Qt::ShiftModifier); },
+         speech::SLOW_RATE},
+        {"Shift+click on the play button",
+         [&] { QTest::mouseClick(block.play_word_btn, Qt::LeftButton, Qt::ShiftModifier); },
+         speech::SLOW_RATE},
+        {"a plain click", [&] { QTest::mouseClick(block.play_word_btn, Qt::LeftButton); },
+         speech::NORMAL_RATE},
+        {"Space", [&] { QTest::keyClick(block.play_word_btn, Qt::Key_Space); },
+         speech::NORMAL_RATE},
+        {"Ctrl+R", in_field(Qt::ControlModifier), speech::NORMAL_RATE},
+    };
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.how);
+        const std::size_t before = speaker->said.size();
+        press.press();
+        ASSERT_EQ(speaker->said.size(), before + 1);
+        EXPECT_EQ(speaker->said.back(),
+                  (RecordingSpeaker::Said {asked, 0.5, clock->now(), press.rate}));
+    }
+    // Replays, not answers: the same word, nothing judged, counted or listed.
+    EXPECT_EQ(current_word(*page), asked);
+    EXPECT_TRUE(history(*page).isEmpty());
+    EXPECT_EQ(session().total_attempts(), 0);
+    EXPECT_EQ(ann->total_attempts(), 0);
+}
+
+TEST_F(PracticePageTest, TheAnswerFieldsKeysOnACoveredPageDoNothing)
+{
+    write_examples(resources, R"({"Colour": ["a bright colour"]})");
+    const std::shared_ptr<User> ann = vocabulary_learner();
+    put_in_vocabulary(*ann, "Colour", 5);
+    PracticePage* below = open_practice_page(ann);
+    trainer(*below).play_word_btn->click();
+    PracticePage* above = open_practice_page(ann);
+    EntryField& field = *trainer(*below).word_entry;
+    for (const QKeyCombination keys :
+         {Qt::CTRL | Qt::Key_R, Qt::CTRL | Qt::SHIFT | Qt::Key_R, Qt::CTRL | Qt::Key_E}) {
+        SCOPED_TRACE(QKeySequence(keys).toString().toStdString());
+        // On top, the key speaks.
+        window->pages().raise(below);
+        settle();
+        field.setFocus();
+        std::size_t said = speaker->said.size();
+        QTest::keyClick(&field, keys.key(), keys.keyboardModifiers());
+        EXPECT_EQ(speaker->said.size(), said + 1);
+        // Covered, the same key sent to the same field does nothing.
+        window->pages().raise(above);
+        settle();
+        trainer(*above).play_word_btn->setFocus();
+        said = speaker->said.size();
+        QTest::keyClick(&field, keys.key(), keys.keyboardModifiers());
+        EXPECT_EQ(speaker->said.size(), said);
+        EXPECT_TRUE(trainer(*below).spelling_hint->text().isEmpty());
+    }
+}
+
+TEST_F(PracticePageTest, CtrlEOrTheAnswerMenuSaysOneOfTheWordsSentencesChosenAtRandom)
+{
+    write_examples(resources, R"({"Colour": ["the colour of the sea", "a bright colour"],
+                                  "Kettle": ["put the kettle on"]})");
+    const std::shared_ptr<User> ann = vocabulary_learner();
+    put_in_vocabulary(*ann, "Colour", 5);
+    PracticePage* page = open_practice_page(ann);
+    QuillbyBlock& block = trainer(*page);
+    block.play_word_btn->click();
+    block.word_entry->setFocus();
+    std::set<std::string> heard;
+    for (int press = 0; press < 12; ++press) {
+        QTest::keyClick(block.word_entry, Qt::Key_E, Qt::ControlModifier);
+        ASSERT_EQ(speaker->said.size(), 2U + press);
+        EXPECT_EQ(speaker->said.back().volume, 0.5);
+        EXPECT_EQ(speaker->said.back().rate, speech::NORMAL_RATE);
+        heard.insert(speaker->said.back().word);
+    }
+    EXPECT_EQ(heard, (std::set<std::string> {"the colour of the sea", "a bright colour"}));
+    EXPECT_EQ(current_word(*page), "Colour");
+    EXPECT_TRUE(history(*page).isEmpty());
+    EXPECT_TRUE(block.spelling_hint->text().isEmpty()) << "the sentence is never shown";
+
+    // The same, as a named item of the field's context menu.
+    emit block.word_entry->customContextMenuRequested(QPoint(5, 5));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* item = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text() == "Say it in a sentence")
+            item = action;
+    }
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    item->trigger();
+    menu->close();
+    EXPECT_EQ(speaker->said.size(), 14U);
+    EXPECT_TRUE(heard.contains(speaker->said.back().word));
+}
+
+TEST_F(PracticePageTest, AWordWithoutSentencesOrWithoutTheFileSaysSoInTheHintForTwoSeconds)
+{
+    const std::shared_ptr<User> ann = vocabulary_learner(true);
+    put_in_vocabulary(*ann, "Colour", 5, "Color");
+    const struct
+    {
+        const char* file;
+        const char* hint;
+    } cases[] = {
+        {R"({"Kettle": ["put the kettle on"]})", "No example sentence for this word"},
+        {nullptr, "Example sentences are not installed"},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.hint);
+        if (item.file)
+            write_examples(resources, item.file);
+        else
+            std::filesystem::remove(resources / "assets" / "example_sentences");
+        LogCapture log;
+        PracticePage* page = open_practice_page(ann);
+        QuillbyBlock& block = trainer(*page);
+        block.play_word_btn->click();
+        const QString variant_hint = block.spelling_hint->text();
+        EXPECT_FALSE(variant_hint.isEmpty()) << "strict mode names the variant asked";
+        const std::size_t said = speaker->said.size();
+        block.word_entry->setFocus();
+        QTest::keyClick(block.word_entry, Qt::Key_E, Qt::ControlModifier);
+        EXPECT_EQ(speaker->said.size(), said);
+        EXPECT_EQ(block.spelling_hint->text(), item.hint);
+        const std::string unreadable
+            = "Cannot read the example sentences " + get_path("assets", "example_sentences");
+        const auto messages = log.messages();
+        EXPECT_EQ(
+            std::ranges::any_of(
+                messages, [&](const std::string& line) { return line.starts_with(unreadable); }),
+            item.file == nullptr);
+        advance(1999ms);
+        EXPECT_EQ(block.spelling_hint->text(), item.hint);
+        advance(1ms);
+        EXPECT_EQ(block.spelling_hint->text(), variant_hint) << "the variant hint is back";
+        EXPECT_EQ(current_word(*page), "Colour");
+    }
+}
+
+TEST_F(PracticePageTest, AWrongAnswerMarksWhereItDiffersAndSaysSoInItsDescription)
+{
+    using Mark = MarkedLabel::Mark;
+    const std::string long_typed = "neccessary" + std::string(30, 'y');
+    const struct
+    {
+        const char* word;
+        const char* american;
+        std::string typed;
+        std::vector<Mark> marks;
+        std::string description;
+    } cases[] = {
+        // "Colour. You wrote " takes 18 places; both missing letters are one mark.
+        {"Colour", nullptr, "colr", {{21, 0}}, "Colr: o missing after l; u missing after o"},
+        {"Receive", nullptr, "recieve", {{22, 2}}, "Recieve: ie instead of ei after c"},
+        // Against the closer of two spellings.
+        {"Colour", "Color", "colr", {{27, 0}}, "Colr: o missing after l"},
+        // Blanks around the answer are shown, not counted.
+        {"Until", nullptr, "  untill ", {{24, 1}}, "Untill: extra l after l"},
+        {"Colour", nullptr, "colour", {}, ""},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.typed);
+        const std::shared_ptr<User> ann = vocabulary_learner();
+        put_in_vocabulary(*ann, item.word, 5,
+                          item.american ? std::optional<std::string>(item.american) : std::nullopt);
+        PracticePage* page = open_practice_page(ann);
+        trainer(*page).play_word_btn->click();
+        answer(*page, QString::fromStdString(item.typed));
+        const MarkedLabel& row = *page->session_history_block->correction_labels[0];
+        EXPECT_EQ(row.marks(), item.marks);
+        EXPECT_EQ(row.accessibleDescription().toStdString(), item.description);
+        delete page;
+    }
+
+    // Longer than the cut: the description has every change, the row only those it shows.
+    const std::shared_ptr<User> ann = vocabulary_learner();
+    put_in_vocabulary(*ann, "Necessary", 5);
+    PracticePage* page = open_practice_page(ann);
+    trainer(*page).play_word_btn->click();
+    answer(*page, QString::fromStdString(long_typed));
+    const MarkedLabel& row = *page->session_history_block->correction_labels[0];
+    EXPECT_EQ(row.text().size(), 45);
+    // "Necessary. You wrote " takes 21: the extra c, then the y's from the 11th typed letter on.
+    std::vector<Mark> shown {{24, 1}};
+    for (int place = 31; place < 45; ++place)
+        shown.push_back({place, 1});
+    EXPECT_EQ(row.marks(), shown);
+    EXPECT_TRUE(row.accessibleDescription().startsWith(
+        QString::fromStdString(to_title_case(long_typed)) + ": extra c after c; extra y after y"));
+    EXPECT_EQ(row.accessibleDescription().count("extra y"), 30);
+}
+
+TEST_F(PracticePageTest, TheMarksArePaintedInRedUnderTheLettersAndBetweenThem)
+{
+    const std::shared_ptr<User> ann = vocabulary_learner();
+    put_in_vocabulary(*ann, "Receive", 5);
+    PracticePage* page = open_practice_page(ann);
+    trainer(*page).play_word_btn->click();
+    answer(*page, "recieve");
+    put_in_vocabulary(*ann, "Colour", 5);
+    ann->dictionaries->vocabulary.erase("Receive");
+    trainer(*page).drop_word();
+    trainer(*page).play_word_btn->click();
+    answer(*page, "colr");
+    settle();
+
+    // The columns of a row where some pixel is the history's red, and where a letter starts.
+    const auto red_columns = [](MarkedLabel& row) {
+        const QImage picture = row.grab().toImage();
+        std::set<int> columns;
+        for (int x = 0; x < picture.width(); ++x) {
+            for (int y = 0; y < picture.height(); ++y) {
+                const QColor pixel = picture.pixelColor(x, y);
+                if (pixel.red() > 170 && pixel.green() < 110 && pixel.blue() < 110)
+                    columns.insert(x);
+            }
+        }
+        return columns;
+    };
+    const auto left_of = [](const MarkedLabel& row, int place) {
+        return row.contentsRect().left()
+            + row.fontMetrics().horizontalAdvance(row.text().left(place));
+    };
+    const SessionHistoryBlock& block = *page->session_history_block;
+    // Receive: "ie" at places 22 and 23 in red, underlined, and nothing else.
+    MarkedLabel& swapped = *block.correction_labels[1];
+    const std::set<int> letters = red_columns(swapped);
+    ASSERT_FALSE(letters.empty());
+    EXPECT_GE(*letters.begin(), left_of(swapped, 22) - 1);
+    EXPECT_LE(*letters.rbegin(), left_of(swapped, 24) + 1);
+    EXPECT_GT(*letters.rbegin() - *letters.begin(), 4) << "the whole run, underline included";
+    // Colr: one thin mark between l and r.
+    MarkedLabel& missing = *block.correction_labels[0];
+    const std::set<int> gap = red_columns(missing);
+    ASSERT_FALSE(gap.empty());
+    EXPECT_GE(*gap.begin(), left_of(missing, 21) - 2);
+    EXPECT_LE(*gap.rbegin(), left_of(missing, 21) + 2);
 }

@@ -6,7 +6,7 @@ RecordingSpeaker::RecordingSpeaker(const ManualClock& clock)
     : clock(clock)
 { }
 
-void RecordingSpeaker::say(const std::string& word, double volume)
+void RecordingSpeaker::say(const std::string& word, double volume, double rate)
 {
-    said.push_back({word, volume, clock.now()});
+    said.push_back({word, volume, clock.now(), rate});
 }

@@ -1,6 +1,8 @@
+#include "gui/elements/button.h"
 #include "gui/message_box_dialogs.h"
 #include "gui/page_stack.h"
 #include "gui/quillby.h"
+#include "gui/shortcuts_dialog.h"
 #include "platform/window_placement.h"
 #include "scripted_dialogs.h"
 #include "support/log_capture.h"
@@ -12,8 +14,10 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QUrlQuery>
@@ -78,7 +82,7 @@ TEST(Window, IsBuiltAsListed)
     EXPECT_GT(app.palette().color(QPalette::WindowText).lightness(), 180);
 }
 
-TEST(Window, HelpIsTheLastMenuWithItsFourCommands)
+TEST(Window, HelpIsTheLastMenuWithItsFiveCommands)
 {
     Window window;
     QStringList titles;
@@ -93,9 +97,54 @@ TEST(Window, HelpIsTheLastMenuWithItsFourCommands)
     QStringList labels;
     for (const QAction* action : menus[0]->actions())
         labels << action->text();
-    EXPECT_EQ(labels,
-              QStringList({"Check for updates...", "Report a bug",
-                           QString::fromUtf8("Donate \u2665\uFE0F"), "About"}));
+    EXPECT_EQ(
+        labels,
+        QStringList({"Check for updates...", "Report a bug",
+                     QString::fromUtf8("Donate \u2665\uFE0F"), "Keyboard shortcuts", "About"}));
+}
+
+TEST(Window, KeyboardShortcutsListsTheKeysInAModalTableUsedByKeyboard)
+{
+    Window window;
+    window.app.show();
+    window.command("Keyboard shortcuts")->trigger();
+    QApplication::processEvents();
+    auto* dialog = window.app.findChild<ShortcutsDialog*>("shortcuts_dialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(dialog->windowTitle(), "Keyboard shortcuts");
+    EXPECT_FALSE(dialog->table->accessibleName().isEmpty());
+    EXPECT_FALSE(dialog->close_btn->accessibleName().isEmpty());
+
+    // Every row as "where | keys | what", in plain text items that cannot be edited.
+    QStringList rows;
+    for (int row = 0; row < dialog->table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < 3; ++column) {
+            const QTableWidgetItem* item = dialog->table->item(row, column);
+            EXPECT_FALSE(item->flags() & Qt::ItemIsEditable);
+            cells << item->text();
+        }
+        rows << cells.join(" | ");
+    }
+    for (const char* expected :
+         {"Practice page | Ctrl+R | Play the word again (in the answer field)",
+          "Practice page | Ctrl+Shift+R | Play the word again slowly (in the answer field)",
+          "Practice page | Shift+Space, Shift+click | Play the word slowly (on the play button)",
+          "Practice page | Ctrl+E | Say the word in a sentence (in the answer field)",
+          "Vocabulary page | Enter | Add the word typed in the add-word field"})
+        EXPECT_TRUE(rows.contains(expected)) << expected;
+    EXPECT_EQ(rows.size(), static_cast<int>(ShortcutsDialog::shortcuts().size()));
+
+    // The table has the focus; arrows move through it, Escape closes the dialog.
+    EXPECT_EQ(QApplication::focusWidget(), dialog->table);
+    QTest::keyClick(dialog->table, Qt::Key_Down);
+    EXPECT_EQ(dialog->table->currentRow(), 1);
+    const QPointer<ShortcutsDialog> open = dialog;
+    QTest::keyClick(dialog->table, Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(open.isNull());
 }
 
 TEST(Window, TheMenusAreOpenedByAltAndTheirLetterOrF10AndLeftByEscapeWithTheFocusBack)

@@ -12,6 +12,7 @@
 #include "gui/elements/grey_line.h"
 #include "gui/elements/grid_placement.h"
 #include "gui/elements/hint_label.h"
+#include "gui/elements/marked_label.h"
 #include "gui/elements/picture_label.h"
 #include "gui/elements/pictures.h"
 #include "gui/elements/play_button.h"

@@ -3,11 +3,31 @@
 #include "gui/elements/pictures.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
+
 constexpr int SIDE = 40;
-}
+
+// Keeps the modifiers of one event for the click it may give.
+class HeldModifiers
+{
+public:
+    HeldModifiers(Qt::KeyboardModifiers& kept, Qt::KeyboardModifiers held)
+        : kept(kept)
+    {
+        kept = held;
+    }
+    ~HeldModifiers() { kept = {}; }
+    HeldModifiers(const HeldModifiers&) = delete;
+    HeldModifiers& operator=(const HeldModifiers&) = delete;
+
+private:
+    Qt::KeyboardModifiers& kept;
+};
+
+} // namespace
 
 PlayButton::PlayButton(QWidget* parent)
     : QAbstractButton(parent)
@@ -65,8 +85,22 @@ void PlayButton::leaveEvent(QEvent* event)
 void PlayButton::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        const HeldModifiers held(modifiers, event->modifiers());
         click();
         return;
     }
     QAbstractButton::keyPressEvent(event);
+}
+
+void PlayButton::keyReleaseEvent(QKeyEvent* event)
+{
+    // Space clicks when it is released.
+    const HeldModifiers held(modifiers, event->modifiers());
+    QAbstractButton::keyReleaseEvent(event);
+}
+
+void PlayButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    const HeldModifiers held(modifiers, event->modifiers());
+    QAbstractButton::mouseReleaseEvent(event);
 }

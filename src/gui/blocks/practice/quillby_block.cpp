@@ -7,6 +7,7 @@
 #include "gui/blocks/practice/empty_vocabulary_dialog.h"
 #include "gui/blocks/practice/verdict_message.h"
 #include "gui/elements/cta_button.h"
+#include "gui/elements/custom_tool_tip.h"
 #include "gui/elements/entry_field.h"
 #include "gui/elements/fonts.h"
 #include "gui/elements/grid_placement.h"
@@ -20,12 +21,16 @@
 #include "gui/page_stack.h"
 #include "gui/qt_text.h"
 #include "gui/speaker.h"
+#include "platform/locations.h"
 
+#include <QAction>
 #include <QGridLayout>
-#include <QShortcut>
+#include <QMenu>
 #include <QSlider>
 #include <algorithm>
 #include <cmath>
+#include <spdlog/spdlog.h>
+#include <stdexcept>
 
 using namespace std::chrono_literals;
 
@@ -34,6 +39,16 @@ namespace {
 constexpr int SLIDER_STEPS = 100;
 constexpr auto VERDICT_TIME = 2000ms;
 constexpr auto NEXT_WORD_DELAY = 1000ms;
+constexpr auto HINT_TIME = 2000ms;
+
+const QKeySequence REPLAY_KEYS(Qt::CTRL | Qt::Key_R);
+const QKeySequence SLOW_REPLAY_KEYS(Qt::CTRL | Qt::SHIFT | Qt::Key_R);
+const QKeySequence EXAMPLE_KEYS(Qt::CTRL | Qt::Key_E);
+
+QString key_text(const QKeySequence& keys)
+{
+    return keys.toString(QKeySequence::NativeText);
+}
 
 int slider_position(double volume)
 {
@@ -61,6 +76,16 @@ QuillbyBlock::QuillbyBlock(QWidget* parent, PageServices& controller)
     spellcheck_hint = new HintLabel(this, qt_text(strings::SPELLCHECK_HINT), 250);
     spellcheck_hint->setObjectName("spellcheck_hint");
     word_entry = create_word_entry_field();
+    // Ctrl+R is the play button's own click, so it follows the button's rules.
+    replay_action
+        = answer_field_action("Play it again", REPLAY_KEYS, [this] { play_word_btn->click(); });
+    slow_replay_action = answer_field_action("Play it slowly", SLOW_REPLAY_KEYS,
+                                             [this] { play(speech::SLOW_RATE); });
+    example_action
+        = answer_field_action("Say it in a sentence", EXAMPLE_KEYS, [this] { say_example(); });
+    word_entry->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(word_entry, &QWidget::customContextMenuRequested, this,
+            guarded([this](const QPoint& position) { show_answer_menu(position); }));
     spellcheck_btn = new CTAButton(
         this, qt_text(strings::CHECK), 125, 35, [this] { handle_enter(); },
         CTAButton::State::Disabled);
@@ -127,8 +152,16 @@ PlayButton* QuillbyBlock::create_play_sound_btn()
     auto* button = new PlayButton(this);
     button->setObjectName("play_word_btn");
     button->setAccessibleName("Play the word");
+    play_word_tooltip
+        = new CustomToolTip(button,
+                            "Play the word. Shift with a click or Space plays it slowly, as "
+                                + key_text(SLOW_REPLAY_KEYS) + " does in the answer field.",
+                            controller.scheduler());
     is_play_btn_on = !vocabulary_is_empty_for_practice();
-    connect(button, &PlayButton::clicked, this, guarded([this] { on_play_clicked(); }));
+    connect(button, &PlayButton::clicked, this, guarded([this] {
+                const bool slowly = play_word_btn->click_modifiers() & Qt::ShiftModifier;
+                play(slowly ? speech::SLOW_RATE : speech::NORMAL_RATE);
+            }));
     return button;
 }
 
@@ -160,17 +193,39 @@ EntryField* QuillbyBlock::create_word_entry_field()
         = new EntryField(this, {}, qt_text(strings::ENTRY_FIELD_PLACEHOLDER_TEXT), 250, true, 50);
     field->setObjectName("word_entry");
     field->setAccessibleName("Answer:");
-    field->setAccessibleDescription(
-        "Type the word you heard; Enter checks it, Control+R plays it again");
+    field->setAccessibleDescription("Type the word you heard; Enter checks it, "
+                                    + key_text(REPLAY_KEYS) + " plays it again, "
+                                    + key_text(SLOW_REPLAY_KEYS)
+                                    + " plays it slowly (so does Shift with a click or Space on "
+                                      "the play button), "
+                                    + key_text(EXAMPLE_KEYS) + " says it in a sentence");
     field->setFont(arial_font(18));
     connect(field, &QLineEdit::returnPressed, this, guarded([this] { handle_enter(); }));
     connect(field, &QLineEdit::textChanged, this, guarded([this] { on_entry_change(); }));
-    // Hearing the word again without leaving the field; it is the play button's own click, so it
-    // follows the button's rules.
-    auto* play_again = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), field, nullptr, nullptr,
-                                     Qt::WidgetShortcut);
-    connect(play_again, &QShortcut::activated, this, guarded([this] { play_word_btn->click(); }));
     return field;
+}
+
+QAction* QuillbyBlock::answer_field_action(const QString& text, const QKeySequence& keys,
+                                           std::function<void()> act)
+{
+    // The field's own keys: they act only while it has the focus, so a covered page, which
+    // cannot have it, hears none of them.
+    auto* action = new QAction(text, word_entry);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    word_entry->addAction(action);
+    connect(action, &QAction::triggered, this, guarded(std::move(act)));
+    return action;
+}
+
+void QuillbyBlock::show_answer_menu(const QPoint& position)
+{
+    QMenu* menu = word_entry->createStandardContextMenu();
+    menu->setObjectName("answer_menu");
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    menu->addActions({replay_action, slow_replay_action, example_action});
+    menu->popup(word_entry->mapToGlobal(position));
 }
 
 double QuillbyBlock::volume() const
@@ -189,7 +244,7 @@ bool QuillbyBlock::page_on_top() const
     return controller.pages().is_top(parentWidget());
 }
 
-void QuillbyBlock::on_play_clicked()
+void QuillbyBlock::play(double rate)
 {
     if (!is_play_btn_on) {
         // The learner may have added words or left vocabulary-only mode since it was blocked.
@@ -199,15 +254,69 @@ void QuillbyBlock::on_play_clicked()
         }
         turn_on_play_btn();
     }
-    say_word();
+    say_word(rate);
 }
 
-void QuillbyBlock::say_word()
+void QuillbyBlock::say_word(double rate)
 {
-    if (!word_dict)
+    if (!word_dict) {
         new_word();
+        rate = speech::NORMAL_RATE;
+    }
     if (word_dict)
-        controller.speaker().say(word_dict->word, volume());
+        controller.speaker().say(word_dict->word, volume(), rate);
+}
+
+void QuillbyBlock::say_example()
+{
+    if (!word_dict) {
+        play(speech::NORMAL_RATE);
+        return;
+    }
+    const ExampleSentences* shipped = examples();
+    if (!shipped) {
+        show_in_spelling_hint("Example sentences are not installed");
+        return;
+    }
+    const std::vector<std::string>& sentences = shipped->sentences_for(word_dict->word);
+    if (sentences.empty()) {
+        show_in_spelling_hint("No example sentence for this word");
+        return;
+    }
+    const std::size_t chosen
+        = std::uniform_int_distribution<std::size_t>(0, sentences.size() - 1)(controller.random());
+    controller.speaker().say(sentences[chosen], volume(), speech::NORMAL_RATE);
+}
+
+const ExampleSentences* QuillbyBlock::examples()
+{
+    if (!example_sentences && !examples_unreadable) {
+        try {
+            example_sentences = ExampleSentences::read(get_path("assets", "example_sentences"));
+        } catch (const std::runtime_error& error) {
+            // Practice goes on without them; the hint tells the learner.
+            spdlog::error("{}", error.what());
+            examples_unreadable = true;
+        }
+    }
+    return example_sentences ? &*example_sentences : nullptr;
+}
+
+void QuillbyBlock::show_in_spelling_hint(const QString& text)
+{
+    spelling_hint->clear_all();
+    spelling_hint->setText(text);
+    controller.scheduler().after(HINT_TIME, this, [this, shown = ++hint_serial] {
+        if (shown == hint_serial)
+            restore_spelling_hint();
+    });
+}
+
+void QuillbyBlock::restore_spelling_hint()
+{
+    spelling_hint->clear_all();
+    if (word_dict && learner().strict_spelling)
+        display_spelling_hint();
 }
 
 void QuillbyBlock::say_word_later(unsigned long long word_when_scheduled)
@@ -220,6 +329,7 @@ void QuillbyBlock::say_word_later(unsigned long long word_when_scheduled)
 
 void QuillbyBlock::new_word()
 {
+    ++hint_serial;
     spelling_hint->clear_all();
     const bool had_word = word_dict.has_value();
     word_dict = word_generator->generate_word();
@@ -231,8 +341,7 @@ void QuillbyBlock::new_word()
         }
         return;
     }
-    if (learner().strict_spelling && word_dict->entry->spelling())
-        display_spelling_hint();
+    restore_spelling_hint();
     on_new_word(*word_dict);
 }
 
@@ -451,6 +560,7 @@ void QuillbyBlock::drop_word()
     const bool had_word = word_dict.has_value();
     word_dict.reset();
     ++word_serial;
+    ++hint_serial;
     spelling_hint->clear_all();
     if (had_word) {
         for (const auto& listener : word_dropped_listeners)

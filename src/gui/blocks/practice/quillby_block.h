@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/example_sentences.h"
 #include "core/spell_checker.h"
 #include "core/word_generator.h"
 #include "core/word_record.h"
 #include "gui/elements/base_frame.h"
+#include "speech/speech_rate.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -14,11 +16,13 @@
 #include <vector>
 
 class CTAButton;
+class CustomToolTip;
 class EmptyVocabularyDialog;
 class EntryField;
 class HintLabel;
 class PictureLabel;
 class PlayButton;
+class QAction;
 class QGridLayout;
 class QSlider;
 class QWidget;
@@ -27,7 +31,9 @@ class QWidget;
 // for 2 s, tells its listeners, then draws the next word and speaks it 1 s later. When practice
 // from the vocabulary alone finds it empty, the play button is switched off and the
 // "Vocabulary Empty" dialog opens. It serves the learner in use and counts in its session.
-// 370 x 200, whatever its content.
+// 370 x 200, whatever its content. Keys of the answer field (and items of its context menu):
+// Enter checks, Ctrl+R plays the word again, Ctrl+Shift+R plays it slowly, Ctrl+E says it in a
+// sentence; Shift with a click or Space on the play button plays it slowly too.
 class QuillbyBlock : public BaseFrame
 {
     Q_OBJECT
@@ -57,15 +63,25 @@ public:
     bool is_play_btn_on = true;
 
     PlayButton* play_word_btn;
+    CustomToolTip* play_word_tooltip;
     QSlider* volume_slider;
     PictureLabel* spelling_hint;
     QPixmap attention_img;
     HintLabel* spellcheck_hint;
     EntryField* word_entry;
     CTAButton* spellcheck_btn;
+    // The answer field's own keys, also items of its context menu.
+    QAction* replay_action;
+    QAction* slow_replay_action;
+    QAction* example_action;
 
-    // Speaks the current word, drawing one first when there is none.
-    void say_word();
+    // Speaks the current word at the rate (a share of the normal rate), drawing one first when
+    // there is none; a word just drawn is spoken at the normal rate.
+    void say_word(double rate = speech::NORMAL_RATE);
+    // Speaks one of the shipped sentences that use the current word, chosen at random; without
+    // one the spelling hint says so for 2 s. Without a current word it plays one first, as
+    // Ctrl+R does.
+    void say_example();
     // Draws the next word and tells the new-word listeners; nothing when none can be drawn.
     void new_word();
     void display_spelling_hint();
@@ -109,7 +125,16 @@ private:
     QSlider* create_volume_slider();
     EntryField* create_word_entry_field();
     void make_engine_parts();
-    void on_play_clicked();
+    // What a click on the play button does, at that rate.
+    void play(double rate);
+    // The shipped sentences, read on first use; none when they cannot be read.
+    const ExampleSentences* examples();
+    // Shows the text in the spelling hint for 2 s, then the hint of the word asked then.
+    void show_in_spelling_hint(const QString& text);
+    void restore_spelling_hint();
+    QAction* answer_field_action(const QString& text, const QKeySequence& keys,
+                                 std::function<void()> act);
+    void show_answer_menu(const QPoint& position);
     // Saves a slider position that differs from the learner's volume.
     void save_volume(int position);
     void say_word_later(unsigned long long word_when_scheduled);
@@ -124,4 +149,8 @@ private:
     QGridLayout* grid;
     // Counts words drawn and dropped, so a delayed step can tell the word has changed.
     unsigned long long word_serial = 0;
+    // Counts texts shown in the spelling hint for a while, so only the last one's end restores it.
+    unsigned long long hint_serial = 0;
+    std::optional<ExampleSentences> example_sentences;
+    bool examples_unreadable = false;
 };

@@ -6,15 +6,16 @@
 #include "core/title_case.h"
 #include "core/user.h"
 #include "gui/elements/custom_tool_tip.h"
-#include "gui/elements/elided_label.h"
 #include "gui/elements/fonts.h"
 #include "gui/elements/grid_placement.h"
+#include "gui/elements/marked_label.h"
 #include "gui/elements/pictures.h"
 #include "gui/page_services.h"
 #include "gui/qt_text.h"
 
 #include <QGridLayout>
 #include <QLabel>
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +34,38 @@ QLabel* plain_label(QWidget* parent, const QString& text = {})
     label->setTextFormat(Qt::PlainText);
     label->setFont(default_font());
     return label;
+}
+
+// Where each code point of the text starts, in UTF-16 units, and its end last.
+std::vector<int> code_point_starts(const QString& text)
+{
+    std::vector<int> starts;
+    for (int index = 0; index < text.size(); ++index) {
+        if (!(text[index].isLowSurrogate() && index > 0 && text[index - 1].isHighSurrogate()))
+            starts.push_back(index);
+    }
+    starts.push_back(static_cast<int>(text.size()));
+    return starts;
+}
+
+// The changes as marks on a line whose typed text starts at `typed_start`, within the first
+// `length` units of the line (its cut).
+std::vector<MarkedLabel::Mark> marks_on_line(const std::vector<SpellingChange>& changes,
+                                             const QString& typed, int typed_start, int length,
+                                             bool line_cut)
+{
+    const std::vector<int> starts = code_point_starts(typed);
+    std::vector<MarkedLabel::Mark> marks;
+    for (const SpellingChange& change : changes) {
+        const int start = typed_start + starts[change.typed_start];
+        const int end = typed_start + starts[change.typed_start + change.typed_length];
+        const MarkedLabel::Mark mark {start, end - start};
+        const bool shown
+            = mark.length > 0 ? start < length : start < length || (start == length && !line_cut);
+        if (shown && (marks.empty() || marks.back() != mark))
+            marks.push_back({mark.start, std::min(mark.length, length - start)});
+    }
+    return marks;
 }
 
 void colour(QLabel& label, std::string_view colour)
@@ -76,7 +109,7 @@ SessionHistoryBlock::SessionHistoryBlock(QWidget* parent, PageServices& controll
         const QString number = QString::number(row);
         status_labels[index] = plain_label(this);
         status_labels[index]->setObjectName("status_label_" + number);
-        correction_labels[index] = new ElidedLabel(this);
+        correction_labels[index] = new MarkedLabel(this);
         correction_labels[index]->setFont(default_font());
         correction_labels[index]->setObjectName("correction_label_" + number);
         times_to_spell_labels[index] = plain_label(this);
@@ -94,19 +127,24 @@ QPixmap SessionHistoryBlock::cat_image() const
     return load_picture("assets/cat.png", QSize(200, 200));
 }
 
-void SessionHistoryBlock::compose_correction(const WordRecord& word_dict)
+std::vector<std::string> SessionHistoryBlock::right_spellings(const WordRecord& word_dict) const
 {
     const WordEntry& entry = *word_dict.entry;
     const bool strict = current_user().strict_spelling;
-    std::string correction = word_dict.word;
     if (entry.ame() && !entry.ame()->empty()) {
         const std::optional<std::string>& variant = entry.spelling();
         if (strict && variant == constants::AmE)
-            correction = *entry.ame();
-        else if (!(strict && variant == constants::BrE))
-            correction = word_dict.word + "/" + *entry.ame();
+            return {*entry.ame()};
+        if (!(strict && variant == constants::BrE))
+            return {word_dict.word, *entry.ame()};
     }
-    corrections.push_back(std::move(correction));
+    return {word_dict.word};
+}
+
+void SessionHistoryBlock::compose_correction(const WordRecord& word_dict)
+{
+    const std::vector<std::string> spellings = right_spellings(word_dict);
+    corrections.push_back(spellings.size() == 1 ? spellings[0] : spellings[0] + "/" + spellings[1]);
 }
 
 void SessionHistoryBlock::update_user_input(const WordRecord& word_dict, const QString& typed,
@@ -115,6 +153,17 @@ void SessionHistoryBlock::update_user_input(const WordRecord& word_dict, const Q
     statuses.emplace_back(status);
     compose_correction(word_dict);
     user_input.push_back(to_title_case(typed.toStdString()));
+    // Measured against the spelling it comes closest to, as judged: without the blanks around.
+    std::vector<SpellingChange> closest;
+    if (status != constants::CORRECT) {
+        const std::string judged = to_title_case(typed.trimmed().toStdString());
+        for (const std::string& spelling : right_spellings(word_dict)) {
+            std::vector<SpellingChange> changes = spelling_changes(spelling, judged);
+            if (closest.empty() || changes.size() < closest.size())
+                closest = std::move(changes);
+        }
+    }
+    differences.push_back(std::move(closest));
     const std::shared_ptr<WordEntry> in_vocabulary
         = current_user().dictionaries->vocabulary.find(word_dict.word);
     times_to_spell.push_back(in_vocabulary && in_vocabulary->times_to_spell()
@@ -124,6 +173,8 @@ void SessionHistoryBlock::update_user_input(const WordRecord& word_dict, const Q
         while (kept->size() > ROWS)
             kept->pop_front();
     }
+    while (differences.size() > ROWS)
+        differences.pop_front();
     redraw();
 }
 
@@ -131,20 +182,36 @@ void SessionHistoryBlock::redraw()
 {
     for (std::size_t position = 0; position < ROWS; ++position) {
         QLabel& status = *status_labels[position];
-        ElidedLabel& correction = *correction_labels[position];
+        MarkedLabel& correction = *correction_labels[position];
         QLabel& count = *times_to_spell_labels[position];
         if (position >= statuses.size()) {
             status.clear();
+            correction.set_marks({}, {});
+            correction.setAccessibleDescription({});
             continue;
         }
         const std::size_t answer = statuses.size() - 1 - position;
         const bool correct = statuses[answer] == constants::CORRECT;
         status.setText(QString::fromStdString(statuses[answer]));
         colour(status, correct ? config::GREEN : config::RED);
-        const std::string line = correct
-            ? corrections[answer]
-            : corrections[answer] + ". You wrote " + user_input[answer];
-        correction.setText(cut(QString::fromStdString(line), CORRECTION_LENGTH));
+        const QString typed = QString::fromStdString(user_input[answer]);
+        const QString before_typed = QString::fromStdString(corrections[answer] + ". You wrote ");
+        const QString line
+            = correct ? QString::fromStdString(corrections[answer]) : before_typed + typed;
+        const QString shown = cut(line, CORRECTION_LENGTH);
+        correction.setText(shown);
+        const qsizetype blanks
+            = std::find_if(typed.begin(), typed.end(), [](QChar c) { return !c.isSpace(); })
+            - typed.begin();
+        const QString judged = typed.trimmed();
+        correction.set_marks(marks_on_line(differences[answer], judged,
+                                           static_cast<int>(before_typed.size() + blanks),
+                                           static_cast<int>(shown.size()), shown != line),
+                             QColor(qt_text(config::RED)));
+        correction.setAccessibleDescription(differences[answer].empty()
+                                                ? QString()
+                                                : QString::fromStdString(describe_spelling_changes(
+                                                    judged.toStdString(), differences[answer])));
         count.setText(QString::fromStdString(times_to_spell[answer]));
     }
 }

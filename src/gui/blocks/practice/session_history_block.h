@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/spelling_change.h"
 #include "core/word_record.h"
 #include "gui/elements/base_frame.h"
 
@@ -8,14 +9,16 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CustomToolTip;
-class ElidedLabel;
+class MarkedLabel;
 class QLabel;
 class User;
 
 // The learner's last six answers, newest first: the status in green or red, the correct form (for
-// a wrong answer also what was typed) and how many correct spellings the word still needs.
+// a wrong answer also what was typed, with what differs from the right spelling marked in red and
+// said in the row's accessible description) and how many correct spellings the word still needs.
 // 750 x 200, whatever its content.
 class SessionHistoryBlock : public BaseFrame
 {
@@ -33,6 +36,8 @@ public:
     std::deque<std::string> corrections;
     std::deque<std::string> user_input;
     std::deque<std::string> times_to_spell;
+    // For a wrong answer, where it differs from the closest right spelling; else nothing.
+    std::deque<std::vector<SpellingChange>> differences;
 
     QLabel* status_header;
     QLabel* header_text;
@@ -40,7 +45,7 @@ public:
     CustomToolTip* times_to_spell_tooltip;
     QLabel* filler_image;
     std::array<QLabel*, ROWS> status_labels {};
-    std::array<ElidedLabel*, ROWS> correction_labels {};
+    std::array<MarkedLabel*, ROWS> correction_labels {};
     std::array<QLabel*, ROWS> times_to_spell_labels {};
 
     QPixmap cat_image() const;
@@ -50,6 +55,8 @@ public:
     void compose_correction(const WordRecord& word_dict);
 
 private:
+    // The spellings the correction shows: the word, its American spelling, or both.
+    std::vector<std::string> right_spellings(const WordRecord& word_dict) const;
     void redraw();
     // The learner in use at the moment of each answer.
     User& current_user() const;

@@ -152,7 +152,6 @@ ImportDialog::ImportDialog(QWidget* owner, PageServices& controller, std::shared
     grid->setRowStretch(3, 1);
 
     choice_caption = plain_label(this, "&Choice for the selected word:");
-    choice_caption->setTextFormat(Qt::PlainText);
     choice_caption->setWordWrap(false);
     choice = new QComboBox(this);
     choice->setObjectName("import_choice");
@@ -261,7 +260,9 @@ void ImportDialog::open_file()
     // A list refused before is told again: it comes from a file this time.
     told_refusal.clear();
     text_area->setPlainText(text_of(text));
-    review_text();
+    // An empty file is no paste: its review would wait.
+    if (reviewed_edits != edits)
+        review_text();
     table->setFocus(Qt::OtherFocusReason);
 }
 
