@@ -148,6 +148,11 @@ std::optional<SaveData> QuillbyApp::read_save_file()
     std::optional<SaveData> saved;
     try {
         saved = load_save();
+        // The stores of the learner to go on with are read now, before the upgrade reads them, so
+        // a record the file refuses is told as a file refused at open, not at the first word
+        // drawn.
+        if (const std::shared_ptr<User> in_use = saved ? continuing_user(*saved) : nullptr)
+            *in_use->dictionaries;
     } catch (const SaveFileError& error) {
         refuse_start(unreadable_save_text(error));
         throw;
@@ -161,15 +166,6 @@ std::optional<SaveData> QuillbyApp::read_save_file()
         throw;
     } catch (const SaveFileError& error) {
         refuse_start(failed_upgrade_text(error.what()));
-        throw;
-    }
-    try {
-        // The stores of the learner to go on with are read now, so a record the file refuses is
-        // told as a file refused at open, not at the first word drawn.
-        if (const std::shared_ptr<User> in_use = saved ? continuing_user(*saved) : nullptr)
-            *in_use->dictionaries;
-    } catch (const SaveFileError& error) {
-        refuse_start(unreadable_save_text(error));
         throw;
     }
     return saved;
