@@ -149,8 +149,9 @@ void WelcomeBlock::show_user()
 void WelcomeBlock::change_current_user()
 {
     show_user();
-    if (build_next_page)
-        next_page = build_next_page();
+    // Every main page ever built follows the learner, so the new next page is made at the next
+    // press: a change of learner costs one practice page, not one per main page.
+    next_page = nullptr;
 }
 
 void WelcomeBlock::open_next_page()

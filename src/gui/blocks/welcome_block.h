@@ -40,8 +40,8 @@ public:
     // First-run form only.
     PictureLabel* block_body = nullptr;
 
-    // After a change of learner: shows the learner in use and makes a new next page; the title
-    // and the tip stay.
+    // After a change of learner: shows the learner in use, and the next press of the button makes
+    // a new next page; the title and the tip stay.
     void change_current_user();
     // Raises the next page, building it first when there is none yet and build_next_page can.
     void open_next_page();
