@@ -140,6 +140,7 @@ CTAButton* WelcomeBlock::make_button(std::string_view text)
 
 void WelcomeBlock::show_user()
 {
+    avatar_outdated = false;
     avatar = load_user_avatar();
     avatar_label->setPixmap(avatar);
     avatar_label->setAccessibleName("Avatar");
@@ -148,10 +149,20 @@ void WelcomeBlock::show_user()
 
 void WelcomeBlock::change_current_user()
 {
-    show_user();
-    // Every main page ever built follows the learner, so the new next page is made at the next
-    // press: a change of learner costs one practice page, not one per main page.
+    // Every main page ever built follows the learner, so what costs is left until the page is
+    // seen: the avatar when it is shown, the new next page at the next press.
+    username->setText(qt_text(controller.learner_state().user()->name));
+    avatar_outdated = true;
+    if (isVisible())
+        show_user();
     next_page = nullptr;
+}
+
+void WelcomeBlock::showEvent(QShowEvent* event)
+{
+    if (avatar_outdated)
+        show_user();
+    BaseFrame::showEvent(event);
 }
 
 void WelcomeBlock::open_next_page()

@@ -51,9 +51,14 @@ public:
     // The learner's avatar at 100 x 100; an unusable one is replaced by a random avatar.
     QPixmap load_user_avatar();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void build_returning_form();
     void build_first_run_form();
     CTAButton* make_button(std::string_view text);
     void show_user();
+
+    bool avatar_outdated = false;
 };
