@@ -1,5 +1,7 @@
 #include "full_size_resources.h"
 
+#include "core/load_save.h"
+#include "core/save_file.h"
 #include "platform/locations.h"
 
 #include <benchmark/benchmark.h>
@@ -96,4 +98,16 @@ int run_benchmarks_with_full_size_resources(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+const std::shared_ptr<SaveFile>& bench_save_file()
+{
+    static std::shared_ptr<SaveFile> file;
+    const std::filesystem::path path = get_savefile_path();
+    if (!file || file->path() != path) {
+        if (file)
+            file->close();
+        file = std::make_shared<SaveFile>(path);
+    }
+    return file;
 }

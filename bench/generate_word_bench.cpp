@@ -9,7 +9,7 @@ namespace {
 // so every source is a candidate. Each call makes a new one, under a name of its own.
 std::shared_ptr<User> practised_learner(const std::string& name)
 {
-    auto user = std::make_shared<User>(name, true, "fox.png");
+    auto user = std::make_shared<User>(bench_save_file(), name, true, "fox.png");
     Dictionaries& stores = *user->dictionaries;
     for (std::size_t i = 0; i < 200; ++i) {
         const WordStore::Item& item = stores.low_priority_words.data.at(i * 7);

@@ -60,14 +60,15 @@ struct Household
     Household()
     {
         for (int index = 1; index < 50; ++index)
-            User("Learner " + std::to_string(index), false, "fox.png");
-        learner = std::make_shared<User>("Ann", false, "fox.png");
+            User(bench_save_file(), "Learner " + std::to_string(index), false, "fox.png");
+        learner = std::make_shared<User>(bench_save_file(), "Ann", false, "fox.png");
     }
 
     // A shown window whose speaker is `speaker`, on a clock moved by hand.
     std::unique_ptr<QuillbyApp> window(std::unique_ptr<Speaker> speaker)
     {
         WindowSeams seams;
+        seams.save_file = bench_save_file();
         auto manual = std::make_unique<ManualClock>();
         clock = manual.get();
         seams.speaker = std::move(speaker);

@@ -58,16 +58,15 @@ double thread_cpu_ms()
 fs::path use_data_folder(const std::string& name)
 {
     const fs::path folder = fs::path(std::getenv("HOME")) / name;
-    SaveFile::close();
     setenv("XDG_DATA_HOME", folder.c_str(), 1);
     return folder / "Quillby" / "savefile";
 }
 
 // The save file with its write-ahead log folded in, as it stays on disk after the program ends.
-std::uintmax_t closed_file_size(const fs::path& path)
+std::uintmax_t closed_file_size(SaveFile& save_file)
 {
-    SaveFile::close();
-    return fs::file_size(path);
+    save_file.close();
+    return fs::file_size(save_file.path());
 }
 
 // What the process has written so far through write calls ("wchar" of /proc/self/io): the
@@ -123,15 +122,19 @@ class Household
 public:
     Household()
         : folder(fs::path(std::getenv("HOME")) / "household")
+        , file(std::make_shared<SaveFile>(folder / "Quillby" / "savefile"))
     { }
 
     void grow_to(std::size_t learners)
     {
         enter();
         while (members.size() < learners)
-            members.push_back(std::make_shared<User>("Learner " + std::to_string(members.size()),
-                                                     false, "fox.png"));
+            members.push_back(std::make_shared<User>(
+                file, "Learner " + std::to_string(members.size()), false, "fox.png"));
     }
+
+    SaveFile& save_file() const { return *file; }
+    const std::shared_ptr<SaveFile>& shared_save_file() const { return file; }
 
     // One judged answer of the learner who saves: a correct answer on the next low-priority
     // word, as the answer check applies it (store change, counter, one save).
@@ -146,6 +149,7 @@ public:
 
 private:
     fs::path folder;
+    std::shared_ptr<SaveFile> file;
     std::vector<std::shared_ptr<User>> members;
     std::size_t next_word = 0;
     Session session;
@@ -200,7 +204,8 @@ void BM_save_cpu_by_vocabulary(benchmark::State& state)
     // A file of its own each time the benchmark runs.
     const fs::path path = use_data_folder("vocabulary-" + std::to_string(state.range(0)));
     fs::remove_all(path.parent_path());
-    User user("Vocabulary", false, "fox.png");
+    const auto save_file = std::make_shared<SaveFile>(path);
+    User user(save_file, "Vocabulary", false, "fox.png");
     Dictionaries& stores = *user.dictionaries;
     for (std::int64_t word = 0; word < state.range(0); ++word)
         stores.add_word_to_vocab_manually("Made-Up-" + std::to_string(word), {});
@@ -236,14 +241,15 @@ BENCHMARK(BM_save_cpu_by_vocabulary)
 void BM_create_first_learner(benchmark::State& state)
 {
     const fs::path path = use_data_folder("first-learner");
+    const auto save_file = std::make_shared<SaveFile>(path);
     std::vector<double> samples;
     for (auto _ : state) {
         state.PauseTiming();
-        SaveFile::close();
+        save_file->close();
         fs::remove_all(path.parent_path());
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        User first("First", false, "fox.png");
+        User first(save_file, "First", false, "fox.png");
         const double elapsed = seconds_since(start);
         state.SetIterationTime(elapsed);
         samples.push_back(elapsed * 1e3);
@@ -259,15 +265,16 @@ void BM_file_growth_per_learner(benchmark::State& state)
     // Enough learners that pages filled part way count little: a new learner's row is short, and
     // a page is 16 KiB.
     constexpr int added = 1000;
+    const auto save_file = std::make_shared<SaveFile>(path);
     for (auto _ : state) {
-        SaveFile::close();
+        save_file->close();
         fs::remove_all(path.parent_path());
         // Held, as the program holds the learner in use, so the lists are read once.
-        const User first("Learner 0", false, "fox.png");
-        const std::uintmax_t one = closed_file_size(path);
+        const User first(save_file, "Learner 0", false, "fox.png");
+        const std::uintmax_t one = closed_file_size(*save_file);
         for (int learner = 1; learner <= added; ++learner)
-            User("Learner " + std::to_string(learner), false, "fox.png");
-        const std::uintmax_t more = closed_file_size(path);
+            User(save_file, "Learner " + std::to_string(learner), false, "fox.png");
+        const std::uintmax_t more = closed_file_size(*save_file);
         state.counters["first_learner_KiB"] = static_cast<double>(one) / 1024.0;
         state.counters["KiB_per_learner"] = static_cast<double>(more - one) / added / 1024.0;
     }
@@ -281,12 +288,13 @@ void BM_read_last_learner_at_start(benchmark::State& state)
 {
     const fs::path path = use_data_folder("start");
     if (!fs::exists(path)) {
+        const auto save_file = std::make_shared<SaveFile>(path);
         for (int learner = 0; learner < 49; ++learner)
-            User("Learner " + std::to_string(learner), false, "fox.png");
-        User last("Last", true, "fox.png");
+            User(save_file, "Learner " + std::to_string(learner), false, "fox.png");
+        User last(save_file, "Last", true, "fox.png");
         practise(last, 800);
+        save_file->close();
     }
-    SaveFile::close();
     const std::string folder = path.parent_path().parent_path().string();
     std::vector<double> samples;
     for (auto _ : state) {
@@ -335,7 +343,8 @@ int read_last_learner(const char* data_folder)
     // Standard output carries the figure only.
     spdlog::set_level(spdlog::level::off);
     const auto start = std::chrono::steady_clock::now();
-    std::optional<SaveData> data = load_save();
+    const auto save_file = std::make_shared<SaveFile>(get_savefile_path());
+    std::optional<SaveData> data = load_save(*save_file);
     const std::shared_ptr<User> last = data->find_user(data->last_user);
     benchmark::DoNotOptimize(*last->dictionaries);
     const double elapsed = seconds_since(start) * 1e3;
@@ -414,22 +423,23 @@ void BM_schema_step_of_50_learners(benchmark::State& state)
         fs::create_directories(path.parent_path());
         write_previous_schema(previous, 50);
     }
+    const auto save_file = std::make_shared<SaveFile>(path);
     std::vector<double> samples;
     for (auto _ : state) {
         state.PauseTiming();
-        SaveFile::close();
+        save_file->close();
         fs::remove_all(path.parent_path());
         fs::create_directories(path.parent_path());
         fs::copy_file(previous, path);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        std::optional<SaveData> data = load_save();
+        std::optional<SaveData> data = load_save(*save_file);
         const double elapsed = seconds_since(start);
         state.SetIterationTime(elapsed);
         samples.push_back(elapsed * 1e3);
         state.counters["learners"] = static_cast<double>(data->users.size());
         state.counters["MiB_before"] = static_cast<double>(fs::file_size(previous)) / 1048576.0;
-        state.counters["MiB_after"] = static_cast<double>(closed_file_size(path)) / 1048576.0;
+        state.counters["MiB_after"] = static_cast<double>(closed_file_size(*save_file)) / 1048576.0;
     }
     state.counters["median_ms"] = median(samples);
 }
@@ -455,9 +465,9 @@ void BM_load_save(benchmark::State& state)
     std::vector<double> samples;
     std::vector<double> with_stores;
     for (auto _ : state) {
-        SaveFile::close();
+        family.save_file().close();
         const auto start = std::chrono::steady_clock::now();
-        std::optional<SaveData> data = load_save();
+        std::optional<SaveData> data = load_save(family.save_file());
         const double elapsed = seconds_since(start);
         benchmark::DoNotOptimize(*data->find_user(data->last_user)->dictionaries);
         with_stores.push_back(seconds_since(start) * 1e3);
@@ -475,11 +485,12 @@ BENCHMARK(BM_load_save)->UseManualTime()->Unit(benchmark::kMillisecond);
 // BM_read_last_learner_at_start's).
 void BM_memory_per_learner(benchmark::State& state)
 {
-    household().grow_to(50);
+    Household& family = household();
+    family.grow_to(50);
     constexpr std::size_t read = 10;
     for (auto _ : state) {
-        SaveFile::close();
-        std::optional<SaveData> data = load_save();
+        family.save_file().close();
+        std::optional<SaveData> data = load_save(family.save_file());
         benchmark::DoNotOptimize(*data->users[0]->dictionaries);
         const std::size_t before = heap_bytes_in_use();
         for (std::size_t index = 1; index <= read; ++index)
@@ -503,8 +514,8 @@ void BM_create_learner(benchmark::State& state)
     static int created = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        auto newcomer
-            = std::make_unique<User>("Newcomer " + std::to_string(created++), false, "fox.png");
+        auto newcomer = std::make_unique<User>(
+            family.shared_save_file(), "Newcomer " + std::to_string(created++), false, "fox.png");
         const double elapsed = seconds_since(start);
         state.SetIterationTime(elapsed);
         samples.push_back(elapsed * 1e3);

@@ -11,9 +11,9 @@ struct SharedSaveFile
 {
     SharedSaveFile()
     {
-        User("Other one", false, "fox.png");
-        User("Other two", false, "fox.png");
-        user = std::make_shared<User>("Bench", false, "fox.png");
+        User(bench_save_file(), "Other one", false, "fox.png");
+        User(bench_save_file(), "Other two", false, "fox.png");
+        user = std::make_shared<User>(bench_save_file(), "Bench", false, "fox.png");
     }
 
     WordRecord next_word()

@@ -9,7 +9,9 @@
 //   with 50 learners, after 250 answers on its practice page at a learner's pace;
 // - a learner's long day: 200 rounds of Finish and Back to learning with 50 changes of user,
 //   the widgets alive and the resident memory after the first round and at the end.
+#include "core/required_resources.h"
 #include "core/save_file.h"
+#include "core/startup.h"
 #include "core/user.h"
 #include "full_size_resources.h"
 #include "gui/blocks/content_block.h"
@@ -32,8 +34,6 @@
 #include "gui/views/profile_view.h"
 #include "gui/views/user_registration_view.h"
 #include "manual_clock.h"
-#include "platform/required_resources.h"
-#include "platform/startup.h"
 #include "stopwatch.h"
 
 #include <QAbstractEventDispatcher>
@@ -67,7 +67,7 @@ namespace {
 // about to wait for input; then it writes one byte to `report` and closes its window.
 int run_start_up_child(int argc, char** argv, int report)
 {
-    return run_program([&] {
+    return run_program([&](const auto& save_file) {
         install_qt_message_log();
         check_required_resources();
         QuillbyApplication application(argc, argv);
@@ -80,7 +80,7 @@ int run_start_up_child(int argc, char** argv, int report)
                              (void)!write(report, "1", 1);
                              QTimer::singleShot(0, [] { QApplication::closeAllWindows(); });
                          });
-        run_window(application);
+        run_window(application, save_file);
         application.rethrow_escaped_error();
     });
 }
@@ -114,11 +114,12 @@ void run_until_idle()
 // resident kibibytes to `report` as text and closes its window.
 int run_answers_child(int argc, char** argv, int report, int answers)
 {
-    return run_program([&] {
+    return run_program([&](const auto& save_file) {
         install_qt_message_log();
         check_required_resources();
         QuillbyApplication application(argc, argv);
         WindowSeams seams;
+        seams.save_file = save_file;
         auto manual = std::make_unique<ManualClock>();
         ManualClock& clock = *manual;
         seams.scheduler = std::move(manual);
@@ -167,15 +168,15 @@ std::string own_executable()
 // figure is taken; the benchmark library runs a figure more than once.
 void use_data_folder(const std::string& name, int learners)
 {
-    SaveFile::close();
+    bench_save_file()->close();
     const fs::path folder = fs::path(std::getenv("HOME")) / name;
     const bool made = fs::exists(folder);
     setenv("XDG_DATA_HOME", folder.c_str(), 1);
     if (made)
         return;
     for (int index = 1; index <= learners; ++index)
-        User("Learner " + std::to_string(index), false, "fox.png");
-    SaveFile::close();
+        User(bench_save_file(), "Learner " + std::to_string(index), false, "fox.png");
+    bench_save_file()->close();
 }
 
 // The start-up figure with one learner, for the ratio.
@@ -271,10 +272,12 @@ void BM_resident_memory_after_answers(benchmark::State& state)
 }
 BENCHMARK(BM_resident_memory_after_answers)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A returning start's window, shown, on the real seams.
+// A returning start's window, shown, on the real seams and the benchmark's save file.
 std::unique_ptr<QuillbyApp> started_window()
 {
-    auto window = std::make_unique<QuillbyApp>();
+    WindowSeams seams;
+    seams.save_file = bench_save_file();
+    auto window = std::make_unique<QuillbyApp>(std::move(seams));
     window->show_first_page(build_first_page(*window));
     window->show();
     run_until_idle();

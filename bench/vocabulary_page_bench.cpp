@@ -30,7 +30,8 @@ namespace {
 // practice puts them there), then made-up ones, with counters from 1 to 13.
 std::shared_ptr<User> learner_with_vocabulary(std::size_t size)
 {
-    auto learner = std::make_shared<User>("Learner " + std::to_string(size), false, "fox.png");
+    auto learner = std::make_shared<User>(bench_save_file(), "Learner " + std::to_string(size),
+                                          false, "fox.png");
     Dictionaries& stores = *learner->dictionaries;
     std::mt19937 random(static_cast<unsigned>(size));
     std::uniform_int_distribution<int> counter(1, 13);
@@ -57,6 +58,7 @@ struct OpenPage
     explicit OpenPage(std::shared_ptr<User> learner)
     {
         WindowSeams seams;
+        seams.save_file = bench_save_file();
         auto scripted = std::make_unique<ScriptedDialogs>();
         dialogs = scripted.get();
         seams.dialogs = std::move(scripted);

@@ -146,8 +146,8 @@ void BM_start_to_window_mapped(benchmark::State& state)
     }
     if (ours && !fs::exists(fs::path(std::getenv("XDG_DATA_HOME")) / "Quillby" / "savefile")) {
         for (int index = 1; index <= 50; ++index)
-            User("Learner " + std::to_string(index), false, "fox.png");
-        SaveFile::close();
+            User(bench_save_file(), "Learner " + std::to_string(index), false, "fox.png");
+        bench_save_file()->close();
     }
     setenv("DISPLAY", x.name().c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);

@@ -1,6 +1,8 @@
 // Any bytes as a typed answer and as the word it is judged against (a word added by hand is
 // typed too), in each judging mode; the judged learner is saved as after every real answer.
 #include "core/constants.h"
+#include "core/load_save.h"
+#include "core/save_file.h"
 #include "core/session.h"
 #include "core/spell_checker.h"
 #include "core/title_case.h"
@@ -29,7 +31,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     locations::set_resource_base(home.path());
     ::setenv("XDG_DATA_HOME", home.path().c_str(), 1);
     spdlog::set_level(spdlog::level::off);
-    checker.emplace(std::make_shared<User>("Learner", false, "fox.png"));
+    checker.emplace(std::make_shared<User>(std::make_shared<SaveFile>(get_savefile_path()),
+                                           "Learner", false, "fox.png"));
     return 0;
 }
 

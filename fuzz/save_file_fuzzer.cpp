@@ -25,14 +25,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     home.empty("Quillby"); // no journal of an earlier input beside this one
     const std::filesystem::path file = home.write("Quillby/savefile", data, size);
+    // Each input is a start of the program of its own.
+    const auto save_file = std::make_shared<SaveFile>(get_savefile_path());
     try {
-        if (const std::optional<SaveData> save = load_save()) {
+        if (const std::optional<SaveData> save = load_save(*save_file)) {
             save->to_string();
             for (const std::shared_ptr<User>& user : save->users)
                 *user->dictionaries;
         }
     } catch (const SaveFileError&) {
-        SaveFile::close();
+        save_file->close();
         // A refused file is left byte for byte as it was. (One that is read may be brought up
         // to date, as any save of it would.)
         if (ScratchFolder::read(file)
@@ -41,6 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     }
-    SaveFile::close();
+    save_file->close();
     return 0;
 }

@@ -25,7 +25,8 @@ int main(int argc, char** argv)
     spdlog::set_level(spdlog::level::off);
 
     Session session;
-    SpellChecker ann(std::make_shared<User>("Ann", true, "fox.png"));
+    const auto save_file = std::make_shared<SaveFile>(get_savefile_path());
+    SpellChecker ann(std::make_shared<User>(save_file, "Ann", true, "fox.png"));
     WordRecord colour = ann.user->dictionaries->high_priority_words.data.record("Colour");
     colour.entry->set_spelling("AmE");
     ann.spell_check(colour, "color", session);
@@ -34,14 +35,14 @@ int main(int argc, char** argv)
     ann.user->dictionaries->add_word_to_vocab_manually("Quokka", "Quokka");
     ann.user->save_progress();
 
-    SpellChecker bob(std::make_shared<User>("Bob", false, "owl.png"));
+    SpellChecker bob(std::make_shared<User>(save_file, "Bob", false, "owl.png"));
     const WordRecord zebra = bob.user->dictionaries->high_priority_words.data.record("Zebra");
     bob.spell_check(zebra, "zebra", session);
     for (int times = 0; times < 3; ++times)
         bob.spell_check(zebra, "Zebra", session);
     bob.spell_check(bob.user->dictionaries->low_priority_words.data.record("Kettle"), "ketle",
                     session);
-    SaveFile::close();
+    save_file->close();
 
     std::filesystem::copy_file(get_savefile_path(), argv[2],
                                std::filesystem::copy_options::overwrite_existing);

@@ -21,8 +21,8 @@ struct SpellingState
 {
     std::mutex lock;
     std::vector<fs::path> folders;
-    std::unique_ptr<Hunspell> british;
-    std::unique_ptr<Hunspell> american;
+    HunspellDictionary british;
+    HunspellDictionary american;
     // Last, so that at exit a running preload ends before the dictionaries go.
     std::future<void> preload;
 };
@@ -53,7 +53,7 @@ void wait_for_preload()
 }
 
 // Under the lock.
-Hunspell& loaded(std::unique_ptr<Hunspell>& dictionary, const std::string& language,
+Hunspell& loaded(HunspellDictionary& dictionary, const std::string& language,
                  const std::vector<fs::path>& folders)
 {
     if (!dictionary)

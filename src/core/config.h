@@ -1,6 +1,7 @@
 #pragma once
 
-#include <array>
+#include "platform/app_name.h"
+
 #include <string_view>
 
 // Fixed settings of this build. Nothing changes them at run time.
@@ -9,7 +10,7 @@ namespace config {
 inline constexpr std::string_view VERSION = "1.0";
 inline constexpr int HIGH_PRIORITY_DICT_VERSION = 3;
 inline constexpr int LOW_PRIORITY_DICT_VERSION = 3;
-inline constexpr std::string_view APP_NAME = "Quillby";
+inline constexpr std::string_view APP_NAME = platform::APP_NAME;
 
 inline constexpr int WINDOW_WIDTH = 800;
 inline constexpr int WINDOW_HEIGHT = 600;
@@ -22,12 +23,6 @@ inline constexpr int STATISTICS_FONT_SIZE = 26;
 
 inline constexpr int TIMES_TO_SPELL_IF_CORRECT = 3;
 inline constexpr int TIMES_TO_SPELL_IF_INCORRECT = 10;
-
-inline constexpr std::string_view GREEN = "#6bbe66";
-inline constexpr std::string_view RED = "#ff4141";
-
-inline constexpr std::array<std::string_view, 5> MACOS_VOICES
-    = {"Daniel", "Karen", "Samantha", "Moira", "Tessa"};
 
 // The product has no site yet; these stay under the reserved example domain until it does.
 inline constexpr std::string_view PRODUCT_PAGE_URL = "https://quillby.example.org/";

@@ -4,6 +4,7 @@
 #include "core/spelling_dictionary_error.h"
 
 #include <fstream>
+#include <mutex>
 #include <spdlog/spdlog.h>
 #include <unicode/uchar.h>
 
@@ -16,17 +17,34 @@ bool readable(const fs::path& path)
     return std::ifstream(path).good();
 }
 
+std::mutex& lifetime_lock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
 } // namespace
 
-std::unique_ptr<Hunspell> load_spelling_dictionary(const std::string& language,
-                                                   const std::vector<fs::path>& folders)
+void HunspellDeleter::operator()(Hunspell* dictionary) const
+{
+    const std::scoped_lock held(lifetime_lock());
+    delete dictionary;
+}
+
+HunspellDictionary load_spelling_dictionary(const std::string& language,
+                                            const std::vector<fs::path>& folders)
 {
     for (const fs::path& folder : folders) {
         const fs::path affixes = folder / (language + ".aff");
         const fs::path words = folder / (language + ".dic");
         if (readable(affixes) && readable(words)) {
+            HunspellDictionary dictionary;
+            {
+                const std::scoped_lock held(lifetime_lock());
+                dictionary.reset(new Hunspell(affixes.c_str(), words.c_str()));
+            }
             spdlog::debug("Loaded spelling dictionary {}", words.string());
-            return std::make_unique<Hunspell>(affixes.c_str(), words.c_str());
+            return dictionary;
         }
     }
     std::string searched;

@@ -25,12 +25,11 @@ fs::path get_savefile_path()
     return path;
 }
 
-std::optional<SaveData> load_save()
+std::optional<SaveData> load_save(SaveFile& save_file)
 {
-    const fs::path path = get_savefile_path();
-    std::optional<SaveData> data = SaveFile::load(path);
+    std::optional<SaveData> data = save_file.load();
     if (!data) {
-        spdlog::error("Save file not found in: {}", path.string());
+        spdlog::error("Save file not found in: {}", save_file.path().string());
         return std::nullopt;
     }
     spdlog::debug("Loaded savefile: {}", data->to_string());

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <optional>
 
+class SaveFile;
+
 // The save file's path for this system; creates its folder.
 std::filesystem::path get_savefile_path();
 
@@ -12,6 +14,6 @@ std::filesystem::path get_savefile_path();
 // save needs it only when it creates the file, so saves into an existing file touch no folder.
 void make_savefile_folder(const std::filesystem::path& path);
 
-// Everyone in the save file; nothing when there is no save file. Learners' word stores are
+// Everyone in the save file, logged; nothing when there is no save file. Learners' word stores are
 // read on first use. Throws SaveFileError when the file exists but is not a readable save file.
-std::optional<SaveData> load_save();
+std::optional<SaveData> load_save(SaveFile& save_file);

@@ -4,52 +4,26 @@
 
 #include <spdlog/spdlog.h>
 
-namespace save_failures {
-
-namespace {
-
-struct Reporting
+void SaveFailures::install_reporter(Reporter given)
 {
-    Reporter reporter;
-    // Set once the reporter has been told, cleared by the next save that succeeds.
-    bool failure_reported = false;
-};
-
-Reporting& reporting()
-{
-    static Reporting state;
-    return state;
+    reporter = std::move(given);
+    failure_reported = false;
 }
 
-} // namespace
-
-void install_reporter(Reporter reporter)
+bool SaveFailures::attempt(const std::function<void()>& save)
 {
-    reporting() = Reporting {std::move(reporter)};
-}
-
-bool attempt(const std::function<void()>& save)
-{
-    Reporting& state = reporting();
     try {
         save();
     } catch (const SaveFileError& error) {
-        if (!state.reporter)
+        if (!reporter)
             throw;
         spdlog::error("Could not save: {}", error.what());
-        if (!state.failure_reported) {
-            state.failure_reported = true;
-            state.reporter(error);
+        if (!failure_reported) {
+            failure_reported = true;
+            reporter(error);
         }
         return false;
     }
-    state.failure_reported = false;
+    failure_reported = false;
     return true;
 }
-
-bool progress_unsaved()
-{
-    return reporting().failure_reported;
-}
-
-} // namespace save_failures

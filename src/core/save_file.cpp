@@ -73,12 +73,31 @@ void check_writable(const OpenFile& file)
         throw SaveFileError(file.path, "cannot be written: it is read only");
 }
 
+// Around a write to the open file: marks it written, and notes how the write leaves the file
+// (whether it succeeded or not), so the next operation can tell another program's change.
+class LeftAs
+{
+public:
+    LeftAs(save_file::SaveFileOpening& opening, OpenFile& file)
+        : opening(opening)
+    {
+        file.written = true;
+    }
+    LeftAs(const LeftAs&) = delete;
+    LeftAs& operator=(const LeftAs&) = delete;
+    ~LeftAs() { opening.note_left_as(); }
+
+private:
+    save_file::SaveFileOpening& opening;
+};
+
 // What a failed operation on the open file means: damage found on the way refuses the file.
-[[noreturn]] void fail(OpenFile& file, const SqliteError& error)
+[[noreturn]] void fail(save_file::SaveFileOpening& opening, OpenFile& file,
+                       const SqliteError& error)
 {
     const int code = error.code & 0xff;
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
-        save_file::refuse(file, error.what());
+        opening.refuse(file, error.what());
     throw SaveFileError(file.path, error.what());
 }
 
@@ -105,7 +124,7 @@ std::int64_t SaveFileAccess::write_changed_rows(SqliteConnection& connection, st
         if (const WordStore::Item* item = words.find_ordinal(ordinal))
             writer.write(*item);
     }
-    for (WordEntry* entry : WordEntry::changed_entries()) {
+    for (WordEntry* entry : words.changes->entries()) {
         for (const WordEntry::Holder& holder : entry->holders()) {
             if (holder.store == words.identity && !words.touched_ordinals.contains(holder.ordinal))
                 writer.write(*words.find_ordinal(holder.ordinal));
@@ -116,10 +135,11 @@ std::int64_t SaveFileAccess::write_changed_rows(SqliteConnection& connection, st
 }
 
 // A changed entry whose holders are all stores just saved is in the file now.
-void SaveFileAccess::forget_changes_saved(const std::array<std::uint64_t, 4>& saved_stores)
+void SaveFileAccess::forget_changes_saved(ChangedEntries& changes,
+                                          const std::array<std::uint64_t, 4>& saved_stores)
 {
     std::vector<WordEntry*> saved_entries;
-    for (WordEntry* entry : WordEntry::changed_entries()) {
+    for (WordEntry* entry : changes.entries()) {
         const bool all_saved = std::all_of(
             entry->holders().begin(), entry->holders().end(), [&](const WordEntry::Holder& holder) {
                 return std::find(saved_stores.begin(), saved_stores.end(), holder.store)
@@ -129,7 +149,7 @@ void SaveFileAccess::forget_changes_saved(const std::array<std::uint64_t, 4>& sa
             saved_entries.push_back(entry);
     }
     for (WordEntry* entry : saved_entries)
-        WordEntry::forget_change(*entry);
+        changes.forget(*entry);
 }
 
 // Which shipped list the store starts from, adding that list to the file when it lacks it.
@@ -145,7 +165,7 @@ void SaveFileAccess::set_list(SqliteConnection& connection, std::int64_t user_id
     update.run();
 }
 
-void SaveFileAccess::write_user(OpenFile& file, User& user)
+void SaveFileAccess::write_user(OpenFile& file, User& user, ChangedEntries& changes)
 {
     SqliteConnection& connection = *file.connection;
     SqliteTransaction transaction(connection);
@@ -200,13 +220,15 @@ void SaveFileAccess::write_user(OpenFile& file, User& user)
     if (user.dictionaries.loaded()) {
         const auto stores = save_file::stores_of(*user.dictionaries);
         for (int store = 0; store < 4; ++store) {
-            const WordStore& words = *stores[store];
+            WordStore& words = *stores[store];
             identities[store] = words.identity;
             const bool written_before = same_record && words.saved
                 && user.stored->store_identities[store] == words.identity;
             const std::int64_t rows_added = written_before
                 ? write_changed_rows(connection, row->id, store, words)
                 : write_whole_store(connection, row->id, store, words);
+            // From now on a change of one of its entries is listed for the next save.
+            words.track_changes(changes);
             if (store < 2 && rows_added != 0)
                 save_file::add_list_rows(connection, row->id, store, rows_added);
             if (store < 2 && !written_before) {
@@ -230,14 +252,15 @@ void SaveFileAccess::write_user(OpenFile& file, User& user)
             words->touched_ordinals.clear();
             words->saved = true;
         }
-        forget_changes_saved(identities);
+        forget_changes_saved(changes, identities);
     }
     user.stored = User::StoredState {file.file_id, row->id, row->generation + 1, identities};
 }
 
-Dictionaries SaveFileAccess::read_stores(const fs::path& path, User& user)
+Dictionaries SaveFileAccess::read_stores(SaveFile& save_file, User& user)
 {
-    const std::shared_ptr<OpenFile> file = save_file::open_file(path);
+    const fs::path& path = save_file.path();
+    const std::shared_ptr<OpenFile> file = save_file.opening.open_file(path);
     if (!file || !user.stored || file->file_id != user.stored->file_id)
         throw SaveFileError(path, "no longer holds the learner " + user.name);
     try {
@@ -270,19 +293,27 @@ Dictionaries SaveFileAccess::read_stores(const fs::path& path, User& user)
         const auto stores = save_file::stores_of(dictionaries);
         for (int store = 0; store < 4; ++store) {
             stores[store]->saved = true;
+            stores[store]->track_changes(save_file.changes);
             // A record changed since it was read is written whole at the next save.
             user.stored->store_identities[store]
                 = learner->generation == user.stored->generation ? stores[store]->identity : 0;
         }
         return dictionaries;
     } catch (const SqliteError& error) {
-        fail(*file, error);
+        // A learner refused on its first read is refused as a file refused at start is.
+        if (save_file::is_damage(error))
+            save_file.opening.refuse(*file, error.what());
+        fail(save_file.opening, *file, error);
     }
 }
 
-std::optional<SaveData> SaveFile::load(const fs::path& path)
+SaveFile::SaveFile(fs::path path)
+    : file_path(std::move(path))
+{ }
+
+std::optional<SaveData> SaveFile::load()
 {
-    const std::shared_ptr<OpenFile> file = save_file::open_file(path);
+    const std::shared_ptr<OpenFile> file = opening.open_file(file_path);
     if (!file)
         return std::nullopt;
     try {
@@ -293,11 +324,11 @@ std::optional<SaveData> SaveFile::load(const fs::path& path)
              save_file::read_learner_rows(connection, save_file::current_schema_version())) {
             const LazyDictionaries::Summary summary = summary_of(row);
             // The stores' loader needs the learner's address, so it is set once the learner exists.
-            std::shared_ptr<User> user(
-                new User(User::Loaded {}, row.name, LazyDictionaries({}, summary)));
+            std::shared_ptr<User> user(new User(User::Loaded {}, shared_from_this(), row.name,
+                                                LazyDictionaries({}, summary)));
             user->dictionaries = LazyDictionaries(
-                [path, learner = user.get()] {
-                    return SaveFileAccess::read_stores(path, *learner);
+                [learner = user.get()] {
+                    return SaveFileAccess::read_stores(*learner->save_file, *learner);
                 },
                 summary);
             user->avatar = row.avatar;
@@ -316,14 +347,15 @@ std::optional<SaveData> SaveFile::load(const fs::path& path)
         last_user.reset();
         return data;
     } catch (const SqliteError& error) {
-        fail(*file, error);
+        fail(opening, *file, error);
     }
 }
 
 namespace {
 // A new file is built beside its place and renamed into it whole, so a crash while it is made
 // leaves no file rather than one that every later start would refuse.
-void create(const fs::path& path, User& user)
+void create(const fs::path& path, User& user, save_file::SaveFileOpening& opening,
+            ChangedEntries& changes)
 {
     make_savefile_folder(path);
     fs::path building = path;
@@ -334,13 +366,13 @@ void create(const fs::path& path, User& user)
         fs::remove(fs::path(building.string() + part), ignored);
     try {
         OpenFile file = save_file::create_database(building);
-        SaveFileAccess::write_user(file, user);
+        SaveFileAccess::write_user(file, user, changes);
     } catch (...) {
         fs::remove(building, ignored);
         throw;
     }
     try {
-        save_file::put_in_place(building, path);
+        opening.put_in_place(building, path);
     } catch (...) {
         fs::remove(building, ignored);
         throw;
@@ -348,33 +380,37 @@ void create(const fs::path& path, User& user)
 }
 } // namespace
 
-bool SaveFile::save(const fs::path& path, User& user)
+bool SaveFile::save(User& user)
 {
-    const std::shared_ptr<OpenFile> file = save_file::open_file(path);
+    const fs::path& path = file_path;
+    const std::shared_ptr<OpenFile> file = opening.open_file(path);
     if (!file) {
         try {
-            create(path, user);
+            create(path, user, opening, changes);
         } catch (const SqliteError& error) {
             throw SaveFileError(path, error.what());
         }
         return true;
     }
     check_writable(*file);
+    const LeftAs left_as(opening, *file);
     try {
         save_file::use_write_ahead_log(*file->connection);
-        SaveFileAccess::write_user(*file, user);
+        SaveFileAccess::write_user(*file, user, changes);
     } catch (const SqliteError& error) {
-        fail(*file, error);
+        fail(opening, *file, error);
     }
     return false;
 }
 
-bool SaveFile::rename(const fs::path& path, User& user, const std::string& new_name)
+bool SaveFile::rename(User& user, const std::string& new_name)
 {
-    const std::shared_ptr<OpenFile> file = save_file::open_file(path);
+    const fs::path& path = file_path;
+    const std::shared_ptr<OpenFile> file = opening.open_file(path);
     if (!file)
         throw SaveFileError(path, "does not exist");
     check_writable(*file);
+    const LeftAs left_as(opening, *file);
     try {
         SqliteConnection& connection = *file->connection;
         save_file::use_write_ahead_log(connection);
@@ -399,16 +435,26 @@ bool SaveFile::rename(const fs::path& path, User& user, const std::string& new_n
         user.name = new_name;
         return true;
     } catch (const SqliteError& error) {
-        fail(*file, error);
+        fail(opening, *file, error);
     }
 }
 
-SaveFileLock::Result SaveFile::lock(const fs::path& path, std::string& error)
+SaveFileLock::Result SaveFile::lock(std::string& error)
 {
-    return save_file::lock(path, error);
+    return opening.lock(file_path, error);
 }
 
 void SaveFile::close()
 {
-    save_file::close_cached_file();
+    opening.close();
+}
+
+void SaveFile::install_reporter(SaveFailures::Reporter reporter)
+{
+    failures.install_reporter(std::move(reporter));
+}
+
+bool SaveFile::attempt(const std::function<void()>& save)
+{
+    return failures.attempt(save);
 }

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <memory>
 
+class ChangedEntries;
+class SaveFile;
 class User;
 
 namespace save_file {
@@ -20,10 +22,11 @@ struct OpenFile;
 // sees their bookkeeping. Internal to the engine.
 struct SaveFileAccess
 {
-    // Writes the learner's record and names it the last user, in one transaction.
-    static void write_user(save_file::OpenFile& file, User& user);
+    // Writes the learner's record and names it the last user, in one transaction; its stores
+    // list their changes in `changes` from then on.
+    static void write_user(save_file::OpenFile& file, User& user, ChangedEntries& changes);
     // The learner's stores as its record in the file holds them.
-    static Dictionaries read_stores(const std::filesystem::path& path, User& user);
+    static Dictionaries read_stores(SaveFile& save_file, User& user);
 
     // Reads one learner's rows, selected as save_file::learner_words_query gives them, into
     // `dictionaries`, whose stores hold nothing of their own yet (the lists may start from shipped
@@ -42,7 +45,8 @@ struct SaveFileAccess
                                           int store, const WordStore& words);
     static std::int64_t write_changed_rows(SqliteConnection& connection, std::int64_t user_id,
                                            int store, const WordStore& words);
-    static void forget_changes_saved(const std::array<std::uint64_t, 4>& saved_stores);
+    static void forget_changes_saved(ChangedEntries& changes,
+                                     const std::array<std::uint64_t, 4>& saved_stores);
     static void set_list(SqliteConnection& connection, std::int64_t user_id, int store,
                          const WordStore& words);
 

@@ -35,84 +35,10 @@ namespace {
 // about 10 KiB, where pages of 16 KiB made it 80 KiB, and it is faster too.
 constexpr int PAGE_SIZE = 2048;
 
-// A file as it was when it was refused: the same file changed since (restored from a backup in
-// place, say) is judged afresh.
-struct FileVersion
-{
-    dev_t device;
-    ino_t inode;
-    off_t size;
-    std::int64_t changed_ns;
-
-    auto operator<=>(const FileVersion&) const = default;
-};
-
 FileVersion version_of(const struct stat& status)
 {
     return {status.st_dev, status.st_ino, status.st_size,
             std::int64_t(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec};
-}
-
-struct Refusal
-{
-    std::string reason;
-    bool damaged;
-};
-
-std::map<FileVersion, Refusal>& refused_files()
-{
-    static std::map<FileVersion, Refusal> refused;
-    return refused;
-}
-
-// One connection stays open between operations: closing a WAL database checkpoints it, which
-// would cost every save a second full write.
-std::shared_ptr<OpenFile>& cached_file()
-{
-    static std::shared_ptr<OpenFile> file;
-    return file;
-}
-
-std::unique_ptr<SaveFileLock>& held_lock()
-{
-    static std::unique_ptr<SaveFileLock> lock;
-    return lock;
-}
-
-// Only close_cached_file lets go of a lock, and it closes the connection first.
-SaveFileLock& lock_for(const fs::path& path)
-{
-    std::unique_ptr<SaveFileLock>& held = held_lock();
-    if (!held || held->save_file() != path) {
-        cached_file().reset();
-        held = std::make_unique<SaveFileLock>(path);
-    }
-    return *held;
-}
-
-[[noreturn]] void refuse_version(const fs::path& path, const FileVersion& version,
-                                 const std::string& reason, bool damaged)
-{
-    refused_files()[version] = {reason, damaged};
-    if (damaged)
-        throw DamagedSaveFileError(path, reason);
-    throw SaveFileError(path, reason);
-}
-
-// What SQLite reports about the file's content rather than about reading it.
-bool is_damage(const SqliteError& error)
-{
-    switch (error.code & 0xff) {
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-    case SQLITE_FORMAT:
-    case SQLITE_MISMATCH:
-    case SQLITE_CONSTRAINT:
-    case SQLITE_ERROR:
-        return true;
-    default:
-        return false;
-    }
 }
 
 std::uint32_t big_endian(const unsigned char* bytes)
@@ -124,6 +50,14 @@ std::uint32_t big_endian(const unsigned char* bytes)
 // Refuses, before SQLite touches it, a file that is not a database of ours: SQLite would treat
 // an empty file as a new database and write into it. Read through the lock's descriptor: opening
 // and closing another descriptor of the file would drop SQLite's locks on it.
+std::string header_of(int descriptor)
+{
+    std::string header(100, '\0');
+    const ssize_t read = descriptor < 0 ? -1 : ::pread(descriptor, header.data(), header.size(), 0);
+    header.resize(read < 0 ? 0 : std::size_t(read));
+    return header;
+}
+
 std::optional<std::string> not_ours(int descriptor)
 {
     std::array<unsigned char, 100> header {};
@@ -273,7 +207,7 @@ struct Checked
 // Everything about the file that start-up may rely on, read in one snapshot: the schema, the
 // file's identity and every learner's row. The words are checked when they are first read.
 // Throws SqliteError, or SaveFileError for a file of a newer program.
-Checked check(SqliteConnection& connection, const fs::path& path)
+Checked check(SqliteConnection& connection, const fs::path& path, ExpectedSchemas& schemas)
 {
     SqliteTransaction snapshot(connection, "BEGIN");
     const auto version = static_cast<int>(pragma_integer(connection, "PRAGMA user_version"));
@@ -281,7 +215,7 @@ Checked check(SqliteConnection& connection, const fs::path& path)
         throw SaveFileError(path, "was written by a newer version of the program");
     if (version < 1)
         throw SqliteError(SQLITE_CORRUPT, "it has no schema of a save file");
-    check_schema(connection, version);
+    check_schema(connection, version, schemas);
     Checked checked {version, read_file_id(connection)};
     const std::vector<LearnerRow> learners = read_learner_rows(connection, version);
     if (version < current_schema_version())
@@ -335,12 +269,13 @@ std::unique_ptr<SqliteConnection> open_for_reading(const fs::path& path)
 
 // Opens the file for reading and checks it; recovers first from a rollback journal that a crash
 // left, since that recovery has to write.
-std::unique_ptr<SqliteConnection> open_checked(const fs::path& path, Checked& checked)
+std::unique_ptr<SqliteConnection> open_checked(const fs::path& path, Checked& checked,
+                                               ExpectedSchemas& schemas)
 {
     for (bool recovered = false;; recovered = true) {
         try {
             std::unique_ptr<SqliteConnection> reading = open_for_reading(path);
-            checked = check(*reading, path);
+            checked = check(*reading, path, schemas);
             return reading;
         } catch (const SqliteError& error) {
             if (error.code != SQLITE_READONLY_ROLLBACK || recovered)
@@ -350,6 +285,26 @@ std::unique_ptr<SqliteConnection> open_checked(const fs::path& path, Checked& ch
             .execute("SELECT count(*) FROM sqlite_schema");
     }
 }
+
+} // namespace
+
+// What SQLite reports about the file's content rather than about reading it.
+bool is_damage(const SqliteError& error)
+{
+    switch (error.code & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_FORMAT:
+    case SQLITE_MISMATCH:
+    case SQLITE_CONSTRAINT:
+    case SQLITE_ERROR:
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace {
 
 // A file of an older release is in pages of 16 KiB, of which a save after an answer wrote about
 // five whole into the log. Its page size changes only by VACUUM outside the write-ahead log: in
@@ -373,8 +328,10 @@ void rewrite_in_small_pages(SqliteConnection& connection, const fs::path& path)
     }
 }
 
-std::shared_ptr<OpenFile> open_existing(const fs::path& path, const struct stat& status,
-                                        int descriptor)
+} // namespace
+
+std::shared_ptr<OpenFile> SaveFileOpening::open_existing(const fs::path& path,
+                                                         const struct stat& status, int descriptor)
 {
     const FileVersion version = version_of(status);
     if (const auto reason = not_ours(descriptor))
@@ -384,9 +341,12 @@ std::shared_ptr<OpenFile> open_existing(const fs::path& path, const struct stat&
     file->path = path;
     file->device = status.st_dev;
     file->inode = status.st_ino;
+    std::error_code ignored;
+    file->had_log = fs::exists(with_suffix(path, "-wal"), ignored);
+    file->had_index = fs::exists(with_suffix(path, "-shm"), ignored);
     try {
         Checked checked {};
-        std::unique_ptr<SqliteConnection> reading = open_checked(path, checked);
+        std::unique_ptr<SqliteConnection> reading = open_checked(path, checked, schemas);
         file->file_id = checked.file_id;
 
         auto writing
@@ -438,12 +398,28 @@ std::shared_ptr<OpenFile> open_existing(const fs::path& path, const struct stat&
             refuse_version(path, version, std::string("is damaged: ") + error.what(), true);
         throw SaveFileError(path, error.what());
     } catch (const SaveFileError& error) {
-        refused_files()[version] = {error.what(), false};
+        refused[version] = {error.what(), false};
         throw;
     }
 }
 
-} // namespace
+void SaveFileOpening::refuse_version(const fs::path& path, const FileVersion& version,
+                                     const std::string& reason, bool damaged)
+{
+    refused[version] = {reason, damaged};
+    if (damaged)
+        throw DamagedSaveFileError(path, reason);
+    throw SaveFileError(path, reason);
+}
+
+SaveFileLock& SaveFileOpening::lock_for(const fs::path& path)
+{
+    if (!held || held->save_file() != path) {
+        cached.reset();
+        held = std::make_unique<SaveFileLock>(path);
+    }
+    return *held;
+}
 
 void give_back_free_pages(SqliteConnection& connection, const fs::path& path)
 {
@@ -463,64 +439,101 @@ void give_back_free_pages(SqliteConnection& connection, const fs::path& path)
     }
 }
 
-SaveFileLock::Result lock(const fs::path& path, std::string& error)
+SaveFileLock::Result SaveFileOpening::lock(const fs::path& path, std::string& error)
 {
-    SaveFileLock& held = lock_for(path);
-    const SaveFileLock::Result result = held.acquire();
-    error = held.error();
+    SaveFileLock& file_lock = lock_for(path);
+    const SaveFileLock::Result result = file_lock.acquire();
+    error = file_lock.error();
     return result;
 }
 
-std::shared_ptr<OpenFile> open_file(const fs::path& path)
+std::shared_ptr<OpenFile> SaveFileOpening::open_file(const fs::path& path)
 {
     struct stat status;
     const bool exists = ::stat(path.c_str(), &status) == 0;
-    std::shared_ptr<OpenFile>& cached = cached_file();
-    if (cached
-        && (!exists || cached->path != path || cached->device != status.st_dev
-            || cached->inode != status.st_ino))
+    // A file gone is made anew by the next save.
+    if (cached && (!exists || cached->path != path))
         cached.reset();
     if (exists && !S_ISREG(status.st_mode))
         throw DamagedSaveFileError(path, "is not a regular file");
     if (exists) {
-        const auto refused = refused_files().find(version_of(status));
-        if (refused != refused_files().end()) {
-            if (refused->second.damaged)
-                throw DamagedSaveFileError(path, refused->second.reason);
-            throw SaveFileError(path, refused->second.reason);
+        const auto refusal = refused.find(version_of(status));
+        if (refusal != refused.end()) {
+            if (refusal->second.damaged)
+                throw DamagedSaveFileError(path, refusal->second.reason);
+            throw SaveFileError(path, refusal->second.reason);
         }
     }
-    SaveFileLock& held = lock_for(path);
-    switch (held.acquire()) {
+    SaveFileLock& file_lock = lock_for(path);
+    switch (file_lock.acquire()) {
     case SaveFileLock::Result::Acquired:
         break;
     case SaveFileLock::Result::HeldElsewhere:
-        throw SaveFileError(path, held.error());
+        throw SaveFileError(path, file_lock.error());
     case SaveFileLock::Result::Unavailable:
         // Without a file there is nothing to guard; creating one will report the folder.
         if (exists)
-            throw SaveFileError(path, held.error());
+            throw SaveFileError(path, file_lock.error());
         break;
     }
     if (!exists)
         return nullptr;
-    if (!cached)
-        cached = open_existing(path, status, held.file_descriptor());
+    if (cached
+        && (version_of(status) != cached->left_as
+            || header_of(file_lock.file_descriptor()) != cached->left_header))
+        refuse_changed(status);
+    if (!cached) {
+        cached = open_existing(path, status, file_lock.file_descriptor());
+        note_left_as();
+    }
     return cached;
 }
 
-void refuse(OpenFile& file, const std::string& reason)
+void SaveFileOpening::note_left_as()
 {
-    if (file.connection)
+    struct stat status;
+    if (!cached || !held || ::stat(cached->path.c_str(), &status) != 0)
+        return;
+    cached->left_as = version_of(status);
+    cached->left_header = header_of(held->file_descriptor());
+}
+
+void SaveFileOpening::refuse_changed(const struct stat& status)
+{
+    // What the connection holds of the file is no longer true, and closing must not write it
+    // back over the other program's file.
+    checkpoint_on_close(*cached->connection, false);
+    const fs::path path = cached->path;
+    cached.reset();
+    const std::string reason = "was changed by another program while Quillby had it open, so "
+                               "Quillby no longer writes to it";
+    spdlog::error("The save file {} {}", path.string(), reason);
+    refuse_version(path, version_of(status), reason, false);
+}
+
+void SaveFileOpening::refuse(OpenFile& file, const std::string& reason)
+{
+    if (file.connection) {
         checkpoint_on_close(*file.connection, false);
+        // Outside a transaction nothing uses the connection any more: closed now, it takes the
+        // journals it made with it when nothing was ever written to them.
+        if (sqlite3_get_autocommit(file.connection->handle())) {
+            file.connection.reset();
+            std::error_code ignored;
+            if (!file.written && !file.had_log)
+                fs::remove(with_suffix(file.path, "-wal"), ignored);
+            if (!file.written && !file.had_index)
+                fs::remove(with_suffix(file.path, "-shm"), ignored);
+        }
+    }
     struct stat status;
     const bool same_file = ::stat(file.path.c_str(), &status) == 0 && status.st_dev == file.device
         && status.st_ino == file.inode;
-    if (cached_file().get() == &file)
-        cached_file().reset();
+    if (cached.get() == &file)
+        cached.reset();
     const std::string message = "is damaged: " + reason;
     if (same_file)
-        refused_files()[version_of(status)] = {message, true};
+        refused[version_of(status)] = {message, true};
     throw DamagedSaveFileError(file.path, message);
 }
 
@@ -549,7 +562,7 @@ OpenFile create_database(const fs::path& path, int schema_version)
     return file;
 }
 
-void put_in_place(const fs::path& built, const fs::path& path)
+void SaveFileOpening::put_in_place(const fs::path& built, const fs::path& path)
 {
     for (const char* journal : {"-wal", "-shm", "-journal"}) {
         const fs::path left = with_suffix(path, journal);
@@ -589,10 +602,10 @@ void use_write_ahead_log(SqliteConnection& connection)
     connection.execute("PRAGMA journal_mode = WAL");
 }
 
-void close_cached_file()
+void SaveFileOpening::close()
 {
-    cached_file().reset();
-    held_lock().reset();
+    cached.reset();
+    held.reset();
 }
 
 } // namespace save_file

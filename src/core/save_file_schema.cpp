@@ -5,7 +5,6 @@
 
 #include <array>
 #include <map>
-#include <mutex>
 #include <sqlite3.h>
 #include <string>
 #include <tuple>
@@ -162,9 +161,6 @@ void apply_steps(SqliteConnection& connection, int from, int to)
     }
 }
 
-// (type, name, table, definition) of every object in sqlite_schema, in name order.
-using SchemaObjects = std::vector<std::tuple<std::string, std::string, std::string, std::string>>;
-
 SchemaObjects schema_objects(SqliteConnection& connection)
 {
     SqliteStatement& listing = connection.statement(
@@ -177,11 +173,8 @@ SchemaObjects schema_objects(SqliteConnection& connection)
 }
 
 // What the steps up to `version` make of an empty database.
-const SchemaObjects& expected_schema(int version)
+const SchemaObjects& expected_schema(int version, ExpectedSchemas& made)
 {
-    static std::mutex guard;
-    static std::map<int, SchemaObjects> made;
-    const std::lock_guard lock(guard);
     auto found = made.find(version);
     if (found == made.end()) {
         SqliteConnection empty(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY);
@@ -220,9 +213,9 @@ void apply_schema_steps(SqliteConnection& connection, int version)
     apply_schema_steps(connection, version, current_schema_version());
 }
 
-void check_schema(SqliteConnection& connection, int version)
+void check_schema(SqliteConnection& connection, int version, ExpectedSchemas& expected)
 {
-    if (schema_objects(connection) != expected_schema(version))
+    if (schema_objects(connection) != expected_schema(version, expected))
         throw SqliteError(SQLITE_CORRUPT, "its tables are not those of a save file");
 }
 

@@ -48,7 +48,7 @@ void SpellingSuggester::cancel()
 
 void SpellingSuggester::work()
 {
-    std::unique_ptr<Hunspell> british;
+    HunspellDictionary british;
     try {
         british = load_spelling_dictionary("en_GB", folders);
     } catch (const std::exception& error) {

@@ -33,7 +33,7 @@ public:
     // Drops every request not started yet; running ones still answer.
     void cancel();
 
-    // Up to three, fewer on a machine with fewer cores: each holds a dictionary of about 20 MB.
+    // Up to three, fewer on a machine with fewer cores: each holds a dictionary of about 11 MiB.
     static std::size_t default_workers();
 
 private:

@@ -1,38 +1,39 @@
 #include "core/user.h"
 
 #include "core/definitions_json.h"
-#include "core/load_save.h"
 #include "core/save_data.h"
-#include "core/save_failures.h"
 #include "core/save_file.h"
 #include "platform/locations.h"
-#include "platform/platform.h"
 #include "platform/random_engine.h"
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 #include <stdexcept>
 
-User::User(std::string name, bool strict_spelling, std::optional<std::string> avatar)
+User::User(std::shared_ptr<SaveFile> save_file, std::string name, bool strict_spelling,
+           std::optional<std::string> avatar)
     : name(std::move(name))
     , avatar(avatar ? std::move(*avatar) : pick_random_avatar())
     , dictionaries(Dictionaries())
     , strict_spelling(strict_spelling)
+    , save_file(std::move(save_file))
 {
     save_progress();
 }
 
-User::User(Loaded, std::string name, LazyDictionaries dictionaries)
+User::User(Loaded, std::shared_ptr<SaveFile> save_file, std::string name,
+           LazyDictionaries dictionaries)
     : name(std::move(name))
     , dictionaries(std::move(dictionaries))
     , strict_spelling(false)
+    , save_file(std::move(save_file))
 { }
 
 void User::edit_username(const std::string& new_name)
 {
     const std::string old_name = name;
-    save_failures::attempt([&] {
-        if (SaveFile::rename(platform::save_file(), *this, new_name))
+    save_file->attempt([&] {
+        if (save_file->rename(*this, new_name))
             spdlog::info("Updated savefile");
         else
             spdlog::error("User '{}' does not exist in the savefile.", old_name);
@@ -86,8 +87,8 @@ std::string User::pick_random_avatar()
 
 void User::save_progress()
 {
-    save_failures::attempt([this] {
-        if (SaveFile::save(platform::save_file(), *this))
+    save_file->attempt([this] {
+        if (save_file->save(*this))
             spdlog::info("Created savefile: {}", SaveData::render({this}, name));
         else
             spdlog::info("Saved progress");

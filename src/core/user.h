@@ -4,18 +4,23 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
+class SaveFile;
+
 // One learner's profile and save-file record. Every operation that changes a field ends by
-// saving the learner; the first save happens in the constructor. Shared by reference, never
-// copied.
+// saving the learner to its save file; the first save happens in the constructor. Shared by
+// reference, never copied.
 class User
 {
 public:
-    // Reads both word lists and saves the new learner (as the last user). Throws WordListError
-    // when a word list cannot be read (nothing is saved then) and SaveFileError when saving fails.
-    User(std::string name, bool strict_spelling, std::optional<std::string> avatar = std::nullopt);
+    // Reads both word lists and saves the new learner (as the last user) to `save_file`. Throws
+    // WordListError when a word list cannot be read (nothing is saved then) and SaveFileError when
+    // saving fails and `save_file` has no reporter.
+    User(std::shared_ptr<SaveFile> save_file, std::string name, bool strict_spelling,
+         std::optional<std::string> avatar = std::nullopt);
     User(const User&) = delete;
     User& operator=(const User&) = delete;
 
@@ -59,7 +64,9 @@ private:
 
     struct Loaded
     { };
-    User(Loaded, std::string name, LazyDictionaries dictionaries);
+    User(Loaded, std::shared_ptr<SaveFile> save_file, std::string name,
+         LazyDictionaries dictionaries);
 
+    std::shared_ptr<SaveFile> save_file;
     std::optional<StoredState> stored;
 };

@@ -1,15 +1,8 @@
 #include "core/word_entry.h"
 
-#include <algorithm>
+#include "core/changed_entries.h"
 
-namespace {
-// Single-threaded like the rest of the engine: entries change on the event thread only.
-std::unordered_set<WordEntry*>& changed_list()
-{
-    static std::unordered_set<WordEntry*> changed;
-    return changed;
-}
-} // namespace
+#include <algorithm>
 
 // A copy holds the values only: no store holds it yet.
 WordEntry::WordEntry(const WordEntry& other)
@@ -32,7 +25,7 @@ WordEntry& WordEntry::operator=(const WordEntry& other)
 WordEntry::~WordEntry()
 {
     if (changed)
-        changed_list().erase(this);
+        changes->changed.erase(this);
 }
 
 const WordEntry::Definitions* WordEntry::definitions() const
@@ -121,30 +114,33 @@ bool WordEntry::operator==(const WordEntry& other) const
         && spelling_value == other.spelling_value;
 }
 
-const std::unordered_set<WordEntry*>& WordEntry::changed_entries()
-{
-    return changed_list();
-}
-
-void WordEntry::forget_change(WordEntry& entry)
-{
-    if (entry.changed)
-        changed_list().erase(&entry);
-    entry.changed = false;
-}
-
-// An entry no store holds is written whole by the store that takes it.
+// An entry no store holds is written whole by the store that takes it, and so is one that only
+// stores of no save file hold (new or replaced ones, which a save writes whole).
 void WordEntry::touch()
 {
-    if (!held_by.empty() && !changed) {
-        changed_list().insert(this);
+    if (!held_by.empty() && changes && !changed) {
+        changes->changed.insert(this);
         changed = true;
     }
 }
 
-void WordEntry::add_holder(Holder holder)
+void WordEntry::add_holder(Holder holder, ChangedEntries* changes)
 {
     held_by.push_back(holder);
+    track(changes);
+}
+
+void WordEntry::track(ChangedEntries* list)
+{
+    // A change already listed stays on its list until it is saved.
+    if (list && !changed)
+        changes = list;
+}
+
+void WordEntry::detach()
+{
+    changes = nullptr;
+    changed = false;
 }
 
 void WordEntry::remove_holder(Holder holder)

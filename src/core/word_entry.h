@@ -6,18 +6,19 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <utility>
 #include <vector>
+
+class ChangedEntries;
 
 // What is known about one word. Every key is optional, and "definitions" also tells a missing
 // key (words added by hand) from a null value (random nouns, list words with no known meaning).
 //
-// An entry knows the stores that hold it, and where; every setter of an entry that a store holds
-// puts it on one process-wide list of changed entries, so a save finds what changed without
-// looking at the words that did not. Change an entry only through its setters; a copy is a new
-// entry that no store holds yet. The definitions, the bulk of an entry, are held immutable and
-// shared by an entry's copies, so a copy is cheap.
+// An entry knows the stores that hold it, and where; every setter of an entry that a store of a
+// save file holds puts it on that save file's list of changed entries (ChangedEntries), so a save
+// finds what changed without looking at the words that did not. Change an entry only through its
+// setters; a copy is a new entry that no store holds yet. The definitions, the bulk of an entry,
+// are held immutable and shared by an entry's copies, so a copy is cheap.
 class WordEntry
 {
 public:
@@ -75,18 +76,18 @@ public:
     };
     const std::vector<Holder>& holders() const { return held_by; }
 
-    // The entries that stores hold and that changed since they were last forgotten, in no
-    // particular order.
-    static const std::unordered_set<WordEntry*>& changed_entries();
-    // Takes the entry off that list, once every store that holds it has saved it.
-    static void forget_change(WordEntry& entry);
-
 private:
     friend class WordStore;
+    friend class ChangedEntries;
 
     void touch();
-    void add_holder(Holder holder);
+    // `changes`: the list of the save file the store belongs to, if it belongs to one.
+    void add_holder(Holder holder, ChangedEntries* changes);
     void remove_holder(Holder holder);
+    // Changes go on `list` from now on (when it is not null).
+    void track(ChangedEntries* list);
+    // Its list is gone.
+    void detach();
 
     // Absent, null (a null pointer) or the mapping.
     std::optional<std::shared_ptr<const SharedDefinitions>> definitions_value;
@@ -94,5 +95,6 @@ private:
     std::optional<int> times_to_spell_value;
     std::optional<std::string> spelling_value;
     std::vector<Holder> held_by;
+    ChangedEntries* changes = nullptr;
     bool changed = false;
 };

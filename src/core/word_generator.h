@@ -29,7 +29,9 @@ public:
     std::function<void(const std::string& reason)> noun_list_failed;
 
     // Nothing, after calling `callback`, when the chosen vocabulary is empty. When every random
-    // noun is already the learner's, the source is chosen again among the others.
+    // noun is already the learner's, the source is chosen again among the others. Throws
+    // NounListError when a random noun is drawn and the noun list cannot be read (it was removed,
+    // say); the learner and the stores are left as they were.
     std::optional<WordRecord> generate_word();
 
     // One of the source texts of constants; always "vocabulary" in vocabulary-only mode.

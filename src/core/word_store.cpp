@@ -62,7 +62,7 @@ WordStore::WordStore(const WordStore& other)
     , identity(++identity_counter)
 {
     for (const auto& [position, item] : other.own_items) {
-        item.entry->add_holder({identity, item.ordinal});
+        item.entry->add_holder({identity, item.ordinal}, changes);
         own_items.emplace(position, item);
     }
     for (const Item& item : other.items) {
@@ -90,6 +90,7 @@ WordStore::WordStore(WordStore&& other) noexcept
     , own_items(std::move(other.own_items))
     , removed(std::move(other.removed))
     , identity(other.identity)
+    , changes(other.changes)
     , saved(other.saved)
     , touched_ordinals(std::move(other.touched_ordinals))
 {
@@ -103,6 +104,7 @@ WordStore::WordStore(WordStore&& other) noexcept
     other.own_items.clear();
     other.removed.clear();
     other.identity = ++identity_counter;
+    other.changes = nullptr;
     other.forget_saved_state();
 }
 
@@ -120,6 +122,7 @@ WordStore& WordStore::operator=(WordStore&& other) noexcept
         std::swap(own_items, moved.own_items);
         std::swap(removed, moved.removed);
         std::swap(identity, moved.identity);
+        std::swap(changes, moved.changes);
         std::swap(saved, moved.saved);
         std::swap(touched_ordinals, moved.touched_ordinals);
     }
@@ -129,6 +132,19 @@ WordStore& WordStore::operator=(WordStore&& other) noexcept
 WordStore::~WordStore()
 {
     release_entries();
+}
+
+void WordStore::track_changes(ChangedEntries& list)
+{
+    if (changes == &list)
+        return;
+    changes = &list;
+    for (const auto& [position, item] : own_items)
+        item.entry->track(changes);
+    for (const Item& item : items) {
+        if (item.entry)
+            item.entry->track(changes);
+    }
 }
 
 void WordStore::release_entries()
@@ -329,7 +345,7 @@ void WordStore::compact() const
 
 void WordStore::append(std::string word, std::shared_ptr<WordEntry> entry, std::int64_t ordinal)
 {
-    entry->add_holder({identity, ordinal});
+    entry->add_holder({identity, ordinal}, changes);
     items.push_back({std::move(word), std::move(entry), ordinal});
     index_of.emplace(items.back().word, items.size() - 1);
     ++live_count;
@@ -340,7 +356,7 @@ void WordStore::replace_entry(const Item& item, std::shared_ptr<WordEntry> entry
 {
     Item& held = const_cast<Item&>(item);
     held.entry->remove_holder({identity, held.ordinal});
-    entry->add_holder({identity, held.ordinal});
+    entry->add_holder({identity, held.ordinal}, changes);
     held.entry = std::move(entry);
 }
 
@@ -356,7 +372,7 @@ const WordStore::Item& WordStore::own_item_at(std::size_t position) const
 void WordStore::put_own(std::size_t position, std::shared_ptr<WordEntry> entry) const
 {
     const auto ordinal = std::int64_t(position) + 1;
-    entry->add_holder({identity, ordinal});
+    entry->add_holder({identity, ordinal}, changes);
     own_items.emplace(position,
                       Item {std::string(list->word(position)), std::move(entry), ordinal});
     places[position] = Place::Own;

@@ -137,6 +137,8 @@ private:
     const Item* find_ordinal(std::int64_t ordinal) const;
     void forget_saved_state();
     void release_entries();
+    // The store belongs to the save file of `list`: the entries it holds put their changes there.
+    void track_changes(ChangedEntries& list);
 
     // The words added to the store, and for a store without a list all of them, in ordinal order.
     mutable std::vector<Item> items;
@@ -154,9 +156,11 @@ private:
     std::vector<std::size_t> removed;
 
     // What the save file needs to write only what changed: a unique identity (new for every
-    // copy), by which entries know the store that holds them; whether the store is in the file
-    // as it was last written or read; and the ordinals set or erased since.
+    // copy), by which entries know the store that holds them; the changed entries of the save
+    // file it was last written to or read from (none for a copy); whether the store is in the
+    // file as it was last written or read; and the ordinals set or erased since.
     std::uint64_t identity;
+    ChangedEntries* changes = nullptr;
     bool saved = false;
     std::unordered_set<std::int64_t> touched_ordinals;
 };

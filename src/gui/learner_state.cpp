@@ -5,7 +5,9 @@
 
 #include <spdlog/spdlog.h>
 
-LearnerState::LearnerState() = default;
+LearnerState::LearnerState(std::shared_ptr<SaveFile> save_file)
+    : file(std::move(save_file))
+{ }
 
 LearnerState::~LearnerState() = default;
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+class SaveFile;
 class Session;
 class User;
 
@@ -19,8 +20,12 @@ class LearnerState : public QObject
     Q_OBJECT
 
 public:
-    LearnerState();
+    // Every learner is read from and saved to `save_file`.
+    explicit LearnerState(std::shared_ptr<SaveFile> save_file);
     ~LearnerState() override;
+
+    // For new learners.
+    const std::shared_ptr<SaveFile>& save_file() const { return file; }
 
     // Every learner as the program knows them, in file order, with the name of the last user.
     const SaveData& saved() const { return data; }
@@ -59,6 +64,7 @@ signals:
 private:
     void take_into_use(std::shared_ptr<User> learner);
 
+    std::shared_ptr<SaveFile> file;
     SaveData data;
     std::shared_ptr<User> current;
     std::shared_ptr<Session> run;

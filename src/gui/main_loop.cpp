@@ -1,5 +1,6 @@
 #include "gui/main_loop.h"
 
+#include "core/required_resources.h"
 #include "gui/qt_message_log.h"
 #include "gui/quillby.h"
 #include "gui/quillby_application.h"
@@ -7,24 +8,25 @@
 #include "gui/views/base_view.h"
 #include "gui/views/page_builder.h"
 #include "platform/platform.h"
-#include "platform/required_resources.h"
 
 #include <QCoreApplication>
 #include <spdlog/spdlog.h>
 
-void start_mainloop(int& argc, char** argv)
+void start_mainloop(int& argc, char** argv, std::shared_ptr<SaveFile> save_file)
 {
     install_qt_message_log();
     check_required_resources();
     QuillbyApplication application(argc, argv);
-    run_window(application);
+    run_window(application, std::move(save_file));
     application.rethrow_escaped_error();
 }
 
-void run_window(QApplication& application)
+void run_window(QApplication& application, std::shared_ptr<SaveFile> save_file)
 {
     spdlog::info("Starting application");
-    QuillbyApp window;
+    WindowSeams seams;
+    seams.save_file = std::move(save_file);
+    QuillbyApp window(std::move(seams));
     window.show_first_page(build_first_page(window));
     window.show();
     const SecondStartListener second_starts(QString::fromStdString(platform::second_start_socket()),

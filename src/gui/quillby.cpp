@@ -3,7 +3,7 @@
 #include "core/config.h"
 #include "core/load_save.h"
 #include "core/save_data.h"
-#include "core/save_failures.h"
+#include "core/save_file.h"
 #include "core/save_file_error.h"
 #include "core/user.h"
 #include "core/word_list_error.h"
@@ -95,10 +95,19 @@ QString failed_save_text(const SaveFileError& error)
           "next change that can be saved.";
 }
 
+// The learner state is handed the save file as it is made, so it comes before the other seams.
+WindowSeams with_save_file(WindowSeams seams)
+{
+    if (!seams.save_file)
+        seams.save_file = std::make_shared<SaveFile>(get_savefile_path());
+    return seams;
+}
+
 } // namespace
 
 QuillbyApp::QuillbyApp(WindowSeams given, Learners start_with)
-    : seams(std::move(given))
+    : seams(with_save_file(std::move(given)))
+    , learners(seams.save_file)
 {
     spdlog::debug("Initializing top level window");
     if (!seams.dialogs)
@@ -135,7 +144,7 @@ QuillbyApp::QuillbyApp(WindowSeams given, Learners start_with)
     std::optional<SaveData> saved;
     if (start_with == Learners::FromSaveFile)
         saved = read_save_file();
-    save_failures::install_reporter(
+    seams.save_file->install_reporter(
         [this](const SaveFileError& error) { dialogs().show_error(failed_save_text(error)); });
     if (saved) {
         std::shared_ptr<User> in_use = continuing_user(*saved);
@@ -147,7 +156,7 @@ std::optional<SaveData> QuillbyApp::read_save_file()
 {
     std::optional<SaveData> saved;
     try {
-        saved = load_save();
+        saved = load_save(*seams.save_file);
         // The stores of the learner to go on with are read now, before the upgrade reads them, so
         // a record the file refuses is told as a file refused at open, not at the first word
         // drawn.
@@ -160,7 +169,7 @@ std::optional<SaveData> QuillbyApp::read_save_file()
     try {
         const std::shared_ptr<User> last_user = saved ? continuing_user(*saved) : nullptr;
         if (last_user && verify_dicts_version(saved->users, *last_user))
-            saved = load_save();
+            saved = load_save(*seams.save_file);
     } catch (const WordListError& error) {
         refuse_start(failed_upgrade_text(error.what()));
         throw;
@@ -180,7 +189,7 @@ void QuillbyApp::refuse_start(const QString& text)
 
 void QuillbyApp::closeEvent(QCloseEvent* event)
 {
-    if (save_failures::progress_unsaved()
+    if (seams.save_file->progress_unsaved()
         && !dialogs().ask_yes_no("Close Quillby",
                                  "Your latest progress could not be saved. Close anyway?")) {
         event->ignore();
@@ -196,7 +205,7 @@ void QuillbyApp::show_first_page(QWidget* page)
 
 QuillbyApp::~QuillbyApp()
 {
-    save_failures::install_reporter({});
+    seams.save_file->install_reporter({});
 }
 
 int QuillbyApp::center_x() const

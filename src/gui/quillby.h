@@ -8,14 +8,18 @@
 #include <memory>
 #include <optional>
 
+class SaveFile;
+
 // What the window's pages use from outside. Whatever is left empty is the real thing: message
-// boxes, the system's speech, event-loop timers and the program's random engine.
+// boxes, the system's speech, event-loop timers, the program's random engine and a save file of
+// its own at this system's place.
 struct WindowSeams
 {
     std::unique_ptr<Dialogs> dialogs;
     std::unique_ptr<Speaker> speaker;
     std::unique_ptr<Scheduler> scheduler;
     RandomEngine* random = nullptr;
+    std::shared_ptr<SaveFile> save_file;
 };
 
 // The program's one window: title, size and place, dark look, the Vocabulary and Help menus and
@@ -46,6 +50,9 @@ public:
     PageStack& pages() const override { return *page_stack; }
     const QFont& title_font() const override { return font_of_titles; }
     LearnerState& learner_state() override { return learners; }
+
+    // The one save file every learner is read from and saved to.
+    const std::shared_ptr<SaveFile>& save_file() const { return seams.save_file; }
 
     // Brings the page the program starts with to the top.
     void show_first_page(QWidget* page);

@@ -44,6 +44,9 @@ const std::vector<ShortcutsDialog::Shortcut>& ShortcutsDialog::shortcuts()
         {"Vocabulary page", "Up, Down", "Choose how the table is sorted (in the sort list)"},
         {"Vocabulary page", "Space", "Select or deselect a word (on its tick box)"},
         {"Vocabulary page", "Enter", "Add the word typed in the add-word field"},
+        {"Import a word list", "Alt+O, Alt+C, Alt+S, Alt+A",
+         "Open a file, go to the choice for the selected word, stop looking for suggestions, "
+         "add the words"},
         {"Dialogs", "Enter",
          "Press the highlighted button; in \"Add new word\", add both spellings"},
         {"Dialogs", "Escape", "Close the dialog; to a question, answer No or Cancel"},

@@ -2,9 +2,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <system_error>
 
 #if defined(_WIN32)
+#include "platform/windows_error.h"
+
 #include <windows.h>
 #else
 #include <fcntl.h>
@@ -32,7 +33,7 @@ InstanceLock::Result InstanceLock::acquire()
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (opened == INVALID_HANDLE_VALUE) {
-        error_text = std::system_category().message(static_cast<int>(GetLastError()));
+        error_text = windows_error_message(GetLastError());
         return Result::CannotOpen;
     }
     OVERLAPPED first_byte {};

@@ -37,8 +37,8 @@ std::string join_resource_path(std::initializer_list<std::string_view> parts)
 {
     fs::path path = resource_base();
     for (std::string_view part : parts)
-        path /= fs::path(part);
-    return path.lexically_normal().string();
+        path /= platform::path_from_utf8(part);
+    return platform::path_to_utf8(path.lexically_normal());
 }
 
 } // namespace locations
@@ -47,7 +47,8 @@ std::vector<std::string> get_avatars_list()
 {
     std::vector<std::string> names;
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(get_path("assets", "avatars"), error))
-        names.push_back(entry.path().filename().string());
+    for (const auto& entry :
+         fs::directory_iterator(platform::path_from_utf8(get_path("assets", "avatars")), error))
+        names.push_back(platform::path_to_utf8(entry.path().filename()));
     return names;
 }

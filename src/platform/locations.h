@@ -20,7 +20,8 @@ std::string join_resource_path(std::initializer_list<std::string_view> parts);
 } // namespace locations
 
 // Each part may itself hold "/"-separated segments: get_path("assets", "learn.png") and
-// get_path("assets/learn.png") name the same file. The file need not exist.
+// get_path("assets/learn.png") name the same file. The file need not exist. The path is UTF-8 text
+// (platform::path_from_utf8 makes it a path again).
 template<typename... Parts>
 std::string get_path(const Parts&... parts)
 {

@@ -52,7 +52,9 @@ private:
 
 std::unique_ptr<spdlog::formatter> make_log_formatter()
 {
-    auto formatter = std::make_unique<spdlog::pattern_formatter>();
+    // Lines end in a line feed on every system, so the file reads and rotates alike everywhere.
+    auto formatter = std::make_unique<spdlog::pattern_formatter>(spdlog::pattern_time_type::local,
+                                                                 std::string("\n"));
     formatter->add_flag<LevelNameFlag>('*').set_pattern("%Y-%m-%d %H:%M:%S,%e: [%*] %v");
     return formatter;
 }

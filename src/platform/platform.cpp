@@ -1,11 +1,20 @@
 #include "platform/platform.h"
 
-#include "core/config.h"
+#include "platform/app_name.h"
 
 #include <cstdlib>
+
+#if defined(_WIN32)
+#include "platform/wide_text.h"
+
+#include <lmcons.h>
+#include <shlobj.h>
+#include <windows.h>
+#else
 #include <pwd.h>
 #include <sys/utsname.h>
 #include <unistd.h>
+#endif
 
 #if defined(__APPLE__)
 #include <cstdint>
@@ -18,7 +27,7 @@ namespace platform {
 
 namespace {
 
-const std::string app_folder {config::APP_NAME};
+const std::string app_folder {APP_NAME};
 
 // A freedesktop base folder: the variable when it holds an absolute path, else the default.
 fs::path xdg_folder(const std::string& variable, const fs::path& fallback_under_home)
@@ -31,6 +40,18 @@ fs::path xdg_folder(const std::string& variable, const fs::path& fallback_under_
 // The running program's file, links resolved; empty when the system does not say.
 fs::path executable_file()
 {
+#if defined(_WIN32)
+    std::wstring name(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length
+            = GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
+        if (length == 0)
+            return {};
+        if (length < name.size())
+            return fs::path(name.substr(0, length));
+        name.resize(name.size() * 2);
+    }
+#else
     std::error_code error;
 #if defined(__APPLE__)
     // macOS has no /proc; the loader knows the path the program was started by.
@@ -45,6 +66,7 @@ fs::path executable_file()
     fs::path executable = fs::read_symlink("/proc/self/exe", error);
 #endif
     return error ? fs::path() : executable;
+#endif
 }
 
 } // namespace
@@ -74,10 +96,40 @@ SystemFamily system_family(const std::string& system)
 
 std::optional<std::string> environment(const std::string& name)
 {
+#if defined(_WIN32)
+    // The narrow environment is in the system's code page; the wide one holds every name.
+    if (const wchar_t* value = _wgetenv(wide_text::from_utf8(name).c_str()))
+        return wide_text::to_utf8(value);
+#else
     if (const char* value = std::getenv(name.c_str()))
         return std::string(value);
+#endif
     return std::nullopt;
 }
+
+#if defined(_WIN32)
+
+std::string login_name()
+{
+    wchar_t name[UNLEN + 1];
+    DWORD size = UNLEN + 1;
+    if (GetUserNameW(name, &size))
+        return wide_text::to_utf8(std::wstring_view(name, size - 1));
+    return {};
+}
+
+// The profile folder the system keeps for the account; no variable is read.
+fs::path home_folder()
+{
+    wchar_t* profile = nullptr;
+    fs::path home;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Profile, 0, nullptr, &profile)))
+        home = profile;
+    CoTaskMemFree(profile);
+    return home.empty() ? fs::current_path() : home;
+}
+
+#else
 
 std::string login_name()
 {
@@ -95,6 +147,8 @@ fs::path home_folder()
     return fs::current_path();
 }
 
+#endif
+
 fs::path executable_folder()
 {
     // The running program's file does not move; every resource path starts from it.
@@ -102,12 +156,23 @@ fs::path executable_folder()
     return executable.empty() ? fs::current_path() : executable.parent_path();
 }
 
+fs::path path_from_utf8(std::string_view text)
+{
+    return fs::path(std::u8string(text.begin(), text.end()));
+}
+
+std::string path_to_utf8(const fs::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 fs::path log_folder(const std::string& system)
 {
     if (system == "Darwin")
         return fs::path("/Users") / login_name() / "Library" / "Logs";
     if (system == "Windows")
-        return fs::path(environment("APPDATA").value_or("")) / app_folder;
+        return path_from_utf8(environment("APPDATA").value_or("")) / app_folder;
     if (system == "Linux")
         return xdg_folder("XDG_STATE_HOME", ".local/state") / app_folder;
     return {};

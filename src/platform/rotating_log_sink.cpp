@@ -7,7 +7,9 @@ RotatingLogSink::RotatingLogSink(fs::path file, std::size_t max_size, int max_ba
     , max_size(max_size)
     , max_backups(max_backups)
 {
-    output.open(this->file.string());
+    // The system's own form of the name, wide on Windows (spdlog built for wide file names), so
+    // a folder named in any script opens there too.
+    output.open(this->file.native());
     current_size = output.size();
 }
 
@@ -46,6 +48,6 @@ void RotatingLogSink::rotate()
     }
     if (max_backups > 0)
         fs::rename(file, backup(1), ignored);
-    output.open(file.string(), true);
+    output.open(file.native(), true);
     current_size = 0;
 }

@@ -1,26 +1,41 @@
 #include "speech/speech.h"
 
+#include <spdlog/spdlog.h>
+
+#if defined(_WIN32)
+#include "speech/sapi_engine.h"
+#include "speech/speech_engine_speaker.h"
+#else
 #include "speech/speech_device.h"
 #include "speech/speech_program.h"
 #include "speech/speech_synth_speaker.h"
-
-#include <spdlog/spdlog.h>
+#endif
 
 namespace speech {
 
 void say(const std::string& word, double volume, double rate, const std::string& system)
 {
+#if defined(_WIN32)
+    if (system == "Windows") {
+        // Its destructor, at program exit, waits for a word still being spoken.
+        static SpeechEngineSpeaker speaker([] { return std::make_unique<SapiEngine>(); });
+        speaker.say(word, volume, rate);
+        return;
+    }
+#else
     if (system == "Darwin") {
         static SpeechProgram program;
         program.say(word, volume, rate);
-    } else if (system == "Linux") {
+        return;
+    }
+    if (system == "Linux") {
         // Its destructor, at program exit, waits for a word still being spoken.
         static SpeechSynthSpeaker speaker(std::make_unique<SpeechDevice>());
         speaker.say(word, volume, rate);
-    } else {
-        // Windows speaks through SpeechEngineSpeaker once an adapter for its engine is written.
-        spdlog::error("Sorry, your operating system is not supported.");
+        return;
     }
+#endif
+    spdlog::error("Sorry, your operating system is not supported.");
 }
 
 } // namespace speech

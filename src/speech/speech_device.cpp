@@ -1,6 +1,6 @@
 #include "speech/speech_device.h"
 
-#include "core/config.h"
+#include "platform/app_name.h"
 
 #include <bit>
 #include <memory>
@@ -28,7 +28,7 @@ SpeechDevice::SpeechDevice(std::string device_name)
 
 void SpeechDevice::play(const SpeechAudio& audio)
 {
-    const std::string application(config::APP_NAME);
+    const std::string application(platform::APP_NAME);
     std::unique_ptr<audio_object, DeviceCloser> device(create_audio_device_object(
         device_name.empty() ? nullptr : device_name.c_str(), application.c_str(), "Spoken word"));
     if (!device)

@@ -1,6 +1,7 @@
 #include "speech/speech_engine_speaker.h"
 
 #include <spdlog/spdlog.h>
+#include <stdexcept>
 
 SpeechEngineSpeaker::SpeechEngineSpeaker(EngineFactory make_engine, RandomEngine random)
     : make_engine(std::move(make_engine))
@@ -13,8 +14,16 @@ void SpeechEngineSpeaker::say(const std::string& word, double volume, double rat
     // this thread then would be a second thread in the engine, for a request dropped anyway.
     if (worker.is_speech_in_progress())
         return;
-    auto engine = obtain_engine();
-    const auto voice = get_random_win_voice(*engine);
+    std::shared_ptr<SpeechEngine> engine;
+    std::optional<std::string> voice;
+    try {
+        engine = obtain_engine();
+        voice = get_random_win_voice(*engine);
+    } catch (const std::exception& error) {
+        // Like a failure while speaking: nothing is heard, practice goes on.
+        spdlog::error("Speech failed: {}", error.what());
+        return;
+    }
     if (!voice) {
         spdlog::error("No English speech voice is installed");
         return;

@@ -24,7 +24,8 @@ public:
     explicit SpeechEngineSpeaker(EngineFactory make_engine,
                                  RandomEngine random = RandomEngine(unseeded_random_engine()()));
 
-    // The rate is a share of the rate the speaker normally speaks at.
+    // The rate is a share of the rate the speaker normally speaks at. An engine that cannot
+    // list its voices is logged as "Speech failed: ..." like a failure while speaking.
     void say(const std::string& word, double volume, double rate = speech::NORMAL_RATE);
 
     // The identifier of one voice whose identifier contains "EN", chosen uniformly at random;

@@ -1,7 +1,5 @@
 #include "speech/speech_program.h"
 
-#include "core/config.h"
-
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -19,7 +17,7 @@ SpeechProgram::SpeechProgram(std::filesystem::path program, RandomEngine random)
 
 void SpeechProgram::say(const std::string& word, double volume, double rate)
 {
-    const auto& voices = config::MACOS_VOICES;
+    const auto& voices = MACOS_VOICES;
     const std::string_view voice
         = voices[std::uniform_int_distribution<std::size_t>(0, voices.size() - 1)(random)];
     run_and_wait(arguments(word, volume, voice, rate));

@@ -3,6 +3,7 @@
 #include "platform/random_engine.h"
 #include "speech/speech_rate.h"
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,6 +17,10 @@ class SpeechProgram
 public:
     explicit SpeechProgram(std::filesystem::path program = "/usr/bin/say",
                            RandomEngine random = RandomEngine(unseeded_random_engine()()));
+
+    // The English voices a word is spoken in, one picked at random each time.
+    static constexpr std::array<std::string_view, 5> MACOS_VOICES
+        = {"Daniel", "Karen", "Samantha", "Moira", "Tessa"};
 
     // The rate, in words per minute, that the voices speak at when not told otherwise.
     static constexpr int NORMAL_WORDS_PER_MINUTE = 175;

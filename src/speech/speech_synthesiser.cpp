@@ -31,9 +31,12 @@ void start_espeak()
 {
     if (espeak_sample_rate > 0)
         return;
-    const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
+    // Without the flag a missing voice data folder makes the library end the whole program.
+    const int rate
+        = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
     if (rate <= 0)
-        throw std::runtime_error("The speech synthesiser could not start");
+        throw std::runtime_error(
+            "The speech synthesiser could not start: its voice data cannot be read");
     espeak_SetSynthCallback(collect_samples);
     espeak_sample_rate = rate;
 }

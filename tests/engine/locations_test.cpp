@@ -1,5 +1,5 @@
+#include "core/required_resources.h"
 #include "platform/locations.h"
-#include "platform/required_resources.h"
 #include "support/temp_home.h"
 
 #include <algorithm>
@@ -81,7 +81,8 @@ TEST(RequiredResources, EveryMissingFileIsNamedWithItsFullPath)
                 const std::string message = error.what();
                 EXPECT_TRUE(message.starts_with(test.message_start)) << message;
                 for (const std::string& file : test.removed)
-                    EXPECT_NE(message.find((folder.path() / file).string()), std::string::npos)
+                    EXPECT_NE(message.find((folder.path() / file).make_preferred().string()),
+                              std::string::npos)
                         << message;
             }
         }

@@ -128,7 +128,7 @@ TEST(Logging, AppendsToAnExistingFileAndCountsItsSize)
 {
     TempHome home;
     const fs::path file = home.path() / "Quillby.log";
-    std::ofstream(file) << std::string(59, 'x') << '\n';
+    std::ofstream(file, std::ios::binary) << std::string(59, 'x') << '\n';
     {
         SmallLog log(file, 120);
         log.line(1); // 60 + 40 stays below 120

@@ -1,3 +1,4 @@
+#include "core/nouns/noun_list_error.h"
 #include "core/nouns/nounbox.h"
 #include "platform/locations.h"
 #include "support/temp_home.h"
@@ -168,10 +169,17 @@ TEST(NounboxFile, IsReadOnceAndAgainWhenItChanges)
     for (const char* broken :
          {R"({"k": ["kettle")", R"(["kettle"])", R"({"k": [3]})", R"({"k": ["kettle"]} {})"}) {
         std::ofstream(list) << broken;
-        EXPECT_THROW(Nounbox {random}, std::runtime_error) << broken;
+        EXPECT_THROW(Nounbox {random}, NounListError) << broken;
     }
+    // Removed while the program runs: an error of its own that names the file.
     fs::remove(list);
-    EXPECT_THROW(Nounbox {random}, std::runtime_error);
+    try {
+        Nounbox {random};
+        ADD_FAILURE() << "no error";
+    } catch (const NounListError& error) {
+        EXPECT_EQ(error.path, list);
+        EXPECT_NE(std::string(error.what()).find(list.string()), std::string::npos);
+    }
 
     locations::set_resource_base({});
 }

@@ -126,7 +126,7 @@ TEST(SaveCrash, KilledInTheMiddleOfSavesTheFileHoldsTheLastCompletedSave)
         }
         created = true;
         ASSERT_EQ(integrity_of(path), "ok");
-        std::optional<SaveData> data = load_save();
+        std::optional<SaveData> data = load_save(*home_save_file());
         ASSERT_TRUE(data);
         ASSERT_EQ(data->user_names(), (std::vector<std::string> {"Crash"}));
         User& saved = *data->find_user("Crash");
@@ -144,7 +144,7 @@ TEST(SaveCrash, KilledInTheMiddleOfSavesTheFileHoldsTheLastCompletedSave)
             }
         }
         completed = in_file;
-        SaveFile::close();
+        home_save_file()->close();
     }
     EXPECT_GT(completed, 200) << "too few saves happened to test much";
 }
@@ -200,12 +200,12 @@ TEST(SaveCrash, KilledWhileTheFileIsClosedTheNextStartReadsEverySave)
         }
 
         left_cut_short += cut_short(path);
-        std::optional<SaveData> data = load_save();
+        std::optional<SaveData> data = load_save(*home_save_file());
         ASSERT_TRUE(data);
         User& saved = *data->find_user("Crash");
         ASSERT_EQ(saved.attempts_correct, completed);
         ASSERT_EQ(saved.dictionaries->vocabulary.size(), std::size_t(completed) * 1500);
-        SaveFile::close();
+        home_save_file()->close();
         ASSERT_EQ(integrity_of(path), "ok");
     }
     std::cout << left_cut_short << " of 60 kills left the file shorter than its header says\n";
@@ -277,7 +277,7 @@ TEST(SaveCrash, KilledDuringTheSchemaStepTheFileReadsAsBefore)
     int kept_older = 0;
     for (int round = 0; round < 30; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        SaveFile::close();
+        home_save_file()->close();
         fs::remove_all(path.parent_path());
         get_savefile_path();
         write_bytes(path, older_bytes);
@@ -309,7 +309,7 @@ TEST(SaveCrash, KilledDuringTheSchemaStepTheFileReadsAsBefore)
             ASSERT_EQ(version, save_file::current_schema_version());
         }
         ASSERT_EQ(integrity_of(path), "ok");
-        std::optional<SaveData> data = load_save();
+        std::optional<SaveData> data = load_save(*home_save_file());
         ASSERT_TRUE(data);
         ASSERT_EQ(dump_save_data(*data), expected);
         for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path()))

@@ -1,5 +1,4 @@
 #include "core/load_save.h"
-#include "core/save_failures.h"
 #include "core/save_file.h"
 #include "core/save_file_error.h"
 #include "core/user.h"
@@ -18,8 +17,8 @@ protected:
     void SetUp() override { locations::set_resource_base(QUILLBY_FIXTURES_DIR "/word_lists"); }
     void TearDown() override
     {
-        save_failures::install_reporter({});
-        SaveFile::close();
+        home_save_file()->install_reporter({});
+        home_save_file()->close();
         locations::set_resource_base({});
     }
 
@@ -30,7 +29,7 @@ protected:
 
 TEST_F(SaveFailuresTest, WithoutAReporterAFailedSaveThrows)
 {
-    User ann("Ann", false, "fox.png");
+    User ann(home_save_file(), "Ann", false, "fox.png");
     FileSizeLimit full_disk(1024);
     EXPECT_THROW(ann.set_volume(0.1), SaveFileError);
 }
@@ -39,9 +38,9 @@ TEST_F(SaveFailuresTest, AReporterHearsTheFirstFailureOfARunAndTheNextSaveWrites
 {
     LogCapture log;
     std::vector<std::string> reported;
-    save_failures::install_reporter(
+    home_save_file()->install_reporter(
         [&](const SaveFileError& error) { reported.push_back(error.what()); });
-    User ann("Ann", false, "fox.png");
+    User ann(home_save_file(), "Ann", false, "fox.png");
     {
         FileSizeLimit full_disk(1024);
         ann.dictionaries->add_word_to_vocab_manually("Apple", {});
@@ -57,8 +56,8 @@ TEST_F(SaveFailuresTest, AReporterHearsTheFirstFailureOfARunAndTheNextSaveWrites
     EXPECT_EQ(ann.name, "Ann") << "a rename that failed is not made";
 
     ann.increment_attempts_correct();
-    SaveFile::close();
-    const std::shared_ptr<User> saved = load_save()->find_user("Ann");
+    home_save_file()->close();
+    const std::shared_ptr<User> saved = load_save(*home_save_file())->find_user("Ann");
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(saved->volume, 0.1);
     EXPECT_EQ(saved->attempts_correct, 2);

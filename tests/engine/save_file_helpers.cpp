@@ -67,13 +67,13 @@ void SaveFileTest::SetUp()
 
 void SaveFileTest::TearDown()
 {
-    SaveFile::close();
+    home_save_file()->close();
     locations::set_resource_base({});
 }
 
 SaveData SaveFileTest::reload()
 {
-    std::optional<SaveData> data = load_save();
+    std::optional<SaveData> data = load_save(*home_save_file());
     if (!data)
         throw std::runtime_error("no save file");
     return std::move(*data);

@@ -35,8 +35,8 @@ TEST_F(SaveFileTest, AFileCutShortByACheckpointThatWasInterruptedOpensWithEveryS
     std::string file;
     std::string log_bytes;
     {
-        User ann("Ann", false, "fox.png");
-        SaveFile::close();
+        User ann(home_save_file(), "Ann", false, "fox.png");
+        home_save_file()->close();
         // Enough to make the file grow, which the first page's header then counts.
         for (int number = 0; number < 3000; ++number)
             ann.dictionaries->add_word_to_vocab_manually("Word" + std::to_string(number), {});
@@ -44,7 +44,7 @@ TEST_F(SaveFileTest, AFileCutShortByACheckpointThatWasInterruptedOpensWithEveryS
         file = read_bytes(path);
         log_bytes = read_bytes(log);
     }
-    SaveFile::close();
+    home_save_file()->close();
     // A checkpoint copies the log's pages into the file in page order, the first page with the
     // header that counts them all first. Killed (or out of disk) after that page, the file is
     // shorter than its header says; the log still holds every page.
@@ -65,7 +65,7 @@ TEST_F(SaveFileTest, AFileCutShortByACheckpointThatWasInterruptedOpensWithEveryS
 
     SaveData data = reload();
     EXPECT_EQ(data.find_user("Ann")->dictionaries->vocabulary.size(), 3000U);
-    SaveFile::close();
+    home_save_file()->close();
     EXPECT_EQ(reload().find_user("Ann")->dictionaries->vocabulary.size(), 3000U);
 }
 
@@ -77,22 +77,22 @@ TEST_F(SaveFileTest, ANewFileTakesNothingFromTheJournalsOfAFileThatIsGone)
     std::string log_bytes;
     std::string index_bytes;
     {
-        User ann("Ann", false, "fox.png");
-        SaveFile::close();
+        User ann(home_save_file(), "Ann", false, "fox.png");
+        home_save_file()->close();
         ann.set_volume(0.9);
         log_bytes = read_bytes(log);
         index_bytes = read_bytes(index);
     }
-    SaveFile::close();
+    home_save_file()->close();
     // A crash left the journals; the learner then deleted the file by hand to start afresh.
     fs::remove(path);
     write_bytes(log, log_bytes);
     write_bytes(index, index_bytes);
 
     LogCapture captured;
-    User bob("Bob", false, "owl.png");
+    User bob(home_save_file(), "Bob", false, "owl.png");
     bob.set_volume(0.1);
-    SaveFile::close();
+    home_save_file()->close();
     SaveData data = reload();
     EXPECT_EQ(data.user_names(), (std::vector<std::string> {"Bob"}));
     EXPECT_EQ(data.find_user("Bob")->volume, 0.1);
@@ -119,7 +119,7 @@ TEST_F(SaveFileTest, WhileAnotherProcessHasTheFileNothingOfThisOneReachesIt)
     const fs::path path = get_savefile_path();
     for (const bool file_exists : {false, true}) {
         SCOPED_TRACE(file_exists ? "file exists" : "no file yet");
-        SaveFile::close();
+        home_save_file()->close();
         int told[2];
         int hold[2];
         ASSERT_EQ(pipe(told), 0);
@@ -129,7 +129,8 @@ TEST_F(SaveFileTest, WhileAnotherProcessHasTheFileNothingOfThisOneReachesIt)
             close(hold[1]);
             close(told[0]);
             std::string why;
-            const bool locked = SaveFile::lock(path, why) == SaveFileLock::Result::Acquired;
+            SaveFile other(path);
+            const bool locked = other.lock(why) == SaveFileLock::Result::Acquired;
             if (write(told[1], locked ? "y" : "n", 1) != 1)
                 _exit(2);
             char ignored;
@@ -142,10 +143,10 @@ TEST_F(SaveFileTest, WhileAnotherProcessHasTheFileNothingOfThisOneReachesIt)
         const std::string before = file_exists ? read_bytes(path) : "";
 
         std::string why;
-        EXPECT_EQ(SaveFile::lock(path, why), SaveFileLock::Result::HeldElsewhere);
-        EXPECT_THROW(User("Cid", false, "fox.png"), SaveFileError);
+        EXPECT_EQ(home_save_file()->lock(why), SaveFileLock::Result::HeldElsewhere);
+        EXPECT_THROW(User(home_save_file(), "Cid", false, "fox.png"), SaveFileError);
         if (file_exists) {
-            EXPECT_THROW(load_save(), SaveFileError);
+            EXPECT_THROW(load_save(*home_save_file()), SaveFileError);
         }
         EXPECT_EQ(file_exists ? read_bytes(path) : "", before);
         EXPECT_EQ(fs::exists(path), file_exists);
@@ -155,7 +156,7 @@ TEST_F(SaveFileTest, WhileAnotherProcessHasTheFileNothingOfThisOneReachesIt)
         close(told[0]);
         close(told[1]);
         close(hold[0]);
-        User("Learner " + std::to_string(file_exists), false, "fox.png");
+        User(home_save_file(), "Learner " + std::to_string(file_exists), false, "fox.png");
     }
     EXPECT_EQ(reload().user_names(), (std::vector<std::string> {"Learner 0", "Learner 1"}));
 }
@@ -169,13 +170,13 @@ TEST_F(SaveFileTest, AStepOfTheSchemaThatCannotFinishLeavesTheOlderFileAsItWas)
         // The file's pages fit in the log of the step; the step does not.
         FileSizeLimit full_disk(64 * 1024);
         try {
-            load_save();
+            load_save(*home_save_file());
             ADD_FAILURE() << "the step finished";
         } catch (const DamagedSaveFileError& error) {
             ADD_FAILURE() << "refused as damaged: " << error.what();
         } catch (const SaveFileError&) { }
     }
-    SaveFile::close();
+    home_save_file()->close();
     EXPECT_EQ(read_bytes(path), bytes);
     const nlohmann::ordered_json expected = nlohmann::ordered_json::parse(
         std::ifstream(QUILLBY_FIXTURES_DIR "/save_files/schema_1_two_learners.json"));

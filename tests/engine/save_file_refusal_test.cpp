@@ -183,13 +183,13 @@ TEST_F(SaveFileTest, FilesThatBreakTheRulesAreRefusedAsDamagedAndNeverWritten)
     const fs::path path = get_savefile_path();
     for (const Damage& damage : DAMAGES) {
         SCOPED_TRACE(std::string(damage.name) + (damage.first_release ? " (first release)" : ""));
-        SaveFile::close();
+        home_save_file()->close();
         for (const auto& entry : fs::directory_iterator(path.parent_path()))
             fs::remove(entry.path());
         copy_first_release_file(path);
         if (!damage.first_release) {
             reload();
-            SaveFile::close();
+            home_save_file()->close();
         }
         for (const std::string& sql : damage.sql)
             run_sql(path, sql);
@@ -197,7 +197,7 @@ TEST_F(SaveFileTest, FilesThatBreakTheRulesAreRefusedAsDamagedAndNeverWritten)
 
         std::shared_ptr<User> ann;
         if (damage.found == Found::AtStart) {
-            EXPECT_THROW(load_save(), DamagedSaveFileError);
+            EXPECT_THROW(load_save(*home_save_file()), DamagedSaveFileError);
         } else {
             ann = reload().find_user("Ann");
             ASSERT_TRUE(ann);
@@ -206,15 +206,20 @@ TEST_F(SaveFileTest, FilesThatBreakTheRulesAreRefusedAsDamagedAndNeverWritten)
         }
         // However it is tried, nothing is written: not by loading again, a new learner, a
         // change of a learner read before the damage showed, nor by closing.
-        EXPECT_THROW(load_save(), DamagedSaveFileError);
-        EXPECT_THROW(User("Cid", false, "fox.png"), DamagedSaveFileError);
+        EXPECT_THROW(load_save(*home_save_file()), DamagedSaveFileError);
+        EXPECT_THROW(User(home_save_file(), "Cid", false, "fox.png"), DamagedSaveFileError);
         if (ann) {
             EXPECT_THROW(ann->set_volume(0.1), DamagedSaveFileError);
         }
-        SaveFile::close();
-        EXPECT_THROW(load_save(), DamagedSaveFileError);
-        SaveFile::close();
+        home_save_file()->close();
+        EXPECT_THROW(load_save(*home_save_file()), DamagedSaveFileError);
+        home_save_file()->close();
         EXPECT_EQ(read_bytes(path), bytes);
+        // Nor is any journal left beside it that was not there.
+        std::vector<std::string> beside;
+        for (const auto& entry : fs::directory_iterator(path.parent_path()))
+            beside.push_back(entry.path().filename().string());
+        EXPECT_EQ(beside, (std::vector<std::string> {"savefile"}));
     }
 }
 
@@ -240,10 +245,10 @@ TEST_F(SaveFileTest, AnythingButARegularFileIsRefusedAtOnceAndLeftAlone)
         const pid_t child = fork();
         if (child == 0) {
             try {
-                load_save();
+                load_save(*home_save_file());
             } catch (const DamagedSaveFileError&) {
                 try {
-                    User("Ann", false, "fox.png");
+                    User(home_save_file(), "Ann", false, "fox.png");
                 } catch (const DamagedSaveFileError&) {
                     _exit(0);
                 }
@@ -277,11 +282,11 @@ TEST_F(SaveFileTest, AFileThatIsNoSaveFileIsRefusedAndLeftAlone)
     // A real save file, cut short: its header promises more pages than are there.
     std::string truncated;
     {
-        User ann("Ann", false, "fox.png");
+        User ann(home_save_file(), "Ann", false, "fox.png");
         for (int number = 0; number < 300; ++number)
             ann.dictionaries->add_word_to_vocab_manually("Word" + std::to_string(number), {});
         ann.save_progress();
-        SaveFile::close();
+        home_save_file()->close();
         const std::string whole = read_bytes(get_savefile_path());
         ASSERT_GT(whole.size(), 3 * 4096U);
         truncated = whole.substr(0, whole.size() / 2);
@@ -325,13 +330,13 @@ TEST_F(SaveFileTest, AFileThatIsNoSaveFileIsRefusedAndLeftAlone)
     const fs::path path = get_savefile_path();
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
-        SaveFile::close();
+        home_save_file()->close();
         for (const auto& entry : fs::directory_iterator(path.parent_path()))
             fs::remove(entry.path());
         write_bytes(path, bytes);
         const std::function<void()> attempts[] = {
-            [] { load_save(); },
-            [] { User("Bob", false, "fox.png"); },
+            [] { load_save(*home_save_file()); },
+            [] { User(home_save_file(), "Bob", false, "fox.png"); },
         };
         for (const auto& attempt : attempts) {
             try {
@@ -353,9 +358,9 @@ TEST_F(SaveFileTest, ALearnerRefusedOnReadingLeavesTheFileAsItWas)
     // A save file in the older rollback-journal mode, whose word rows are damaged: its learners
     // load, and only reading their stores finds the damage.
     {
-        User("Ann", false, "fox.png");
+        User(home_save_file(), "Ann", false, "fox.png");
     }
-    SaveFile::close();
+    home_save_file()->close();
     const fs::path path = get_savefile_path();
     sqlite3* database = nullptr;
     sqlite3_open(path.c_str(), &database);
@@ -375,9 +380,9 @@ TEST_F(SaveFileTest, ALearnerRefusedOnReadingLeavesTheFileAsItWas)
     bytes.replace((page - 1) * page_size, page_size, page_size, '\xff');
     write_bytes(path, bytes);
 
-    std::optional<SaveData> data = load_save();
+    std::optional<SaveData> data = load_save(*home_save_file());
     ASSERT_TRUE(data);
     EXPECT_THROW(*data->find_user("Ann")->dictionaries, SaveFileError);
-    SaveFile::close();
+    home_save_file()->close();
     EXPECT_EQ(read_bytes(path), bytes);
 }

@@ -48,13 +48,13 @@ TEST_F(SaveFileTest, LearnersAreSavedAtOnceInFirstStoredOrder)
 {
     LogCapture log;
     const fs::path path = get_savefile_path();
-    EXPECT_FALSE(load_save());
+    EXPECT_FALSE(load_save(*home_save_file()));
     EXPECT_TRUE(log.contains("Save file not found in: " + path.string()));
 
-    User ann("Ann", false, "fox.png");
+    User ann(home_save_file(), "Ann", false, "fox.png");
     EXPECT_TRUE(fs::exists(path));
     EXPECT_TRUE(log.contains("Created savefile: " + SaveData::render({&ann}, "Ann")));
-    User bob("Bob", true);
+    User bob(home_save_file(), "Bob", true);
     EXPECT_TRUE(log.contains("Saved progress"));
     EXPECT_TRUE(bob.avatar == "fox.png" || bob.avatar == "owl.png") << bob.avatar;
 
@@ -88,20 +88,20 @@ TEST_F(SaveFileTest, FilesOfEarlierReleasesReadBackAsThoseReleasesReadThem)
           std::pair {"schema_2_two_learners", no_lists}}) {
         SCOPED_TRACE(std::string(release) + " with lists from " + lists.string());
         locations::set_resource_base(lists);
-        SaveFile::close();
+        home_save_file()->close();
         fs::remove(get_savefile_path());
         const nlohmann::ordered_json expected = nlohmann::ordered_json::parse(
             std::ifstream(fixtures / (std::string(release) + ".json")));
         fs::copy_file(fixtures / (std::string(release) + ".savefile"), get_savefile_path());
         EXPECT_EQ(dump_save_data(reload()), expected);
-        SaveFile::close();
+        home_save_file()->close();
         EXPECT_EQ(dump_save_data(reload()), expected);
     }
 }
 
 TEST_F(SaveFileTest, TheLogShowsSizesNotWords)
 {
-    User ann("Ann", false, "fox.png");
+    User ann(home_save_file(), "Ann", false, "fox.png");
     const std::string rendering = reload().to_string();
     EXPECT_EQ(
         rendering,
@@ -116,8 +116,8 @@ TEST_F(SaveFileTest, TheLogShowsSizesNotWords)
 // learner as it is in memory, the other learner untouched.
 TEST_F(SaveFileTest, EverySaveKeepsTheWholeRecordWhateverChanged)
 {
-    User other("Other", false, "owl.png");
-    User ann("Ann", false, "fox.png");
+    User other(home_save_file(), "Other", false, "owl.png");
+    User ann(home_save_file(), "Ann", false, "fox.png");
     Session session;
     Dictionaries& stores = *ann.dictionaries;
     const WordRecord kept = stores.high_priority_words.data.record("Apple");
@@ -208,7 +208,7 @@ TEST_F(SaveFileTest, EverySaveKeepsTheWholeRecordWhateverChanged)
 TEST_F(SaveFileTest, ALearnerReadBackSharesEntriesAndLoadsItsStoresOnFirstUse)
 {
     {
-        User ann("Ann", false, "fox.png");
+        User ann(home_save_file(), "Ann", false, "fox.png");
         Session session;
         Dictionaries& stores = *ann.dictionaries;
         stores.add_word_to_vocab("Apple", stores.high_priority_words.data.record("Apple"),
@@ -236,7 +236,7 @@ TEST_F(SaveFileTest, ALearnerReadBackSharesEntriesAndLoadsItsStoresOnFirstUse)
 
 TEST_F(SaveFileTest, AnOlderCopyOfALearnerSavesItsWholeRecord)
 {
-    User ann("Ann", false, "fox.png");
+    User ann(home_save_file(), "Ann", false, "fox.png");
     SaveData earlier = reload();
     User& stale = *earlier.find_user("Ann");
     *stale.dictionaries;
@@ -254,9 +254,9 @@ TEST_F(SaveFileTest, AnOlderCopyOfALearnerSavesItsWholeRecord)
 
 TEST_F(SaveFileTest, RenamingMovesTheLearnerToTheEnd)
 {
-    User ann("Ann", false, "fox.png");
-    User bob("Bob", false, "fox.png");
-    User cid("Cid", false, "fox.png");
+    User ann(home_save_file(), "Ann", false, "fox.png");
+    User bob(home_save_file(), "Bob", false, "fox.png");
+    User cid(home_save_file(), "Cid", false, "fox.png");
     LogCapture log;
 
     ann.edit_username("Anne");
@@ -301,7 +301,7 @@ TEST_F(SaveFileTest, NamesComeBackExactly)
         "%_*?\\",
     };
     for (std::size_t index = 0; index < names.size(); ++index)
-        User learner(names[index], false, index % 2 ? "fox.png" : "owl.png");
+        User learner(home_save_file(), names[index], false, index % 2 ? "fox.png" : "owl.png");
     SaveData data = reload();
     EXPECT_EQ(data.user_names(), names);
     EXPECT_EQ(data.last_user, names.back());
@@ -315,7 +315,7 @@ namespace {
 // child also gives up root.
 int exit_status_without_write_access(const fs::path& folder, const std::function<int()>& body)
 {
-    SaveFile::close();
+    home_save_file()->close();
     fs::permissions(folder,
                     fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
                         | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
@@ -368,19 +368,19 @@ TEST_F(SaveFileTest, ASaveThatCannotBeWrittenReportsItAndChangesNothing)
 {
     use_word_lists_anyone_can_read(home.path());
     const fs::path path = get_savefile_path();
-    EXPECT_TRUE(
-        fails_in_read_only_folder(path.parent_path(), [] { User("Ann", false, "fox.png"); }));
+    EXPECT_TRUE(fails_in_read_only_folder(path.parent_path(),
+                                          [] { User(home_save_file(), "Ann", false, "fox.png"); }));
     EXPECT_FALSE(fs::exists(path));
 
-    User ann("Ann", false, "fox.png");
-    SaveFile::close();
+    User ann(home_save_file(), "Ann", false, "fox.png");
+    home_save_file()->close();
     const std::string bytes = read_bytes(path);
     EXPECT_TRUE(fails_in_read_only_folder(path.parent_path(), [&ann] { ann.set_volume(1.0); }));
     EXPECT_EQ(read_bytes(path), bytes);
 
     {
         FileSizeLimit full_disk(1024);
-        EXPECT_THROW(User("Bob", false, "fox.png"), SaveFileError);
+        EXPECT_THROW(User(home_save_file(), "Bob", false, "fox.png"), SaveFileError);
         ann.dictionaries->add_word_to_vocab_manually("Apple", {});
         ann.dictionaries->high_priority_words.data.find("Colour")->set_spelling("AmE");
         EXPECT_THROW(ann.set_volume(0.1), SaveFileError);
@@ -404,19 +404,25 @@ TEST_F(SaveFileTest, AMissingOrBrokenWordListCreatesNoLearner)
                   assets / "high_priority_words");
     locations::set_resource_base(home.path());
 
-    EXPECT_THROW(User("Ann", false, "fox.png"), WordListError);
+    try {
+        User(home_save_file(), "Ann", false, "fox.png");
+        ADD_FAILURE() << "no error";
+    } catch (const WordListError& error) {
+        EXPECT_EQ(error.path, assets / "low_priority_words");
+        EXPECT_NE(std::string(error.what()).find(error.path.string()), std::string::npos);
+    }
     EXPECT_FALSE(fs::exists(path));
 
     write_bytes(assets / "low_priority_words", R"({"version": 1, "data": {"Apple": )");
-    EXPECT_THROW(User("Ann", false, "fox.png"), WordListError);
+    EXPECT_THROW(User(home_save_file(), "Ann", false, "fox.png"), WordListError);
     EXPECT_FALSE(fs::exists(path));
 }
 
 TEST_F(SaveFileTest, PuttingBackTheLearnerInUseReplacesItsFreshCopyOrAddsIt)
 {
-    User("Ann", false, "fox.png");
-    auto bob = std::make_shared<User>("Bob", false, "fox.png");
-    User("Cid", false, "fox.png");
+    User(home_save_file(), "Ann", false, "fox.png");
+    auto bob = std::make_shared<User>(home_save_file(), "Bob", false, "fox.png");
+    User(home_save_file(), "Cid", false, "fox.png");
 
     SaveData fresh = reload();
     fresh.put_back(bob);
@@ -424,7 +430,7 @@ TEST_F(SaveFileTest, PuttingBackTheLearnerInUseReplacesItsFreshCopyOrAddsIt)
     EXPECT_EQ(fresh.user_names(), (std::vector<std::string> {"Ann", "Bob", "Cid"}));
 
     // Read before Dee was saved, as after a save of Dee that failed.
-    auto dee = std::make_shared<User>("Dee", false, "fox.png");
+    auto dee = std::make_shared<User>(home_save_file(), "Dee", false, "fox.png");
     fresh.put_back(dee);
     EXPECT_EQ(fresh.user_names(), (std::vector<std::string> {"Ann", "Bob", "Cid", "Dee"}));
     EXPECT_EQ(fresh.find_user("Dee"), dee);
@@ -449,7 +455,7 @@ TEST_F(SaveFileTest, OnAReadOnlyMediumTheLearnersLoadAndEverySaveIsRefused)
              const std::string file = read_bytes(path);
              const std::string log_bytes = read_bytes(log);
              const std::string index_bytes = read_bytes(index);
-             SaveFile::close();
+             home_save_file()->close();
              write_bytes(path, file);
              write_bytes(log, log_bytes);
              write_bytes(index, index_bytes);
@@ -458,14 +464,14 @@ TEST_F(SaveFileTest, OnAReadOnlyMediumTheLearnersLoadAndEverySaveIsRefused)
     };
     for (const auto& [name, make] : media) {
         SCOPED_TRACE(name);
-        SaveFile::close();
+        home_save_file()->close();
         for (const auto& entry : fs::directory_iterator(path.parent_path()))
             fs::remove(entry.path());
         make();
-        SaveFile::close();
+        home_save_file()->close();
         const std::string bytes = read_bytes(path);
         const int status = exit_status_without_write_access(path.parent_path(), [] {
-            std::optional<SaveData> data = load_save();
+            std::optional<SaveData> data = load_save(*home_save_file());
             if (!data || data->user_names() != std::vector<std::string> {"Ann", "Bob"})
                 return 1;
             User& ann = *data->find_user("Ann");
@@ -478,7 +484,7 @@ TEST_F(SaveFileTest, OnAReadOnlyMediumTheLearnersLoadAndEverySaveIsRefused)
                 return 4;
             } catch (const SaveFileError&) { }
             try {
-                User("Cid", false, "fox.png");
+                User(home_save_file(), "Cid", false, "fox.png");
                 return 5;
             } catch (const DamagedSaveFileError&) {
                 return 6;
@@ -492,10 +498,10 @@ TEST_F(SaveFileTest, OnAReadOnlyMediumTheLearnersLoadAndEverySaveIsRefused)
 
 TEST_F(SaveFileTest, ANewLearnerUnderANameTheFileHoldsIsRefused)
 {
-    User ann("Ann", false, "fox.png");
+    User ann(home_save_file(), "Ann", false, "fox.png");
     ann.dictionaries->add_word_to_vocab_manually("Quokka", {});
     ann.save_progress();
-    EXPECT_THROW(User("Ann", true, "owl.png"), SaveFileError);
+    EXPECT_THROW(User(home_save_file(), "Ann", true, "owl.png"), SaveFileError);
     SaveData data = reload();
     EXPECT_EQ(data.user_names(), (std::vector<std::string> {"Ann"}));
     expect_same_record(ann, *data.find_user("Ann"));

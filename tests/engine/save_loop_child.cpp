@@ -35,7 +35,8 @@ int main(int argc, char** argv)
     // Standard output carries the save numbers only.
     spdlog::set_level(spdlog::level::off);
     locations::set_resource_base(argv[1]);
-    std::optional<SaveData> data = load_save();
+    const auto save_file = std::make_shared<SaveFile>(get_savefile_path());
+    std::optional<SaveData> data = load_save(*save_file);
     if (mode == "opening") {
         for (const std::shared_ptr<User>& learner : data->users)
             *learner->dictionaries;
@@ -44,7 +45,7 @@ int main(int argc, char** argv)
     }
     std::shared_ptr<User> user = data ? data->find_user("Crash") : nullptr;
     if (!user)
-        user = std::make_shared<User>("Crash", false, "fox.png");
+        user = std::make_shared<User>(save_file, "Crash", false, "fox.png");
     tell("ready");
     for (int round = 0; !closing || round < 3; ++round) {
         const int save = user->attempts_correct + 1;
@@ -59,7 +60,7 @@ int main(int argc, char** argv)
         tell(std::to_string(save));
     }
     tell("closing");
-    SaveFile::close();
+    save_file->close();
     tell("closed");
     return 0;
 }

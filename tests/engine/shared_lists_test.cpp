@@ -70,8 +70,8 @@ TEST_F(SaveFileTest, NothingALearnerDoesToItsListsReachesAnotherLearner)
 {
     const WordStore high = snapshot_of(constants::HIGH_PRIORITY_WORDS);
     const WordStore low = snapshot_of(constants::LOW_PRIORITY_WORDS);
-    User ann("Ann", true, "fox.png");
-    User ben("Ben", false, "owl.png");
+    User ann(home_save_file(), "Ann", true, "fox.png");
+    User ben(home_save_file(), "Ben", false, "owl.png");
     Dictionaries& stores = *ann.dictionaries;
     Session session;
     const std::pair<const char*, std::function<void()>> steps[] = {
@@ -109,7 +109,7 @@ TEST_F(SaveFileTest, NothingALearnerDoesToItsListsReachesAnotherLearner)
     for (const auto& [name, step] : steps) {
         SCOPED_TRACE(name);
         step();
-        User later("Later " + std::to_string(++step_number), false, "owl.png");
+        User later(home_save_file(), "Later " + std::to_string(++step_number), false, "owl.png");
         SaveData data = reload();
         for (User* learner : {&ben, &later, data.find_user("Ben").get()}) {
             SCOPED_TRACE(learner->name);
@@ -128,8 +128,8 @@ TEST_F(SaveFileTest, NothingALearnerDoesToItsListsReachesAnotherLearner)
 TEST_F(SaveFileTest, TheFileHoldsEachListOnceAndALearnerOnlyWhatDiffersFromIt)
 {
     for (const char* name : {"Ann", "Ben", "Cid"})
-        User(name, false, "fox.png");
-    SaveFile::close();
+        User(home_save_file(), name, false, "fox.png");
+    home_save_file()->close();
     const fs::path path = get_savefile_path();
     EXPECT_EQ(query_number(path, "SELECT count(*) FROM word_lists"), 2);
     EXPECT_EQ(query_number(path, "SELECT count(*) FROM words"), 0);
@@ -145,7 +145,7 @@ TEST_F(SaveFileTest, TheFileHoldsEachListOnceAndALearnerOnlyWhatDiffersFromIt)
         stores.add_word_to_vocab_manually("Kettle", {});
         ann.increment_attempts_correct();
     }
-    SaveFile::close();
+    home_save_file()->close();
     EXPECT_EQ(query_number(path, "SELECT count(*) FROM word_lists"), 2);
     // The practised list word, whose entry now counts spellings, in its list and in the
     // vocabulary; the word added by hand in the vocabulary, and gone from its list.
@@ -166,8 +166,8 @@ TEST_F(SaveFileTest, TheFileHoldsEachListOnceAndALearnerOnlyWhatDiffersFromIt)
 
 TEST_F(SaveFileTest, AFileBroughtUpToDateHasTheTablesOfANewFile)
 {
-    User("Ann", false, "fox.png");
-    SaveFile::close();
+    User(home_save_file(), "Ann", false, "fox.png");
+    home_save_file()->close();
     const std::vector<std::string> made_new = schema_of(get_savefile_path());
     ASSERT_FALSE(made_new.empty());
     for (const char* release : {"schema_1_two_learners", "schema_2_two_learners"}) {
@@ -177,7 +177,7 @@ TEST_F(SaveFileTest, AFileBroughtUpToDateHasTheTablesOfANewFile)
                           / (std::string(release) + ".savefile"),
                       get_savefile_path());
         reload();
-        SaveFile::close();
+        home_save_file()->close();
         EXPECT_EQ(schema_of(get_savefile_path()), made_new);
     }
 }
@@ -189,8 +189,8 @@ TEST_F(SaveFileTest, AFileBroughtUpToDateKeepsTheShippedListsThatNewLearnersStar
     fs::copy_file(QUILLBY_FIXTURES_DIR "/save_files/schema_2_two_learners.savefile",
                   get_savefile_path());
     reload();
-    User("Cid", false, "fox.png");
-    SaveFile::close();
+    User(home_save_file(), "Cid", false, "fox.png");
+    home_save_file()->close();
     EXPECT_EQ(query_number(get_savefile_path(), "SELECT count(*) FROM word_lists"), 2);
     EXPECT_EQ(rows_of("Cid", 0) + rows_of("Cid", 1), 0);
     EXPECT_EQ(query_number(get_savefile_path(),
@@ -210,13 +210,13 @@ TEST_F(SaveFileTest, AFileMostlyOfFreePagesIsWrittenSmallerAfterItsStepOnly)
     run_sql(path, GROW_AND_FREE);
     ASSERT_GT(fs::file_size(path), fixture_size + 4000000);
     const nlohmann::ordered_json read_first = dump_save_data(reload());
-    SaveFile::close();
+    home_save_file()->close();
     EXPECT_LE(fs::file_size(path), fixture_size);
 
     run_sql(path, GROW_AND_FREE);
     const std::uintmax_t grown = fs::file_size(path);
     EXPECT_EQ(dump_save_data(reload()), read_first);
-    SaveFile::close();
+    home_save_file()->close();
     EXPECT_EQ(fs::file_size(path), grown);
 }
 
@@ -225,13 +225,13 @@ TEST_F(SaveFileTest, AFileMostlyOfFreePagesIsWrittenSmallerAfterItsStepOnly)
 TEST_F(SaveFileTest, AFileInBigPagesIsRewrittenInSmallOnesByItsStep)
 {
     {
-        User ann("Ann", false, "fox.png");
+        User ann(home_save_file(), "Ann", false, "fox.png");
         ann.dictionaries->add_word_to_vocab_manually("Kettle", {});
         ann.save_progress();
     }
     const fs::path path = get_savefile_path();
     const nlohmann::ordered_json written = dump_save_data(reload());
-    SaveFile::close();
+    home_save_file()->close();
     run_sql(path,
             "PRAGMA journal_mode = DELETE; PRAGMA page_size = 16384; VACUUM; "
             "PRAGMA user_version = 3");
@@ -243,7 +243,7 @@ TEST_F(SaveFileTest, AFileInBigPagesIsRewrittenInSmallOnesByItsStep)
     EXPECT_EQ(query_number(path, "PRAGMA user_version"), 4);
     data.find_user("Ann")->increment_attempts_correct();
     EXPECT_TRUE(fs::exists(path.string() + "-wal")) << "saves use the write-ahead log again";
-    SaveFile::close();
+    home_save_file()->close();
     EXPECT_EQ(query_number(path, "SELECT attempts_correct FROM users WHERE name = 'Ann'"), 1);
 }
 
@@ -258,7 +258,7 @@ TEST(SharedLists, ALearnerKeepsTheListsOfItsVersionWhenANewerShipsUntilItsUpgrad
         {{"Colour", {{"definitions", {{"noun", {"hue"}}}}, {"AmE", "Color"}}}, {"Apple", none}});
     resources.write_word_list(constants::LOW_PRIORITY_WORDS, 1, {{"Kettle", none}});
     {
-        User ann("Ann", false, "fox.png");
+        User ann(home_save_file(), "Ann", false, "fox.png");
         ann.dictionaries->high_priority_words.data.find("Apple")->set_spelling("BrE");
         ann.save_progress();
     }
@@ -268,8 +268,8 @@ TEST(SharedLists, ALearnerKeepsTheListsOfItsVersionWhenANewerShipsUntilItsUpgrad
         constants::HIGH_PRIORITY_WORDS, 2,
         {{"Garden", none}, {"Colour", {{"definitions", {{"noun", {"tint"}}}}}}});
     const WordStore second = snapshot_of(constants::HIGH_PRIORITY_WORDS);
-    User("Ben", false, "owl.png");
-    SaveFile::close();
+    User(home_save_file(), "Ben", false, "owl.png");
+    home_save_file()->close();
     const fs::path path = get_savefile_path();
     EXPECT_EQ(query_number(path, "SELECT count(*) FROM word_lists"), 3);
     EXPECT_EQ(query_number(path, "SELECT count(*) FROM words"), 1);
@@ -278,7 +278,7 @@ TEST(SharedLists, ALearnerKeepsTheListsOfItsVersionWhenANewerShipsUntilItsUpgrad
     const std::uintmax_t grown = fs::file_size(path);
 
     {
-        std::optional<SaveData> data = load_save();
+        std::optional<SaveData> data = load_save(*home_save_file());
         ASSERT_TRUE(data);
         const WordList& anns = data->find_user("Ann")->dictionaries->high_priority_words;
         EXPECT_EQ(anns.version, 1);
@@ -289,13 +289,13 @@ TEST(SharedLists, ALearnerKeepsTheListsOfItsVersionWhenANewerShipsUntilItsUpgrad
         update_user_dict(data->users, constants::HIGH_PRIORITY_WORDS,
                          *data->find_user(data->last_user));
     }
-    SaveFile::close();
+    home_save_file()->close();
     EXPECT_EQ(query_number(path, "SELECT count(*) FROM word_lists"), 2);
     EXPECT_LT(fs::file_size(path), grown - 4000000);
-    std::optional<SaveData> data = load_save();
+    std::optional<SaveData> data = load_save(*home_save_file());
     ASSERT_TRUE(data);
     const WordList& anns = data->find_user("Ann")->dictionaries->high_priority_words;
     EXPECT_EQ(anns.version, 2);
     EXPECT_TRUE(anns.data == second);
-    SaveFile::close();
+    home_save_file()->close();
 }

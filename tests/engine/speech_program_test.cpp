@@ -1,4 +1,3 @@
-#include "core/config.h"
 #include "speech/speech_program.h"
 #include "support/log_capture.h"
 #include "support/temp_home.h"
@@ -102,7 +101,7 @@ TEST_F(SpeechProgramRun, WordArrivesAsOneArgumentAndTheVoiceIsLoggedAfterwards)
         ASSERT_EQ(arguments.size(), 4u) << word;
         EXPECT_EQ(arguments[0], "[[volm 0.735]]");
         EXPECT_EQ(arguments[1], "-v");
-        const auto& voices = config::MACOS_VOICES;
+        const auto& voices = SpeechProgram::MACOS_VOICES;
         EXPECT_NE(std::find(voices.begin(), voices.end(), arguments[2]), voices.end());
         EXPECT_EQ(arguments[3], word);
         EXPECT_EQ(log.messages(), std::vector<std::string> {arguments[2] + " is speaking"});
@@ -131,7 +130,7 @@ TEST(SpeechProgram, EveryVoiceIsDrawnOverManyCalls)
     for (const auto& message : log.messages())
         heard.insert(message);
     std::set<std::string> expected;
-    for (const auto voice : config::MACOS_VOICES)
+    for (const auto voice : SpeechProgram::MACOS_VOICES)
         expected.insert(std::string(voice) + " is speaking");
     EXPECT_EQ(heard, expected);
 }

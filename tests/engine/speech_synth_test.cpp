@@ -2,10 +2,13 @@
 #include "speech/speech_synth_speaker.h"
 #include "speech/speech_synthesiser.h"
 #include "support/log_capture.h"
+#include "support/temp_home.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <gtest/gtest.h>
 
@@ -143,4 +146,32 @@ TEST(SpeechSynthSpeaker, MissingSoundDeviceIsLoggedAndLaterRequestsStillRun)
         EXPECT_TRUE(messages[line].starts_with("Speech failed: Cannot open the sound device: "))
             << messages[line];
     EXPECT_EQ(speaking_lines(log).size(), 2u);
+}
+
+// Without voice data (the data folder named by ESPEAK_DATA_PATH empty) the synthesiser cannot
+// start: each request is logged and dropped, and the program goes on in silence. The library
+// starts once per process, so this runs in a fresh process of its own.
+TEST(SpeechSynthSpeaker, WithoutVoiceDataRequestsAreLoggedAndTheProgramGoesOn)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TempHome home; // an empty folder
+    EXPECT_EXIT(
+        {
+            setenv("ESPEAK_DATA_PATH", home.path().c_str(), 1);
+            LogCapture log;
+            {
+                SpeechSynthSpeaker speaker(std::make_unique<SpeechDevice>());
+                for (int request = 0; request < 2; ++request) {
+                    speaker.say("Colour", 0.5);
+                    speaker.wait_until_quiet();
+                }
+            }
+            std::size_t failures = 0;
+            for (const std::string& message : log.messages())
+                failures += message.starts_with(
+                    "Speech failed: The speech synthesiser could not start: its voice data");
+            std::fprintf(stderr, "failures logged: %zu\n", failures);
+            std::exit(failures == 2 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "failures logged: 2");
 }

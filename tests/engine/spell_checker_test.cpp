@@ -83,8 +83,8 @@ TEST_F(SpellCheckerTest, JudgesAndMovesTheWordAsTheCaseTableSays)
     int learner = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto user
-            = std::make_shared<User>("Learner " + std::to_string(learner++), c.strict, "fox.png");
+        auto user = std::make_shared<User>(home_save_file(), "Learner " + std::to_string(learner++),
+                                           c.strict, "fox.png");
         Dictionaries& stores = *user->dictionaries;
         const bool from_list = c.word != "Lantern";
         WordRecord record;
@@ -133,7 +133,7 @@ TEST_F(SpellCheckerTest, JudgesAndMovesTheWordAsTheCaseTableSays)
 // correct under any answer, nor crash.
 TEST_F(SpellCheckerTest, AmericanMarkWithoutAmericanSpellingIsNeverCorrect)
 {
-    auto user = std::make_shared<User>("Ann", true, "fox.png");
+    auto user = std::make_shared<User>(home_save_file(), "Ann", true, "fox.png");
     WordRecord record = user->dictionaries->high_priority_words.data.record("Table");
     record.entry->set_spelling(std::string(constants::AmE));
     Session session;
@@ -144,14 +144,14 @@ TEST_F(SpellCheckerTest, AmericanMarkWithoutAmericanSpellingIsNeverCorrect)
 
 TEST_F(SpellCheckerTest, TheSaveHoldsTheMovedWordAndTheCounter)
 {
-    auto user = std::make_shared<User>("Ann", false, "fox.png");
+    auto user = std::make_shared<User>(home_save_file(), "Ann", false, "fox.png");
     const WordRecord record = user->dictionaries->high_priority_words.data.record("Colour");
     Session session;
     LogCapture log;
     SpellChecker(user).spell_check(record, "color", session);
     EXPECT_TRUE(log.contains("Reference word: Colour, User word: Color"));
 
-    const std::optional<SaveData> saved = load_save();
+    const std::optional<SaveData> saved = load_save(*home_save_file());
     ASSERT_TRUE(saved);
     const std::shared_ptr<User> reread = saved->find_user("Ann");
     ASSERT_TRUE(reread);
@@ -162,7 +162,7 @@ TEST_F(SpellCheckerTest, TheSaveHoldsTheMovedWordAndTheCounter)
 
 TEST_F(SpellCheckerTest, AnUnknownStatusChangesNothing)
 {
-    auto user = std::make_shared<User>("Ann", false, "fox.png");
+    auto user = std::make_shared<User>(home_save_file(), "Ann", false, "fox.png");
     const WordRecord record = user->dictionaries->high_priority_words.data.record("Colour");
     Session session;
     LogCapture log;

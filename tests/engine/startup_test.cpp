@@ -1,7 +1,7 @@
 #include "core/load_save.h"
 #include "core/save_file.h"
+#include "core/startup.h"
 #include "platform/instance_lock.h"
-#include "platform/startup.h"
 #include "support/temp_home.h"
 
 #include <fstream>
@@ -64,7 +64,7 @@ TEST_F(Startup, CreatesTheLogFolderAndKeepsAnExistingLog)
 TEST_F(Startup, NormalRunHoldsTheLockAndDeletesItsFile)
 {
     bool ran = false;
-    const int status = run_program([&] {
+    const int status = run_program([&](const auto&) {
         ran = true;
         EXPECT_TRUE(fs::exists(lock_file()));
         InstanceLock other(lock_file());
@@ -84,7 +84,7 @@ TEST_F(Startup, SecondCopyIsRefusedAndLeavesTheFirstAlone)
 
     for (int attempt = 0; attempt < 2; ++attempt) {
         bool ran = false;
-        EXPECT_EQ(run_program([&] { ran = true; }), 1);
+        EXPECT_EQ(run_program([&](const auto&) { ran = true; }), 1);
         EXPECT_FALSE(ran);
     }
     EXPECT_TRUE(log_has(SECOND_INSTANCE));
@@ -107,13 +107,14 @@ TEST_F(Startup, LockFileOfACopyThatDiedDoesNotBlock)
     ASSERT_TRUE(WIFEXITED(child_status) && WEXITSTATUS(child_status) == 0);
     ASSERT_TRUE(fs::exists(lock_file())) << "the dead copy left its file";
 
-    EXPECT_EQ(run_program([] {}), 0);
+    EXPECT_EQ(run_program([](const auto&) {}), 0);
     EXPECT_FALSE(fs::exists(lock_file()));
 }
 
 TEST_F(Startup, ErrorEscapingTheWindowReleasesTheLock)
 {
-    const int status = run_program([] { throw std::runtime_error("unreadable save file"); });
+    const int status
+        = run_program([](const auto&) { throw std::runtime_error("unreadable save file"); });
     EXPECT_NE(status, 0);
     EXPECT_FALSE(fs::exists(lock_file()));
     EXPECT_TRUE(log_has("[ERROR] The program stopped on an error: unreadable save file"));
@@ -129,7 +130,7 @@ TEST_F(Startup, NoLogFolderMeansNoStart)
     setenv("XDG_STATE_HOME", (home.path() / "not-a-folder").c_str(), 1);
     bool ran = false;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(run_program([&] { ran = true; }), 1);
+    EXPECT_EQ(run_program([&](const auto&) { ran = true; }), 1);
     const std::string error = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(ran);
     EXPECT_NE(error.find("Quillby cannot start: cannot create the log folder "
@@ -143,7 +144,7 @@ TEST_F(Startup, LockFileThatCannotBeOpenedMeansNoStart)
     configure_paths_and_loggers("Linux");
     fs::create_directory(lock_file()); // opening a folder for writing fails, even for root
     bool ran = false;
-    EXPECT_EQ(run_program([&] { ran = true; }), 1);
+    EXPECT_EQ(run_program([&](const auto&) { ran = true; }), 1);
     EXPECT_FALSE(ran);
     EXPECT_TRUE(
         log_has("[ERROR] Cannot open the lock file " + lock_file().string() + ": Is a directory"));
@@ -155,7 +156,7 @@ TEST_F(Startup, OtherSystemsAreRefusedWithTheLogInTheWorkingFolder)
     const fs::path working_folder = fs::current_path();
     fs::current_path(home.path());
     bool ran = false;
-    EXPECT_EQ(run_program([&] { ran = true; }, "Plan9"), 1);
+    EXPECT_EQ(run_program([&](const auto&) { ran = true; }, "Plan9"), 1);
     spdlog::default_logger()->flush();
     fs::current_path(working_folder);
 
@@ -186,7 +187,7 @@ bool save_file_lock_is_free()
 TEST_F(Startup, TheSaveFileIsLockedFromBeforeTheWindowUntilTheEnd)
 {
     bool ran = false;
-    EXPECT_EQ(run_program([&] {
+    EXPECT_EQ(run_program([&](const auto&) {
                   ran = true;
                   EXPECT_FALSE(save_file_lock_is_free());
               }),
@@ -204,8 +205,8 @@ TEST_F(Startup, TheSaveFileIsLockedFromBeforeTheWindowUntilTheEnd)
         close(told[0]);
         close(hold[1]);
         std::string why;
-        const bool locked
-            = SaveFile::lock(get_savefile_path(), why) == SaveFileLock::Result::Acquired;
+        SaveFile other(get_savefile_path());
+        const bool locked = other.lock(why) == SaveFileLock::Result::Acquired;
         char ignored;
         if (write(told[1], locked ? "y" : "n", 1) != 1 || read(hold[0], &ignored, 1) < 0)
             _exit(2);
@@ -217,7 +218,7 @@ TEST_F(Startup, TheSaveFileIsLockedFromBeforeTheWindowUntilTheEnd)
     ASSERT_EQ(read(told[0], &answer, 1), 1);
     ASSERT_EQ(answer, 'y');
     ran = false;
-    EXPECT_EQ(run_program([&] { ran = true; }), 1);
+    EXPECT_EQ(run_program([&](const auto&) { ran = true; }), 1);
     EXPECT_FALSE(ran);
     EXPECT_TRUE(log_has(SECOND_INSTANCE));
     EXPECT_FALSE(fs::exists(lock_file())) << "its own lock file is gone with it";

@@ -26,7 +26,7 @@ protected:
                                {"k", {"kettle"}},
                                {"l", {"lantern"}},
                                {"m", {"mother-in-law"}}});
-        user = std::make_shared<User>("Ann", false, "fox.png");
+        user = std::make_shared<User>(home_save_file(), "Ann", false, "fox.png");
     }
 
     Dictionaries& stores() { return *user->dictionaries; }
@@ -102,7 +102,7 @@ TEST_F(WordGeneratorTest, SourcesAreChosenByWeight)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // A learner of its own for each case: the save file holds one learner per name.
-        user = std::make_shared<User>(c.name, false, "fox.png");
+        user = std::make_shared<User>(home_save_file(), c.name, false, "fox.png");
         if (!c.high)
             stores().high_priority_words.data = WordStore();
         if (!c.low)

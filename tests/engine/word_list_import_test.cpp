@@ -99,14 +99,14 @@ protected:
     void SetUp() override { locations::set_resource_base(QUILLBY_FIXTURES_DIR "/word_lists"); }
     void TearDown() override
     {
-        SaveFile::close();
+        home_save_file()->close();
         locations::set_resource_base({});
     }
 
     static std::shared_ptr<User> saved(const std::string& name)
     {
-        SaveFile::close();
-        return load_save()->find_user(name);
+        home_save_file()->close();
+        return load_save(*home_save_file())->find_user(name);
     }
 
     TempHome home;
@@ -347,7 +347,7 @@ TEST(ImportReviewTest, RowsWaitingWhenTheSuggestionsStopGetNone)
 
 TEST_F(LearnerTest, AddingStoresEveryWordAsAddedByHandInOneSave)
 {
-    User ann("Ann", false, "fox.png");
+    User ann(home_save_file(), "Ann", false, "fox.png");
     Dictionaries& stores = *ann.dictionaries;
     stores.learned_words.set("Kiwi", std::make_shared<WordEntry>());
     stores.add_word_to_vocab_manually("Bread", std::nullopt);
@@ -375,7 +375,7 @@ TEST_F(LearnerTest, AddingStoresEveryWordAsAddedByHandInOneSave)
 
 TEST_F(LearnerTest, AFailedSaveAddsNothingToTheFile)
 {
-    User ann("Ann", false, "fox.png");
+    User ann(home_save_file(), "Ann", false, "fox.png");
     const ImportReview review("apple\nfig\nkiwi", ann.dictionaries->vocabulary, knows_all_but({}));
     {
         FileSizeLimit full_disk(1024);
@@ -386,7 +386,7 @@ TEST_F(LearnerTest, AFailedSaveAddsNothingToTheFile)
 
 TEST_F(LearnerTest, AnExportedVocabularyImportedIntoAnEmptyOneGivesTheSameWordsBack)
 {
-    User ann("Ann", false, "fox.png");
+    User ann(home_save_file(), "Ann", false, "fox.png");
     Dictionaries& stores = *ann.dictionaries;
     stores.add_word_to_vocab_manually("Theatre", std::nullopt);
     stores.add_word_to_vocab_manually("Zebra", std::nullopt);
@@ -415,7 +415,7 @@ TEST_F(LearnerTest, AnExportedVocabularyImportedIntoAnEmptyOneGivesTheSameWordsB
 
     const fs::path file = home.path() / "exported.txt";
     word_list_file::write(file, word_list_file::vocabulary_text(stores.vocabulary, strings::AZ));
-    User bob("Bob", false, "fox.png");
+    User bob(home_save_file(), "Bob", false, "fox.png");
     const ImportReview review(word_list_file::read(file), bob.dictionaries->vocabulary,
                               knows_all_but({}));
     EXPECT_EQ(review.add_to(bob).size(), 5U);

@@ -48,7 +48,7 @@ std::vector<std::string> words_of(const WordStore& store)
 
 SaveData read_save()
 {
-    std::optional<SaveData> saved = load_save();
+    std::optional<SaveData> saved = load_save(*home_save_file());
     if (!saved)
         throw std::runtime_error("no save file");
     for (const std::shared_ptr<User>& user : saved->users)
@@ -69,9 +69,9 @@ TEST(WordListUpgrade, MergesFreshListsIntoEveryLearnerAndKeepsTheLastUser)
          {"Garden", no_definitions}});
     resources.write_word_list(constants::LOW_PRIORITY_WORDS, 0, {{"River", no_definitions}});
     {
-        User ann("Ann", false, "fox.png");
-        User ben("Ben", false, "fox.png");
-        User cid("Cid", false, "fox.png");
+        User ann(home_save_file(), "Ann", false, "fox.png");
+        User ben(home_save_file(), "Ben", false, "fox.png");
+        User cid(home_save_file(), "Cid", false, "fox.png");
         Dictionaries& stores = *ann.dictionaries;
         stores.vocabulary.set("Colour", vocabulary_entry(4, "Color", "BrE"));
         stores.vocabulary.set("Honour", vocabulary_entry(2, "Honor", "AmE"));
@@ -195,9 +195,9 @@ TEST(WordListUpgrade, ComparesTheLastUsersVersionsOnly)
                                       {{low ? "Fresh" : "Stale", no_definitions}});
         };
         write_lists(c.other_high, c.other_low);
-        User("Other", false, "fox.png");
+        User(home_save_file(), "Other", false, "fox.png");
         write_lists(c.last_high, c.last_low);
-        User("Last", false, "fox.png");
+        User(home_save_file(), "Last", false, "fox.png");
         write_lists(1, 1);
 
         SaveData saved = read_save();
@@ -235,7 +235,7 @@ TEST(WordListUpgrade, ShippedListsReplaceTheFirstVersionAndBringTheirGlosses)
             {{"noun",
               {"a worker who hangs something", "anything from which something can be hung"}}}}}}});
     {
-        User ann("Ann", false, "fox.png");
+        User ann(home_save_file(), "Ann", false, "fox.png");
         Dictionaries& stores = *ann.dictionaries;
         stores.vocabulary.set("Freely", stores.high_priority_words.data.find("Freely"));
         stores.vocabulary.find("Freely")->set_times_to_spell(3);
@@ -291,7 +291,7 @@ TEST(WordListUpgrade, ThePreviousVersionKeepsProgressAndGetsTheNewGlosses)
     resources.write_word_list(constants::LOW_PRIORITY_WORDS, low_version - 1,
                               {{"River", no_definitions}});
     {
-        User ann("Ann", false, "fox.png");
+        User ann(home_save_file(), "Ann", false, "fox.png");
         Dictionaries& stores = *ann.dictionaries;
         stores.vocabulary.set("Union", stores.high_priority_words.data.find("Union"));
         stores.vocabulary.find("Union")->set_times_to_spell(4);

@@ -72,8 +72,8 @@ protected:
 
     static std::shared_ptr<User> saved_learner()
     {
-        SaveFile::close();
-        return load_save()->find_user("Ann");
+        home_save_file()->close();
+        return load_save(*home_save_file())->find_user("Ann");
     }
 };
 

@@ -20,7 +20,7 @@ protected:
     {
         for (const std::string& name : names)
             make_learner(name);
-        SaveFile::close();
+        home_save_file()->close();
         start_window();
         return top_page<MainPage>();
     }
@@ -115,8 +115,8 @@ TEST_F(ChangeUserTest, ContinueLearningSwitchesThePagesToTheChosenLearnerWithANe
     EXPECT_EQ(main->welcome_block->username->text(), "Ann");
     expect_identity();
     EXPECT_EQ(learners().saved().last_user, "Ann");
-    SaveFile::close();
-    EXPECT_EQ(load_save()->last_user, "Ann") << "the chosen learner was saved";
+    home_save_file()->close();
+    EXPECT_EQ(load_save(*home_save_file())->last_user, "Ann") << "the chosen learner was saved";
 
     click(practice->back_to_main_btn);
     EXPECT_EQ(top(), main);
@@ -189,9 +189,9 @@ TEST_F(ChangeUserTest, FromAToBAndBackToAKeepsAllOfAsProgress)
     ASSERT_NE(practice, nullptr);
     EXPECT_EQ(in_use()->attempts_correct, 3);
     EXPECT_EQ(in_use()->attempts_incorrect, 0);
-    SaveFile::close();
-    EXPECT_EQ(load_save()->find_user("Annie")->attempts_correct, 3);
-    EXPECT_EQ(load_save()->find_user("Bob")->attempts_incorrect, 1);
+    home_save_file()->close();
+    EXPECT_EQ(load_save(*home_save_file())->find_user("Annie")->attempts_correct, 3);
+    EXPECT_EQ(load_save(*home_save_file())->find_user("Bob")->attempts_incorrect, 1);
 }
 
 TEST_F(ChangeUserTest, ARenameIsShownEverywhereAndTheListHoldsTheNewName)
@@ -222,8 +222,8 @@ TEST_F(ChangeUserTest, ARenameIsShownEverywhereAndTheListHoldsTheNewName)
     EXPECT_EQ(learners().saved().user_names(), (std::vector<std::string> {"Bob", "Anna"}));
     expect_identity();
     EXPECT_EQ(saved_names(), (std::vector<std::string> {"Bob", "Anna"}));
-    EXPECT_EQ(load_save()->last_user, "Anna");
-    EXPECT_EQ(load_save()->find_user("Anna")->avatar, "panda.png");
+    EXPECT_EQ(load_save(*home_save_file())->last_user, "Anna");
+    EXPECT_EQ(load_save(*home_save_file())->find_user("Anna")->avatar, "panda.png");
 
     ChangeUserPage* change = open_change_user(*main);
     ASSERT_NE(change, nullptr);
@@ -291,10 +291,11 @@ TEST_F(ChangeUserTest, ARenameOrASwitchOnAFullDiskIsToldAndNothingSavedIsLost)
         EXPECT_EQ(in_use()->name, "Bob");
     }
     EXPECT_EQ(saved_names(), (std::vector<std::string> {"Bob", "Ann"}));
-    EXPECT_EQ(load_save()->find_user("Ann")->attempts_correct, 1) << "nothing saved was lost";
+    EXPECT_EQ(load_save(*home_save_file())->find_user("Ann")->attempts_correct, 1)
+        << "nothing saved was lost";
     answer(*practice, true);
-    SaveFile::close();
-    EXPECT_EQ(load_save()->last_user, "Bob") << "the next save writes the switch";
+    home_save_file()->close();
+    EXPECT_EQ(load_save(*home_save_file())->last_user, "Bob") << "the next save writes the switch";
     practice = switch_to(*main, "Ann");
     ASSERT_NE(practice, nullptr);
     EXPECT_EQ(in_use()->attempts_correct, 1);
@@ -327,7 +328,8 @@ TEST_F(ChangeUserTest, ProgressKeptAfterAFailedSaveSurvivesAnotherLearnersProfil
     EXPECT_EQ(profile->overall_statistics_block->attempts->text(), "3");
     click(profile->back_to_learning);
     answer(*practice, true);
-    SaveFile::close();
-    EXPECT_EQ(load_save()->find_user("Ann")->total_attempts(), 4) << "every answer kept";
-    EXPECT_EQ(load_save()->find_user("Bob")->total_attempts(), 0);
+    home_save_file()->close();
+    EXPECT_EQ(load_save(*home_save_file())->find_user("Ann")->total_attempts(), 4)
+        << "every answer kept";
+    EXPECT_EQ(load_save(*home_save_file())->find_user("Bob")->total_attempts(), 0);
 }

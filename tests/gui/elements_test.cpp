@@ -1,6 +1,7 @@
 #include "core/user.h"
 #include "gui/elements/elements.h"
 #include "gui/page_stack.h"
+#include "gui/palette.h"
 #include "gui/views/base_view.h"
 #include "gui_fixture.h"
 #include "platform/locations.h"
@@ -185,13 +186,13 @@ TEST_F(ElementsTest, ACtaButtonBuiltDisabledIgnoresClicksUntilItsOwnerEnablesIt)
         page, "Check", 125, 35, [&] { ++runs; }, CTAButton::State::Disabled);
     button->show();
     EXPECT_FALSE(button->isEnabled());
-    EXPECT_EQ(button->fill(), "#565b5e");
+    EXPECT_EQ(button->fill(), palette::STEEL_GREY);
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(runs, 0);
 
     button->set_state(CTAButton::State::Normal);
     EXPECT_TRUE(button->isEnabled());
-    EXPECT_EQ(button->fill(), "#246ba3");
+    EXPECT_EQ(button->fill(), palette::ACCENT);
     QTest::mouseClick(button, Qt::LeftButton);
     button->setFocus();
     QTest::keyClick(button, Qt::Key_Return);
@@ -200,8 +201,25 @@ TEST_F(ElementsTest, ACtaButtonBuiltDisabledIgnoresClicksUntilItsOwnerEnablesIt)
     EXPECT_EQ(button->sizeHint().height(), 35);
 
     button->set_state(CTAButton::State::Disabled);
-    EXPECT_EQ(button->fill(), "#565b5e");
+    EXPECT_EQ(button->fill(), palette::STEEL_GREY);
     EXPECT_FALSE(button->isEnabled());
+}
+
+TEST_F(ElementsTest, OutlinedButtonsShowThePageThroughTheirClearFill)
+{
+    // A fill the style sheet cannot read would be drawn black, or in the style's own colour.
+    QPushButton* buttons[] = {new Button(page, {}, {}, {}, 120, 35), page->report_bug_btn()};
+    for (QPushButton* button : buttons) {
+        button->move(20, 20);
+        button->show();
+        settle();
+        // Right of the text, inside the border.
+        const QImage picture = page->grab(button->geometry()).toImage();
+        EXPECT_EQ(picture.pixelColor(picture.width() - 3, picture.height() / 2),
+                  palette::PAGE_BACKGROUND)
+            << button->objectName().toStdString();
+        button->hide();
+    }
 }
 
 TEST_F(ElementsTest, APlayButtonSwapsItsPictureUnderThePointerAndPlaysByKeyboard)
@@ -281,7 +299,8 @@ TEST_F(ElementsTest, CharactersAskedForInEmojiPresentationAreDrawnInColourAndThe
         QLabel label(colour_emoji_rich_text(row.text));
         label.setTextFormat(Qt::RichText);
         label.setFont(arial_font(30, {.bold = true}));
-        label.setStyleSheet("color: white; background: #2b2b2b");
+        label.setStyleSheet(QString("color: %1; background: %2")
+                                .arg(palette::WHITE.name(), palette::BLOCK_BACKGROUND.name()));
         EXPECT_EQ(QTextDocumentFragment::fromHtml(label.text()).toPlainText(), row.text)
             << "shown as the text it is";
         const QImage picture = label.grab().toImage();
@@ -301,8 +320,8 @@ TEST_F(ElementsTest, LinesAlwaysShowFull)
         QSize size;
         QColor colour;
     } table[] = {
-        {new GreyLine(page, 750), {750, 2}, QColor("#aab0b5")},
-        {new ThickLine(page, QColor("#6bbe66")), {80, 7}, QColor("#6bbe66")},
+        {new GreyLine(page, 750), {750, 2}, palette::SEPARATOR},
+        {new ThickLine(page, palette::GREEN), {80, 7}, palette::GREEN},
     };
     for (const auto& row : table) {
         EXPECT_EQ(row.bar->size(), row.size);
@@ -324,7 +343,7 @@ TEST_F(ElementsTest, ATooltipShowsAfterSevenTenthsOfASecondAtRest)
     ASSERT_TRUE(tip.is_shown());
     EXPECT_EQ(tip.tip()->text(), "first line\n<b>second</b> line");
     EXPECT_EQ(tip.tip()->textFormat(), Qt::PlainText);
-    EXPECT_TRUE(tip.tip()->styleSheet().contains("border: 1px solid #dce4ee"));
+    EXPECT_TRUE(tip.tip()->styleSheet().contains("border: 1px solid " + palette::TEXT.name()));
     EXPECT_EQ(header->accessibleDescription(), "first line\n<b>second</b> line");
 
     leave(*header);

@@ -1,7 +1,7 @@
+#include "core/startup.h"
 #include "gui/guarded.h"
 #include "gui/quillby_application.h"
 #include "platform/locations.h"
-#include "platform/startup.h"
 #include "support/temp_home.h"
 
 #include <QGuiApplication>
@@ -44,7 +44,7 @@ TEST(EscapedError, ErrorInAnEventHandlerEndsTheRunAndReleasesTheLock)
         TempHome home;
         const fs::path folder = home.path() / "state" / "Quillby";
         bool later_event_ran = false;
-        const int status = run_program([&] {
+        const int status = run_program([&](const auto&) {
             handler.schedule();
             QTimer::singleShot(5000, [&] { later_event_ran = true; });
             application->exec();

@@ -77,7 +77,7 @@ TEST_F(FirstPageTest, AReturningStartShowsTheMainPageOfTheLastUserWithItsOwnProf
 {
     make_learner("Ann");
     make_learner("Bob");
-    SaveFile::close();
+    home_save_file()->close();
     LogCapture log;
     start_window();
 
@@ -118,7 +118,7 @@ TEST_F(FirstPageTest, ALastUserWithoutARecordFallsBackToTheFirstLearnerAndNoLear
 {
     make_learner("Ann");
     make_learner("Bob");
-    SaveFile::close();
+    home_save_file()->close();
     {
         // Only a damaged or foreign file names a learner it does not hold.
         SqliteConnection file(get_savefile_path(), SQLITE_OPEN_READWRITE);
@@ -132,7 +132,7 @@ TEST_F(FirstPageTest, ALastUserWithoutARecordFallsBackToTheFirstLearnerAndNoLear
     EXPECT_EQ(in_use()->name, "Ann") << "the first learner in file order";
     expect_identity();
 
-    SaveFile::close();
+    home_save_file()->close();
     {
         SqliteConnection file(get_savefile_path(), SQLITE_OPEN_READWRITE);
         file.execute("DELETE FROM words");
@@ -149,7 +149,7 @@ TEST_F(FirstPageTest, AfterAnUpgradeTheMainPageIsBuiltFromTheFileReadAgain)
     make_learner("Ann");
     write_word_list(constants::HIGH_PRIORITY_WORDS, {{"Pear", nlohmann::ordered_json::object()}},
                     config::HIGH_PRIORITY_DICT_VERSION);
-    SaveFile::close();
+    home_save_file()->close();
     start_window();
     auto* main = top_page<MainPage>();
     ASSERT_NE(main, nullptr);
@@ -177,7 +177,7 @@ TEST_F(FirstPageTest, AnUnreadableSaveFileIsNamedLeftUntouchedAndEndsTheStart)
             << errors[0].toStdString();
         EXPECT_TRUE(errors[0].contains("left untouched"));
         EXPECT_TRUE(errors[0].contains("move it out of the folder"));
-        SaveFile::close();
+        home_save_file()->close();
         EXPECT_EQ(folder_contents(path.parent_path()), before) << "byte for byte, no file more";
     }
 }
@@ -187,7 +187,7 @@ TEST_F(FirstPageTest, ARecordTheFileRefusesOnItsFirstReadIsToldAtStartAsARefused
     const std::shared_ptr<User> ann = make_learner("Ann");
     ann->dictionaries->add_word_to_vocab_manually("Quokka", std::nullopt);
     ann->save_progress();
-    SaveFile::close();
+    home_save_file()->close();
     const fs::path path = get_savefile_path();
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
@@ -210,7 +210,7 @@ TEST_F(FirstPageTest, AFailedUpgradeIsToldAndEndsTheStart)
     write_word_list(constants::LOW_PRIORITY_WORDS, {{"Apple", nlohmann::ordered_json::object()}},
                     0);
     make_learner("Ann");
-    SaveFile::close();
+    home_save_file()->close();
     fs::remove(resources / "assets" / "low_priority_words");
     window.reset();
     std::vector<QString> errors;

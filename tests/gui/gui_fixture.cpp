@@ -58,6 +58,7 @@ void GuiFixture::open_window(QuillbyApp::Learners learners)
     seams.speaker = std::move(recording_speaker);
     seams.scheduler = std::move(manual_clock);
     seams.random = &random;
+    seams.save_file = home.save_file();
     window = std::make_unique<QuillbyApp>(std::move(seams), learners);
     if (learners == QuillbyApp::Learners::FromSaveFile)
         window->show_first_page(build_first_page(*window));
@@ -75,7 +76,7 @@ void GuiFixture::start_window()
 GuiFixture::~GuiFixture()
 {
     window.reset();
-    SaveFile::close();
+    home_save_file()->close();
     locations::set_resource_base({});
 }
 
@@ -95,7 +96,7 @@ void GuiFixture::TearDown()
 
 std::shared_ptr<User> GuiFixture::make_learner(const std::string& name, bool strict_spelling)
 {
-    return std::make_shared<User>(name, strict_spelling, "fox.png");
+    return std::make_shared<User>(home_save_file(), name, strict_spelling, "fox.png");
 }
 
 PracticePage* GuiFixture::open_practice_page(std::shared_ptr<User> learner)

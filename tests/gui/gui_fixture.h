@@ -8,6 +8,7 @@
 #include "support/temp_home.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QWidget>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -21,6 +22,11 @@
 inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QColor& colour, std::ostream* out)
+{
+    *out << colour.name(QColor::HexArgb).toStdString();
 }
 
 class PracticePage;

@@ -16,6 +16,7 @@
 #include "gui/elements/cta_button.h"
 #include "gui/elements/switch.h"
 #include "gui/page_stack.h"
+#include "gui/shortcuts_dialog.h"
 #include "gui/views/practice_view.h"
 #include "gui/views/profile_view.h"
 #include "gui/views/vocabulary_view.h"
@@ -33,6 +34,7 @@
 #include <QProgressBar>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -117,8 +119,8 @@ protected:
 
     static std::shared_ptr<User> saved_learner(const std::string& name = "Ann")
     {
-        SaveFile::close();
-        return load_save()->find_user(name);
+        home_save_file()->close();
+        return load_save(*home_save_file())->find_user(name);
     }
 };
 
@@ -401,6 +403,25 @@ TEST_F(ImportTest, TheDialogIsUsedFromTheKeyboardAndEveryControlIsNamed)
     settle();
     EXPECT_EQ(menu().dialog, nullptr) << "Enter presses Add";
     EXPECT_EQ(shown_words(), (QStringList {"Kiwi", "Receive"}));
+}
+
+// The keyboard shortcuts list names the dialog's letters; each is the mnemonic of one of its
+// controls, so the list cannot drift from the dialog.
+TEST_F(ImportTest, TheShortcutListNamesTheDialogsLetters)
+{
+    open();
+    ImportDialog* dialog = open_dialog();
+    const auto& rows = ShortcutsDialog::shortcuts();
+    const auto listed = std::find_if(rows.begin(), rows.end(), [](const auto& row) {
+        return std::string_view(row.where) == "Import a word list";
+    });
+    ASSERT_NE(listed, rows.end());
+    QStringList mnemonics;
+    for (const QString& text : {dialog->open_file_btn->text(), dialog->choice_caption->text(),
+                                dialog->stop_btn->text(), dialog->add_btn->text()})
+        mnemonics << QKeySequence::mnemonic(text).toString(QKeySequence::PortableText);
+    EXPECT_EQ(QString(listed->keys).split(", "), mnemonics);
+    dialog->reject();
 }
 
 TEST_F(ImportTest, APracticeStoppedForAnEmptyVocabularyPlaysAgainAndNoQuestionIsAsked)

@@ -1,6 +1,6 @@
+#include "core/startup.h"
 #include "gui/main_loop.h"
 #include "gui/quillby.h"
-#include "platform/startup.h"
 #include "support/temp_home.h"
 
 #include <QApplication>
@@ -25,7 +25,7 @@ TEST(MainLoop, ClosingTheWindowEndsTheRunWithStatusZeroAndNoLockFile)
                 widget->close();
         }
     });
-    const int status = run_program([] { run_window(*qApp); });
+    const int status = run_program([](const auto& save_file) { run_window(*qApp, save_file); });
     spdlog::default_logger()->flush();
     spdlog::set_default_logger(previous_logger);
 

@@ -11,6 +11,7 @@
 #include "gui/blocks/practice/verdict_message.h"
 #include "gui/elements/elements.h"
 #include "gui/page_stack.h"
+#include "gui/palette.h"
 #include "gui/views/practice_view.h"
 #include "gui_fixture.h"
 #include "platform/locations.h"
@@ -241,9 +242,9 @@ TEST_F(PracticePageTest, TheHistoryShowsTheLastSixAnswersNewestFirstWithTheirCor
                             "correct | Colour/Color | 6", "correct | Colour/Color | 7"}))
         << "seven answers: the first is gone";
     EXPECT_EQ(page->session_history_block->status_labels[0]->palette().color(QPalette::WindowText),
-              QColor("#ff4141"));
+              palette::RED);
     EXPECT_EQ(page->session_history_block->status_labels[1]->palette().color(QPalette::WindowText),
-              QColor("#6bbe66"));
+              palette::GREEN);
 
     // A correction line is cut after 45 characters; a word learned shows "Learned".
     put_in_vocabulary(*ann, "Extraordinarily-Longwinded-Word", 1);
@@ -304,7 +305,7 @@ TEST_F(PracticePageTest, TheDefinitionBlockIsEmptyHiddenOrShown)
     settle();
     EXPECT_EQ(block.state(), DefinitionBlock::State::Hidden);
     EXPECT_TRUE(block.show_definition_btn->isEnabled());
-    EXPECT_EQ(block.show_definition_btn->fill(), "#246ba3");
+    EXPECT_EQ(block.show_definition_btn->fill(), palette::ACCENT);
     EXPECT_FALSE(block.definition_field->isVisible());
     EXPECT_EQ(block.definition_field->toPlainText(),
               "noun:\n1. a visual <b>attribute</b>\n2. interest\n\nverb:\n1. add colour to\n\n");
@@ -392,13 +393,13 @@ TEST_F(PracticePageTest, AnEmptyVocabularyOpensOneDialogWhoseSwitchLeavesVocabul
     EXPECT_TRUE(block.word_dict.has_value()) << "a word is drawn at once";
     EXPECT_EQ(page->definition_block->state(), DefinitionBlock::State::Hidden);
     EXPECT_TRUE(speaker->said.empty()) << "and not spoken";
-    SaveFile::close();
-    EXPECT_FALSE(load_save()->find_user("Ann")->only_from_vocabulary) << "saved";
+    home_save_file()->close();
+    EXPECT_FALSE(load_save(*home_save_file())->find_user("Ann")->only_from_vocabulary) << "saved";
 
     QTest::mouseClick(dialog->only_vocab_switch, Qt::LeftButton);
     EXPECT_TRUE(ann->only_from_vocabulary);
-    SaveFile::close();
-    EXPECT_TRUE(load_save()->find_user("Ann")->only_from_vocabulary);
+    home_save_file()->close();
+    EXPECT_TRUE(load_save(*home_save_file())->find_user("Ann")->only_from_vocabulary);
     QTest::mouseClick(dialog->ok_button, Qt::LeftButton);
     settle();
     EXPECT_EQ(dialog, nullptr) << "Ok closes it";
@@ -534,8 +535,9 @@ TEST_F(PracticePageTest, AnAnswerWhoseSaveFailsIsReportedOnceAndTheRoundGoesOn)
     EXPECT_EQ(ann->attempts_incorrect, 2);
 
     answer(*page, "third answer");
-    SaveFile::close();
-    EXPECT_EQ(load_save()->find_user("Ann")->attempts_incorrect, 3) << "the next save writes all";
+    home_save_file()->close();
+    EXPECT_EQ(load_save(*home_save_file())->find_user("Ann")->attempts_incorrect, 3)
+        << "the next save writes all";
 }
 
 TEST_F(PracticePageTest, ChangingTheLearnerKeepsTheHistoryAndDrawsTheNextWordForTheNewOne)
@@ -572,8 +574,8 @@ TEST_F(PracticePageTest, TheVolumeIsSavedOnAKeyboardStepOrARelease)
     slider.setFocus();
     QTest::keyClick(&slider, Qt::Key_Right);
     EXPECT_EQ(ann->volume, 0.55);
-    SaveFile::close();
-    EXPECT_EQ(load_save()->find_user("Ann")->volume, 0.55);
+    home_save_file()->close();
+    EXPECT_EQ(load_save(*home_save_file())->find_user("Ann")->volume, 0.55);
 
     slider.setSliderDown(true);
     slider.setSliderPosition(90);

@@ -2,6 +2,7 @@
 #include "gui/blocks/profile/statistics_block.h"
 #include "gui/blocks/profile/user_block.h"
 #include "gui/elements/custom_tool_tip.h"
+#include "gui/palette.h"
 #include "gui/views/profile_view.h"
 #include "user_screens.h"
 
@@ -59,9 +60,9 @@ TEST_F(ProfileTest, AfterThreeRightAndTwoWrongAnswersBothBlocksShowThem)
     EXPECT_EQ(profile->session_statistics_block->header->text(), "Session Statistics");
     const StatisticsBlock& overall = *profile->overall_statistics_block;
     EXPECT_EQ(overall.learned_words->font().pixelSize(), 30);
-    EXPECT_EQ(overall.learned_words->palette().color(QPalette::WindowText), QColor("#6bbe66"));
+    EXPECT_EQ(overall.learned_words->palette().color(QPalette::WindowText), palette::GREEN);
     EXPECT_EQ(overall.attempts->font().pixelSize(), 26);
-    EXPECT_EQ(overall.green_line->colour(), QColor("#6bbe66"));
+    EXPECT_EQ(overall.green_line->colour(), palette::GREEN);
     EXPECT_EQ(overall.blue_line->size(), QSize(80, 7));
     EXPECT_EQ(overall.attempts->accessibleName(), "Attempts: 5");
     EXPECT_EQ(overall.attempts_tooltip->text(), "Overall number of times\nyou've spelled words");
@@ -93,8 +94,9 @@ TEST_F(ProfileTest, TheStrictSwitchActsOnThePracticePageAtOnce)
     click(block.strict_spelling_switch);
     EXPECT_TRUE(in_use()->strict_spelling);
     EXPECT_EQ(trainer.spelling_hint->text(), "American spelling");
-    SaveFile::close();
-    EXPECT_TRUE(load_save()->find_user("Ann")->strict_spelling) << "stored at once";
+    home_save_file()->close();
+    EXPECT_TRUE(load_save(*home_save_file())->find_user("Ann")->strict_spelling)
+        << "stored at once";
 
     click(block.strict_spelling_switch);
     EXPECT_TRUE(trainer.spelling_hint->text().isEmpty());

@@ -1,10 +1,12 @@
 #include "gui/blocks/content_block.h"
 #include "gui/elements/strict_spelling_switch.h"
+#include "gui/palette.h"
 #include "gui/views/change_user_view.h"
 #include "support/file_size_limit.h"
 #include "support/log_capture.h"
 #include "user_screens.h"
 
+#include <QAccessible>
 #include <QComboBox>
 
 namespace fs = std::filesystem;
@@ -56,7 +58,7 @@ TEST_F(RegistrationTest, AFirstStartGoesThroughRegistrationToPractice)
     EXPECT_EQ(ann->name, "Ann");
     EXPECT_EQ(ann->avatar, "fox.png");
     EXPECT_EQ(saved_names(), std::vector<std::string> {"Ann"});
-    EXPECT_EQ(load_save()->last_user, "Ann");
+    EXPECT_EQ(load_save(*home_save_file())->last_user, "Ann");
 
     click(practice->back_to_main_btn);
     auto* main = top_page<MainPage>();
@@ -79,7 +81,7 @@ TEST_F(RegistrationTest, TheNameFieldDecidesTheButtonAndKeepsTheNameAsTyped)
     for (const auto& row : table) {
         field->setText(row.typed);
         EXPECT_EQ(page->save_btn->isEnabled(), row.enabled) << row.typed.toStdString();
-        EXPECT_EQ(page->save_btn->fill(), row.enabled ? "#246ba3" : "#565b5e");
+        EXPECT_EQ(page->save_btn->fill(), row.enabled ? palette::ACCENT : palette::STEEL_GREY);
     }
     field->clear();
     QTest::keyClicks(field, QString(20, 'a') + "b");
@@ -141,6 +143,41 @@ TEST_F(RegistrationTest, TheAvatarGridShowsTheLoadablePicturesInListingOrderWith
     EXPECT_EQ(block.selected_avatar, avatars[7].name);
 }
 
+// A screen reader offers a check box's toggle action, which changes the state without a click:
+// it chooses the avatar as a click does, moves the single ring, and the learner is created with it.
+TEST_F(RegistrationTest, TheAccessibleToggleActionChoosesTheAvatar)
+{
+    UserRegistrationPage* page = open_registration();
+    ASSERT_NE(page, nullptr);
+    RegistrationEditBlock& block = *page->registration_block;
+    const auto& avatars = block.canvas->avatars();
+    ASSERT_GE(avatars.size(), 3u);
+    const auto toggle = [](QWidget* button) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(accessible, nullptr);
+        ASSERT_NE(accessible->actionInterface(), nullptr);
+        ASSERT_TRUE(accessible->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::toggleAction()));
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    toggle(avatars[1].button);
+    EXPECT_EQ(block.selected_avatar, avatars[1].name);
+    toggle(avatars[2].button);
+    EXPECT_EQ(block.selected_avatar, avatars[2].name);
+    EXPECT_EQ(block.canvas->ringed(), avatars[2].name);
+    toggle(avatars[2].button);
+    EXPECT_EQ(block.selected_avatar, avatars[2].name) << "toggling the choice again keeps it";
+    EXPECT_TRUE(avatars[2].button->isChecked());
+    EXPECT_EQ(std::count_if(avatars.begin(), avatars.end(),
+                            [](const auto& avatar) { return avatar.button->isChecked(); }),
+              1);
+
+    QTest::keyClicks(block.username_field, "Ann");
+    click(page->save_btn);
+    ASSERT_NE(in_use(), nullptr);
+    EXPECT_EQ(in_use()->avatar, avatars[2].name);
+}
+
 TEST_F(RegistrationTest, WithoutAChosenAvatarTheLearnerGetsALoadableOneAtRandom)
 {
     std::ofstream(avatars_folder() / "broken.png") << "not a picture";
@@ -152,7 +189,7 @@ TEST_F(RegistrationTest, WithoutAChosenAvatarTheLearnerGetsALoadableOneAtRandom)
         const std::string avatar = in_use()->avatar;
         EXPECT_NE(avatar, "broken.png");
         EXPECT_TRUE(fs::exists(avatars_folder() / avatar)) << avatar;
-        SaveFile::close();
+        home_save_file()->close();
         fs::remove(get_savefile_path());
     }
 }
@@ -164,14 +201,14 @@ TEST_F(RegistrationTest, AStrictLearnerIsCreatedWithTheSwitchOn)
     click(page->registration_block->strict_spelling_switch);
     create_user("Ann");
     EXPECT_TRUE(in_use()->strict_spelling);
-    SaveFile::close();
-    EXPECT_TRUE(load_save()->find_user("Ann")->strict_spelling);
+    home_save_file()->close();
+    EXPECT_TRUE(load_save(*home_save_file())->find_user("Ann")->strict_spelling);
 }
 
 TEST_F(RegistrationTest, ANameAlreadySavedIsRefusedExactlyAndTheFormKeepsIt)
 {
     make_learner("Ann");
-    SaveFile::close();
+    home_save_file()->close();
     start_window();
     auto* main = top_page<MainPage>();
     ASSERT_NE(main, nullptr);
@@ -222,7 +259,7 @@ TEST_F(RegistrationTest, ARegistrationWhoseSaveFailsIsToldAndPracticeGoesOn)
     click(main->welcome_block->cta_button);
     answer(*practice, true);
     EXPECT_EQ(saved_names(), std::vector<std::string> {"Ann"}) << "the next save writes it";
-    EXPECT_EQ(load_save()->find_user("Ann")->attempts_correct, 1);
+    EXPECT_EQ(load_save(*home_save_file())->find_user("Ann")->attempts_correct, 1);
 }
 
 TEST_F(RegistrationTest, TheKeyboardAloneRegistersALearner)

@@ -20,7 +20,7 @@ protected:
     {
         make_learner("Ann");
         make_learner("Bob");
-        SaveFile::close();
+        home_save_file()->close();
         start_window();
         return top_page<MainPage>();
     }
@@ -90,7 +90,7 @@ TEST_F(RunTimeFailuresTest, ASwitchToALearnerWhoseRecordCannotBeReadIsRefused)
     const std::shared_ptr<User> bob = in_use();
     click(main->welcome_block->cta_button);
     answer(*top_page<PracticePage>(), true);
-    SaveFile::close();
+    home_save_file()->close();
     fs::remove(get_savefile_path());
 
     click(find<QAbstractButton>(*top(), "back_to_main_btn"));
@@ -124,7 +124,7 @@ TEST_F(RunTimeFailuresTest, SavingAProfileIntoAFileThatCannotBeReadIsToldAndNoth
     click(find<QAbstractButton>(*top(), "edit_btn"));
     auto* edit = top_page<EditProfilePage>();
     ASSERT_NE(edit, nullptr);
-    SaveFile::close();
+    home_save_file()->close();
     std::ofstream(get_savefile_path(), std::ios::trunc) << "not a save file";
     edit->profile_edit_block->username_field->setText("Robert");
     click(edit->save_btn);

@@ -83,8 +83,8 @@ protected:
     // The learners' names as the save file holds them now, in file order.
     static std::vector<std::string> saved_names()
     {
-        SaveFile::close();
-        const std::optional<SaveData> saved = load_save();
+        home_save_file()->close();
+        const std::optional<SaveData> saved = load_save(*home_save_file());
         return saved ? saved->user_names() : std::vector<std::string> {};
     }
 

@@ -13,6 +13,7 @@
 #include "support/file_size_limit.h"
 #include "vocabulary_fixture.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QTest>
 
@@ -34,8 +35,8 @@ protected:
     // The learner as the save file holds it.
     static std::shared_ptr<User> saved_learner()
     {
-        SaveFile::close();
-        return load_save()->find_user("Ann");
+        home_save_file()->close();
+        return load_save(*home_save_file())->find_user("Ann");
     }
 
     bool arrows_enabled(bool previous_page, bool next_page) const
@@ -349,6 +350,36 @@ TEST_F(VocabularyTableTest, WordsShowAsPlainTextAndLongOnesAreCutWithTheWholeWor
     search("<i>");
     EXPECT_EQ(table().empty_msg->textFormat(), Qt::PlainText);
     EXPECT_EQ(table().empty_msg->text(), "The word \"<b>r&<i>\" was not found");
+}
+
+// A screen reader ticks with the toggle action, which changes a box without a click: the ticks,
+// Select all and Delete follow it as they follow a click.
+TEST_F(VocabularyTableTest, TheAccessibleToggleActionTicksAsAClickDoes)
+{
+    open(numbered_words(20));
+    const auto toggle = [](QWidget* box) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+        ASSERT_NE(accessible, nullptr);
+        ASSERT_NE(accessible->actionInterface(), nullptr);
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    toggle(table().findChild<TickBox*>("row_tick_0"));
+    EXPECT_EQ(table().ticked_words(), std::vector<std::string> {"Word 01"});
+    EXPECT_EQ(table().delete_btn->text(), "Delete 1 word(s)");
+    EXPECT_TRUE(table().delete_btn->isEnabled());
+
+    toggle(table().select_all);
+    EXPECT_EQ(table().ticked_words().size(), 14U);
+    EXPECT_EQ(table().delete_btn->text(), "Delete 14 word(s)");
+    toggle(table().findChild<TickBox*>("row_tick_3"));
+    EXPECT_FALSE(table().select_all->isChecked()) << "one row unticked clears Select all";
+    EXPECT_EQ(table().ticked_words().size(), 13U) << "and leaves the other rows ticked";
+    toggle(table().findChild<TickBox*>("row_tick_3"));
+    EXPECT_TRUE(table().select_all->isChecked());
+    toggle(table().select_all);
+    EXPECT_TRUE(table().ticked_words().empty());
+    EXPECT_EQ(table().delete_btn->text(), "Delete");
+    EXPECT_FALSE(table().delete_btn->isEnabled());
 }
 
 TEST_F(VocabularyTableTest, TheTableIsUsedFromTheKeyboardAndEveryControlHasAName)

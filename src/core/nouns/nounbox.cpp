@@ -1,5 +1,6 @@
 #include "core/nouns/nounbox.h"
 
+#include "core/nouns/noun_list_error.h"
 #include "platform/locations.h"
 
 #include <fmt/format.h>
@@ -37,8 +38,7 @@ Nounbox::NounList read_noun_list(const std::string& path)
                 filed.emplace_back(noun.get_string().value());
         }
     } catch (const simdjson::simdjson_error& error) {
-        throw std::runtime_error(
-            fmt::format("Cannot read the noun list {}: {}", path, error.what()));
+        throw NounListError(path, error.what());
     }
     return nouns;
 }

@@ -25,7 +25,7 @@ public:
     // The letters a draw may be restricted to: the alphabet in keyboard order, without "x".
     static constexpr std::string_view available_letters = "qwertyuiopasdfghjklzcvbnm";
 
-    // Throws std::runtime_error when the noun list is missing or malformed.
+    // Throws NounListError when the noun list is missing or malformed.
     explicit Nounbox(RandomEngine& random = unseeded_random_engine());
 
     using NounList = std::map<std::string, std::vector<std::string>>;

@@ -1,5 +1,7 @@
 #include "gui/blocks/avatar_button.h"
 
+#include "gui/palette.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -26,11 +28,11 @@ void AvatarButton::paintEvent(QPaintEvent*)
     // The ring lies inside the square from the corner to 54 pixels off it, as on a canvas.
     const QRectF square(1.5, 1.5, PICTURE_SIZE - 4, PICTURE_SIZE - 4);
     if (isChecked()) {
-        painter.setPen(QPen(Qt::white, 3));
+        painter.setPen(QPen(palette::WHITE, 3));
         painter.drawEllipse(square);
     }
     if (hasFocus()) {
-        painter.setPen(QPen(QColor("#9ecbf0"), 2, Qt::DashLine));
+        painter.setPen(QPen(palette::FOCUS_RING, 2, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
     }

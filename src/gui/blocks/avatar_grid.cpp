@@ -3,9 +3,11 @@
 #include "gui/blocks/avatar_button.h"
 #include "gui/elements/avatars.h"
 #include "gui/guarded.h"
+#include "gui/palette.h"
 #include "gui/qt_text.h"
 
 #include <QFileInfo>
+#include <QSignalBlocker>
 #include <algorithm>
 
 namespace {
@@ -24,7 +26,7 @@ AvatarGrid::AvatarGrid(QWidget* parent, std::function<void(const std::string&)> 
     setFixedSize(SIDE, SIDE);
     setAutoFillBackground(true);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor("#2b2b2b"));
+    colours.setColor(QPalette::Window, palette::BLOCK_BACKGROUND);
     setPalette(colours);
 
     std::vector<AvatarPicture> pictures = avatar_pictures(AvatarButton::PICTURE_SIZE);
@@ -41,7 +43,9 @@ AvatarGrid::AvatarGrid(QWidget* parent, std::function<void(const std::string&)> 
         button->setObjectName("avatar_" + name);
         button->setAccessibleName("Avatar " + QFileInfo(name).completeBaseName());
         button->move(position);
-        connect(button, &QAbstractButton::clicked, this,
+        // Toggled rather than clicked: a screen reader's toggle action changes the state without
+        // a click, and must choose the avatar as a click does. The rings drawn below are quiet.
+        connect(button, &QAbstractButton::toggled, this,
                 guarded([on_click, name = pictures[index].name] { on_click(name); }));
         shown.push_back({std::move(pictures[index].name), position, button});
     }
@@ -55,8 +59,10 @@ bool AvatarGrid::draw_ring(const std::string& name)
                                     [&name](const Avatar& avatar) { return avatar.name == name; });
     if (found == shown.end())
         return false;
-    for (const Avatar& avatar : shown)
+    for (const Avatar& avatar : shown) {
+        const QSignalBlocker quiet(avatar.button);
         avatar.button->setChecked(avatar.name == name);
+    }
     make_tab_stop(found->button);
     return true;
 }

@@ -10,6 +10,7 @@
 #include "gui/elements/grid_placement.h"
 #include "gui/elements/pictures.h"
 #include "gui/page_services.h"
+#include "gui/palette.h"
 #include "gui/qt_text.h"
 
 #include <QComboBox>
@@ -26,14 +27,14 @@ ContentBlock::ContentBlock(QWidget* parent, PageServices& controller,
     setMinimumSize(config::WINDOW_WIDTH - 380, config::WINDOW_HEIGHT - 250);
     setAutoFillBackground(true);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor("#2b2b2b"));
+    colours.setColor(QPalette::Window, palette::BLOCK_BACKGROUND);
     setPalette(colours);
 
     title_text = new QLabel(qt_text(strings::CHANGE_USER_TITLE), this);
     title_text->setObjectName("title_text");
     title_text->setFont(controller.title_font());
     QPalette title_colours = title_text->palette();
-    title_colours.setColor(QPalette::WindowText, QColor("#FFFFFF"));
+    title_colours.setColor(QPalette::WindowText, palette::WHITE);
     title_text->setPalette(title_colours);
 
     dropdown = new QComboBox(this);

@@ -12,6 +12,7 @@
 #include "gui/elements/strict_spelling_switch.h"
 #include "gui/guarded.h"
 #include "gui/page_services.h"
+#include "gui/palette.h"
 #include "gui/qt_text.h"
 
 #include <QGridLayout>
@@ -50,8 +51,8 @@ RegistrationEditBlock::RegistrationEditBlock(QWidget* parent, PageServices& cont
     title->setFont(controller.title_font());
     title->setContentsMargins(0, 2, 0, 2);
     QPalette colours = title->palette();
-    colours.setColor(QPalette::WindowText, QColor("#FFFFFF"));
-    colours.setColor(QPalette::Window, QColor("#2b2b2b"));
+    colours.setColor(QPalette::WindowText, palette::WHITE);
+    colours.setColor(QPalette::Window, palette::BLOCK_BACKGROUND);
     title->setPalette(colours);
     title->setAutoFillBackground(true);
 

@@ -12,6 +12,7 @@
 #include "gui/guarded.h"
 #include "gui/page_services.h"
 #include "gui/page_stack.h"
+#include "gui/palette.h"
 #include "gui/qt_text.h"
 
 #include <QGridLayout>
@@ -88,7 +89,7 @@ void WelcomeBlock::build_returning_form()
     tip_box->setObjectName("tip_box");
     tip_box->setAutoFillBackground(true);
     QPalette colours = tip_box->palette();
-    colours.setColor(QPalette::Window, QColor("#333333"));
+    colours.setColor(QPalette::Window, palette::PAGE_BACKGROUND);
     tip_box->setPalette(colours);
     tip = new PictureLabel(tip_box, tip_of_the_day(), 5);
     tip->setObjectName("tip");

@@ -2,6 +2,7 @@
 
 #include "core/user.h"
 #include "gui/elements/pictures.h"
+#include "gui/palette.h"
 #include "platform/locations.h"
 
 #include <QPainter>
@@ -23,11 +24,11 @@ QPixmap placeholder(int size)
     const qreal ratio = picture_ratio();
     QPixmap picture(QSize(size, size) * ratio);
     picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
+    picture.fill(palette::CLEAR);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor("#565b5e"));
+    painter.setBrush(palette::STEEL_GREY);
     painter.drawEllipse(QRectF(0, 0, size, size));
     return picture;
 }

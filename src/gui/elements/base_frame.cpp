@@ -1,5 +1,7 @@
 #include "gui/elements/base_frame.h"
 
+#include "gui/palette.h"
+
 #include <QPainter>
 
 BaseFrame::BaseFrame(QWidget* parent, PageServices& controller, int width, int height, bool border)
@@ -20,9 +22,9 @@ void BaseFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(QColor("#2b2b2b"));
+    painter.setBrush(palette::BLOCK_BACKGROUND);
     if (border)
-        painter.setPen(QPen(QColor("#292929"), 2));
+        painter.setPen(QPen(palette::BLOCK_BORDER, 2));
     else
         painter.setPen(Qt::NoPen);
     painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);

@@ -6,8 +6,8 @@
 
 class PageServices;
 
-// The base of the bordered blocks inside pages: the block background #2b2b2b, with border a
-// 2-pixel #292929 frame. A block is at least width x height; one that must not grow with its
+// The base of the bordered blocks inside pages: BLOCK_BACKGROUND, with border a 2-pixel
+// BLOCK_BORDER frame. A block is at least width x height; one that must not grow with its
 // content calls keep_size.
 class BaseFrame : public QFrame
 {

@@ -1,5 +1,6 @@
 #include "gui/elements/button.h"
 
+#include "gui/dark_theme.h"
 #include "gui/elements/fonts.h"
 
 #include <QIcon>
@@ -13,9 +14,5 @@ Button::Button(QWidget* parent, const QString& text, std::function<void()> comma
         setIcon(QIcon(image));
         setIconSize(image.deviceIndependentSize().toSize());
     }
-    setStyleSheet("QPushButton { border: 1px solid white; background-color: transparent;"
-                  " color: #dce4ee; border-radius: 6px; padding: 0 10px; }"
-                  "QPushButton:hover { background-color: #212121; }"
-                  "QPushButton:focus { border: 2px solid #9ecbf0; }"
-                  "QPushButton:disabled { color: #7a7f85; border-color: #7a7f85; }");
+    setStyleSheet(theme::button_sheet());
 }

@@ -4,7 +4,7 @@
 
 #include <QPixmap>
 
-// The outlined secondary button: a 1-pixel white border on a transparent fill, #212121 under the
+// The outlined secondary button: a 1-pixel white border on a clear fill, HOVER_FILL under the
 // pointer. These looks are fixed; font and picture may be set by the caller.
 class Button : public SizedButton
 {

@@ -1,6 +1,8 @@
 #include "gui/elements/cta_button.h"
 
+#include "gui/dark_theme.h"
 #include "gui/elements/fonts.h"
+#include "gui/palette.h"
 
 CTAButton::CTAButton(QWidget* parent, const QString& text, int width, int height,
                      std::function<void()> command, State state)
@@ -18,15 +20,11 @@ void CTAButton::set_state(State state)
     current = state;
     // The fill follows the state, not the widget's enabled flag: a button on a covered page
     // keeps the look its owner gave it.
-    setStyleSheet(QString("QPushButton { background-color: %1; color: #ffffff; border: none;"
-                          " border-radius: 6px; padding: 0 10px; }"
-                          "QPushButton:hover { background-color: %2; }"
-                          "QPushButton:focus { border: 2px solid #9ecbf0; }"
-                          "QPushButton:disabled { color: #c4c7ca; }")
-                      .arg(fill(), state == State::Normal ? "#1f5a8a" : fill()));
+    setStyleSheet(
+        theme::cta_button_sheet(fill(), state == State::Normal ? palette::CTA_HOVER : fill()));
 }
 
-QString CTAButton::fill() const
+QColor CTAButton::fill() const
 {
-    return current == State::Normal ? "#246ba3" : "#565b5e";
+    return current == State::Normal ? palette::ACCENT : palette::STEEL_GREY;
 }

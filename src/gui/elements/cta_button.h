@@ -3,7 +3,7 @@
 #include "gui/elements/sized_button.h"
 
 // The filled call-to-action button. Its owner switches state and fill together with set_state:
-// normal is enabled on the accent fill #246ba3, disabled is disabled on #565b5e.
+// normal is enabled on the ACCENT fill, disabled is disabled on STEEL_GREY (gui/palette.h).
 class CTAButton : public SizedButton
 {
     Q_OBJECT
@@ -16,8 +16,7 @@ public:
 
     void set_state(State state);
     State state() const { return current; }
-    // The fill colour as "#rrggbb".
-    QString fill() const;
+    QColor fill() const;
 
 private:
     State current = State::Normal;

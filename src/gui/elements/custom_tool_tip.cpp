@@ -1,5 +1,6 @@
 #include "gui/elements/custom_tool_tip.h"
 
+#include "gui/dark_theme.h"
 #include "gui/elements/fonts.h"
 #include "gui/scheduler.h"
 
@@ -111,9 +112,7 @@ void CustomToolTip::show_if_rested(unsigned long long move)
         window = new QLabel(nullptr, Qt::ToolTip);
         window->setTextFormat(Qt::PlainText);
         window->setText(tip_text);
-        window->setStyleSheet(
-            "QLabel { color: #dce4ee; background-color: #2b2b2b; border: 1px solid #dce4ee;"
-            " padding: 1px; }");
+        window->setStyleSheet(theme::tool_tip_sheet());
         window->setFont(default_font());
     }
     window->adjustSize();

@@ -9,9 +9,9 @@ class QLabel;
 class QWidget;
 class Scheduler;
 
-// A tip that shows once the pointer has rested on the widget for 0.7 s: plain text in #dce4ee on
-// #2b2b2b inside a 1-pixel #dce4ee border, broken into lines at its own line breaks. It goes when
-// the pointer leaves or presses. It stays whole on the screen: near an edge it shows on the
+// A tip that shows once the pointer has rested on the widget for 0.7 s: plain text in TEXT on
+// BLOCK_BACKGROUND inside a 1-pixel TEXT border, broken into lines at its own line breaks. It goes
+// when the pointer leaves or presses. It stays whole on the screen: near an edge it shows on the
 // pointer's other side. Assistive technology reads the text given at construction as the
 // widget's description.
 class CustomToolTip : public QObject

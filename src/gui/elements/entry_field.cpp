@@ -1,5 +1,6 @@
 #include "gui/elements/entry_field.h"
 
+#include "gui/dark_theme.h"
 #include "gui/elements/fonts.h"
 #include "gui/guarded.h"
 
@@ -70,10 +71,7 @@ EntryField::EntryField(QWidget* parent, const QString& text, const QString& plac
 {
     setFont(default_font());
     setFixedWidth(width);
-    setStyleSheet(
-        "QLineEdit { background-color: #343638; color: #dce4ee; border: 2px solid #565b5e;"
-        " border-radius: 6px; padding: 2px 6px; }"
-        "QLineEdit:focus { border-color: #9ecbf0; }");
+    setStyleSheet(theme::entry_field_sheet());
     if (!text.isEmpty())
         setText(text);
     setPlaceholderText(placeholder_text);

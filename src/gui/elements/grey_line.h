@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/elements/solid_bar.h"
+#include "gui/palette.h"
 
 // A thin separator line.
 class GreyLine : public SolidBar
@@ -8,5 +9,6 @@ class GreyLine : public SolidBar
     Q_OBJECT
 
 public:
-    GreyLine(QWidget* parent, int width, int height = 2, const QColor& progress_color = "#aab0b5");
+    GreyLine(QWidget* parent, int width, int height = 2,
+             const QColor& progress_color = palette::SEPARATOR);
 };

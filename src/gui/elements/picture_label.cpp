@@ -42,12 +42,12 @@ void PictureLabel::set_wrap_length(int pixels)
     updateGeometry();
 }
 
-void PictureLabel::set_colours(const QString& text, const QString& background)
+void PictureLabel::set_colours(const QColor& text, const QColor& background)
 {
     QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, QColor(text));
-    if (!background.isEmpty()) {
-        colours.setColor(QPalette::Window, QColor(background));
+    colours.setColor(QPalette::WindowText, text);
+    if (background.isValid()) {
+        colours.setColor(QPalette::Window, background);
         setAutoFillBackground(true);
     }
     setPalette(colours);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QLabel>
 #include <QPixmap>
 
@@ -19,7 +20,8 @@ public:
     void clear_all();
     void set_padding(int padding);
     void set_wrap_length(int pixels);
-    void set_colours(const QString& text, const QString& background);
+    // No background (an invalid colour) leaves the label unfilled.
+    void set_colours(const QColor& text, const QColor& background);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -1,6 +1,7 @@
 #include "gui/elements/play_button.h"
 
 #include "gui/elements/pictures.h"
+#include "gui/palette.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -64,7 +65,7 @@ void PlayButton::paintEvent(QPaintEvent*)
     painter.drawPixmap(2, 2, *shown);
     if (hasFocus()) {
         // Keyboard users see where they are; the picture itself has no focus look.
-        painter.setPen(QPen(QColor("#9ecbf0"), 2));
+        painter.setPen(QPen(palette::FOCUS_RING, 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
     }

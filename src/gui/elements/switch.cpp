@@ -1,5 +1,7 @@
 #include "gui/elements/switch.h"
 
+#include "gui/palette.h"
+
 #include <QPainter>
 
 namespace {
@@ -38,14 +40,14 @@ void Switch::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF track(2, (height() - TRACK_HEIGHT) / 2.0, TRACK_WIDTH, TRACK_HEIGHT);
-    painter.setPen(hasFocus() ? QPen(QColor("#9ecbf0"), 2) : Qt::NoPen);
-    painter.setBrush(QColor(isChecked() ? "#246ba3" : "#4a4d50"));
+    painter.setPen(hasFocus() ? QPen(palette::FOCUS_RING, 2) : Qt::NoPen);
+    painter.setBrush(isChecked() ? palette::ACCENT : palette::SWITCH_TRACK_OFF);
     painter.drawRoundedRect(track, TRACK_HEIGHT / 2.0, TRACK_HEIGHT / 2.0);
 
     const qreal knob = TRACK_HEIGHT - 6;
     const qreal knob_x = isChecked() ? track.right() - 3 - knob : track.left() + 3;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(isEnabled() ? "#dce4ee" : "#7a7f85"));
+    painter.setBrush(isEnabled() ? palette::TEXT : palette::DISABLED);
     painter.drawEllipse(QRectF(knob_x, track.top() + 3, knob, knob));
 
     painter.setPen(

@@ -1,6 +1,7 @@
 #include "gui/elements/tick_box.h"
 
 #include "gui/elements/custom_tool_tip.h"
+#include "gui/palette.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -86,15 +87,15 @@ void TickBox::paintEvent(QPaintEvent*)
     const QRectF box = QRectF(EDGE, (height() - BOX) / 2.0, BOX, BOX)
                            .adjusted(border / 2, border / 2, -border / 2, -border / 2);
     const bool ticked = isChecked();
-    painter.setPen(QPen(QColor(hasFocus() ? "#9ecbf0" : "#949a9f"), border));
-    painter.setBrush(QColor(ticked ? "#246ba3" : "#343638"));
+    painter.setPen(QPen(hasFocus() ? palette::FOCUS_RING : palette::TICK_BOX_BORDER, border));
+    painter.setBrush(ticked ? palette::ACCENT : palette::FIELD_BACKGROUND);
     painter.drawRoundedRect(box, 3, 3);
     if (ticked) {
         QPainterPath mark;
         mark.moveTo(box.left() + 4, box.center().y());
         mark.lineTo(box.left() + 7.5, box.bottom() - 4.5);
         mark.lineTo(box.right() - 3.5, box.top() + 4.5);
-        painter.setPen(QPen(QColor("#ffffff"), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(QPen(palette::WHITE, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(mark);
     }

@@ -1,12 +1,14 @@
 #include "gui/views/base_view.h"
 
 #include "core/strings.h"
+#include "gui/dark_theme.h"
 #include "gui/elements/button.h"
 #include "gui/elements/fonts.h"
 #include "gui/elements/grey_line.h"
 #include "gui/elements/pictures.h"
 #include "gui/page_services.h"
 #include "gui/page_stack.h"
+#include "gui/palette.h"
 #include "gui/qt_text.h"
 #include "gui/report_bug.h"
 
@@ -19,7 +21,7 @@ BaseView::BaseView(PageStack& parent, PageServices& controller)
     // Pages lie on one another: each paints its whole cell so the ones below never show through.
     setAutoFillBackground(true);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor("#333333"));
+    colours.setColor(QPalette::Window, palette::PAGE_BACKGROUND);
     setPalette(colours);
     parent.add(this);
 }
@@ -47,11 +49,7 @@ QPushButton* BaseView::report_bug_btn()
     button->setFont(default_font(8));
     button->setIcon(QIcon(load_picture("assets/bug.png", QSize(13, 13))));
     button->setIconSize(QSize(13, 13));
-    button->setStyleSheet(
-        "QPushButton { color: #abb0b6; background-color: transparent; border: none;"
-        " border-radius: 4px; padding: 0 2px; }"
-        "QPushButton:hover { background-color: #212121; }"
-        "QPushButton:focus { border: 1px solid #9ecbf0; }");
+    button->setStyleSheet(theme::report_bug_sheet());
     return button;
 }
 

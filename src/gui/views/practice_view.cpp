@@ -13,6 +13,7 @@
 #include "gui/guarded.h"
 #include "gui/page_services.h"
 #include "gui/page_stack.h"
+#include "gui/palette.h"
 #include "gui/qt_text.h"
 #include "gui/views/page_builder.h"
 
@@ -29,7 +30,7 @@ PracticePage::PracticePage(PageStack& parent, PageServices& controller,
     title_text = new PictureLabel(this, qt_text(strings::PRACTICE_PAGE_TITLE), 10);
     title_text->setObjectName("title_text");
     title_text->setFont(controller.title_font());
-    title_text->set_colours("#FFFFFF", "#333333");
+    title_text->set_colours(palette::WHITE, palette::PAGE_BACKGROUND);
     title_text->set_picture(avatar);
 
     quillby_block = new QuillbyBlock(this, controller);

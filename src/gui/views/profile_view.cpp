@@ -11,6 +11,7 @@
 #include "gui/elements/grid_placement.h"
 #include "gui/page_services.h"
 #include "gui/page_stack.h"
+#include "gui/palette.h"
 #include "gui/qt_text.h"
 #include "gui/views/page_builder.h"
 #include "gui/views/practice_view.h"
@@ -29,7 +30,7 @@ ProfilePage::ProfilePage(PageStack& parent, PageServices& controller, QPointer<B
     title_text->setObjectName("title_text");
     title_text->setFont(controller.title_font());
     QPalette colours = title_text->palette();
-    colours.setColor(QPalette::WindowText, QColor("#FFFFFF"));
+    colours.setColor(QPalette::WindowText, palette::WHITE);
     title_text->setPalette(colours);
 
     user_block = new UserBlock(this, controller, [this] {

@@ -60,7 +60,8 @@ void UserRegistrationPage::create_user()
     }
     std::shared_ptr<User> learner;
     try {
-        learner = std::make_shared<User>(name, registration_block->get_strict_spelling_value(),
+        learner = std::make_shared<User>(controller.learner_state().save_file(), name,
+                                         registration_block->get_strict_spelling_value(),
                                          avatar_for_new_user());
     } catch (const WordListError& error) {
         refuse_learner(error.what(),

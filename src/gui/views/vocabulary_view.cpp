@@ -11,6 +11,7 @@
 #include "gui/elements/picture_label.h"
 #include "gui/page_services.h"
 #include "gui/page_stack.h"
+#include "gui/palette.h"
 #include "gui/qt_text.h"
 #include "gui/views/page_builder.h"
 #include "gui/views/profile_view.h"
@@ -32,7 +33,7 @@ VocabularyPage::VocabularyPage(PageStack& parent, PageServices& controller,
     title = new PictureLabel(this, qt_text(strings::VOCABULARY), 10);
     title->setObjectName("title");
     title->setFont(controller.title_font());
-    title->set_colours("#FFFFFF", "#333333");
+    title->set_colours(palette::WHITE, palette::PAGE_BACKGROUND);
     title->set_picture(resolve_avatar(*controller.learner_state().user(), 60, controller.random()));
 
     vocabulary_block = new VocabularyBlock(this, controller);

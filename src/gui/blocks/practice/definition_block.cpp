@@ -8,6 +8,7 @@
 #include "gui/elements/grid_placement.h"
 #include "gui/elements/hint_label.h"
 #include "gui/page_services.h"
+#include "gui/palette.h"
 #include "gui/qt_text.h"
 #include "gui/scheduler.h"
 
@@ -81,14 +82,14 @@ QTextEdit* DefinitionBlock::create_definition_field()
     field->viewport()->setCursor(Qt::ArrowCursor);
     field->document()->setDocumentMargin(2);
     QPalette colours = field->palette();
-    colours.setColor(QPalette::Base, QColor("#333333"));
-    colours.setColor(QPalette::Text, QColor("#ffffff"));
+    colours.setColor(QPalette::Base, palette::PAGE_BACKGROUND);
+    colours.setColor(QPalette::Text, palette::WHITE);
     field->setPalette(colours);
 
     normal_style.setFont(arial_font(14));
-    normal_style.setForeground(QColor("#ffffff"));
+    normal_style.setForeground(palette::WHITE);
     bold_style.setFont(arial_font(16, {.bold = true}));
-    bold_style.setForeground(QColor("#ffffff"));
+    bold_style.setForeground(palette::WHITE);
     field->setFont(arial_font(14));
     const QFontMetrics metrics(arial_font(14));
     const int frame = 2 * static_cast<int>(field->document()->documentMargin());

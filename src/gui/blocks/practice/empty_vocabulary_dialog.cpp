@@ -6,6 +6,7 @@
 #include "gui/elements/fonts.h"
 #include "gui/elements/switch.h"
 #include "gui/guarded.h"
+#include "gui/palette.h"
 #include "gui/qt_text.h"
 #include "platform/locations.h"
 
@@ -38,7 +39,7 @@ EmptyVocabularyDialog::EmptyVocabularyDialog(QWidget* parent, bool only_from_voc
 #endif
     setFixedSize(270, 200);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor("#2b2b2b"));
+    colours.setColor(QPalette::Window, palette::BLOCK_BACKGROUND);
     setPalette(colours);
     setAutoFillBackground(true);
 

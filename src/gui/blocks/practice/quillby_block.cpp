@@ -19,6 +19,7 @@
 #include "gui/guarded.h"
 #include "gui/page_services.h"
 #include "gui/page_stack.h"
+#include "gui/palette.h"
 #include "gui/qt_text.h"
 #include "gui/speaker.h"
 #include "platform/locations.h"
@@ -71,7 +72,7 @@ QuillbyBlock::QuillbyBlock(QWidget* parent, PageServices& controller)
     spelling_hint = new PictureLabel(this, {}, 5);
     spelling_hint->setObjectName("spelling_hint");
     spelling_hint->setFont(arial_font(13, {.underline = true}));
-    spelling_hint->set_colours("#f8c543", {});
+    spelling_hint->set_colours(palette::SPELLING_HINT, {});
     attention_img = load_picture("assets/attention.png", QSize(15, 15));
     spellcheck_hint = new HintLabel(this, qt_text(strings::SPELLCHECK_HINT), 250);
     spellcheck_hint->setObjectName("spellcheck_hint");
@@ -438,20 +439,20 @@ void QuillbyBlock::place_message(QWidget* message)
 QWidget* QuillbyBlock::show_green_message()
 {
     return new VerdictMessage(this,
-                              {qt_text(strings::CORRECT), qt_text(config::GREEN), true,
+                              {qt_text(strings::CORRECT), palette::GREEN, true,
                                load_picture("assets/correct.png", QSize(15, 15))});
 }
 
 QWidget* QuillbyBlock::show_red_message()
 {
     return new VerdictMessage(this,
-                              {qt_text(strings::INCORRECT), qt_text(config::RED), true,
+                              {qt_text(strings::INCORRECT), palette::RED, true,
                                load_picture("assets/incorrect.png", QSize(15, 15))});
 }
 
 QWidget* QuillbyBlock::show_empty_word_string_message()
 {
-    return new VerdictMessage(this, {qt_text(strings::EMPTY), "#dce4ee", false, {}});
+    return new VerdictMessage(this, {qt_text(strings::EMPTY), palette::TEXT, false, {}});
 }
 
 void QuillbyBlock::add_input_change_listener(InputChangeListener listener)

@@ -11,6 +11,7 @@
 #include "gui/elements/marked_label.h"
 #include "gui/elements/pictures.h"
 #include "gui/page_services.h"
+#include "gui/palette.h"
 #include "gui/qt_text.h"
 
 #include <QGridLayout>
@@ -68,10 +69,10 @@ std::vector<MarkedLabel::Mark> marks_on_line(const std::vector<SpellingChange>& 
     return marks;
 }
 
-void colour(QLabel& label, std::string_view colour)
+void colour(QLabel& label, const QColor& colour)
 {
     QPalette colours = label.palette();
-    colours.setColor(QPalette::WindowText, QColor(qt_text(colour)));
+    colours.setColor(QPalette::WindowText, colour);
     label.setPalette(colours);
 }
 
@@ -193,7 +194,7 @@ void SessionHistoryBlock::redraw()
         const std::size_t answer = statuses.size() - 1 - position;
         const bool correct = statuses[answer] == constants::CORRECT;
         status.setText(QString::fromStdString(statuses[answer]));
-        colour(status, correct ? config::GREEN : config::RED);
+        colour(status, correct ? palette::GREEN : palette::RED);
         const QString typed = QString::fromStdString(user_input[answer]);
         const QString before_typed = QString::fromStdString(corrections[answer] + ". You wrote ");
         const QString line
@@ -207,7 +208,7 @@ void SessionHistoryBlock::redraw()
         correction.set_marks(marks_on_line(differences[answer], judged,
                                            static_cast<int>(before_typed.size() + blanks),
                                            static_cast<int>(shown.size()), shown != line),
-                             QColor(qt_text(config::RED)));
+                             palette::RED);
         correction.setAccessibleDescription(differences[answer].empty()
                                                 ? QString()
                                                 : QString::fromStdString(describe_spelling_changes(

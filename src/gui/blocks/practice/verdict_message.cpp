@@ -3,6 +3,7 @@
 #include "gui/announce.h"
 #include "gui/elements/fonts.h"
 #include "gui/elements/picture_label.h"
+#include "gui/palette.h"
 
 #include <QHBoxLayout>
 
@@ -13,7 +14,7 @@ VerdictMessage::VerdictMessage(QWidget* parent, const Look& look)
     setObjectName("verdict_message");
     setAutoFillBackground(true);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor("#333333"));
+    colours.setColor(QPalette::Window, palette::PAGE_BACKGROUND);
     setPalette(colours);
     label->setFont(default_font(DEFAULT_FONT_PIXELS, {.bold = look.bold}));
     label->set_colours(look.colour, {});

@@ -15,7 +15,7 @@ public:
     struct Look
     {
         QString text;
-        QString colour;
+        QColor colour;
         bool bold;
         // None for the no-word message; its label then has no inner padding.
         QPixmap picture;

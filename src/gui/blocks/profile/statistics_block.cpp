@@ -11,6 +11,7 @@
 #include "gui/elements/thick_line.h"
 #include "gui/guarded.h"
 #include "gui/page_services.h"
+#include "gui/palette.h"
 #include "gui/qt_text.h"
 
 #include <QGridLayout>
@@ -29,30 +30,31 @@ struct Column
     ThickLine* StatisticsBlock::*bar;
     QLabel* StatisticsBlock::*caption;
     const char* name;
-    const char* colour;
+    QColor colour;
     const char* overall_tip;
     const char* session_tip;
 };
 
 const Column COLUMNS[] = {
     {&StatisticsBlock::attempts, &StatisticsBlock::attempts_tooltip, &StatisticsBlock::blue_line,
-     &StatisticsBlock::attempts_label, "attempts", "#5399cf",
+     &StatisticsBlock::attempts_label, "attempts", palette::ATTEMPTS_BAR,
      "Overall number of times\nyou've spelled words", nullptr},
     {&StatisticsBlock::correctly, &StatisticsBlock::correctly_tooltip,
-     &StatisticsBlock::light_green_line, &StatisticsBlock::correctly_label, "correctly", "#1ea689",
-     "Number of times you\ncorrectly spelled words", nullptr},
+     &StatisticsBlock::light_green_line, &StatisticsBlock::correctly_label, "correctly",
+     palette::CORRECT_BAR, "Number of times you\ncorrectly spelled words", nullptr},
     {&StatisticsBlock::learned_words, &StatisticsBlock::learned_words_tooltip,
      &StatisticsBlock::green_line, &StatisticsBlock::learned_words_label, "learned_words",
-     "#6bbe66",
+     palette::GREEN,
      "The number of words you've consistently\nspelled correctly and now you know\nhow to spell "
      "them",
      "The number of words that you've\nlearned during this learning session"},
     {&StatisticsBlock::to_learn, &StatisticsBlock::to_learn_tooltip, &StatisticsBlock::yellow_line,
-     &StatisticsBlock::to_learn_label, "to_learn", "#f9c632",
+     &StatisticsBlock::to_learn_label, "to_learn", palette::TO_LEARN_BAR,
      "Words in your vocabulary\nwhich require more practice",
      "Words which have been added to your vocabulary\nand need more practice"},
     {&StatisticsBlock::incorrectly, &StatisticsBlock::incorrectly_tooltip,
-     &StatisticsBlock::red_line, &StatisticsBlock::incorrectly_label, "incorrectly", "#ef4831",
+     &StatisticsBlock::red_line, &StatisticsBlock::incorrectly_label, "incorrectly",
+     palette::INCORRECT_BAR,
      "The number of attempts to spell a word\nresulted in a spelling mistake",
      "The number of spelling mistakes you've\nmade during this learning session"},
 };
@@ -86,7 +88,7 @@ StatisticsBlock::StatisticsBlock(QWidget* parent, PageServices& controller, Figu
         if (column.figure == &StatisticsBlock::learned_words) {
             figure->setFont(default_font(config::TITLE_FONT_SIZE, {.bold = true}));
             QPalette colours = figure->palette();
-            colours.setColor(QPalette::WindowText, QColor("#6bbe66"));
+            colours.setColor(QPalette::WindowText, palette::GREEN);
             figure->setPalette(colours);
         }
         figure->setObjectName(name);
@@ -99,7 +101,7 @@ StatisticsBlock::StatisticsBlock(QWidget* parent, PageServices& controller, Figu
 
         const char* tip = overall || !column.session_tip ? column.overall_tip : column.session_tip;
         this->*column.tooltip = new CustomToolTip(figure, tip, controller.scheduler());
-        this->*column.bar = new ThickLine(this, QColor(column.colour));
+        this->*column.bar = new ThickLine(this, column.colour);
         (this->*column.bar)->setObjectName(name + "_bar");
 
         const int spacing = index % 2 == 0 ? BAR_SPACING : 0;

@@ -10,6 +10,7 @@
 #include "core/user.h"
 #include "gui/announce.h"
 #include "gui/blocks/vocabulary/double_spelling_dialog.h"
+#include "gui/dark_theme.h"
 #include "gui/elements/cta_button.h"
 #include "gui/elements/entry_field.h"
 #include "gui/elements/fonts.h"
@@ -18,6 +19,7 @@
 #include "gui/elements/picture_label.h"
 #include "gui/guarded.h"
 #include "gui/page_services.h"
+#include "gui/palette.h"
 #include "gui/qt_text.h"
 
 #include <QGridLayout>
@@ -147,11 +149,9 @@ QWidget* AddWordsBlock::show_success_message(const QString& word)
     auto* message = new QFrame(this);
     message->setObjectName("success_message");
     message->setFixedSize(400, 50);
-    message->setStyleSheet(QString("QFrame#success_message { background-color: #2b2b2b;"
-                                   " border: 2px solid %1; border-radius: 6px; }")
-                               .arg(qt_text(config::GREEN)));
+    message->setStyleSheet(theme::success_message_sheet());
     auto* label = new PictureLabel(message, text);
-    label->set_colours(qt_text(config::GREEN), {});
+    label->set_colours(palette::GREEN, {});
     label->set_wrap_length(350);
     auto* layout = new QHBoxLayout(message);
     layout->setContentsMargins(10, 2, 10, 2);
@@ -167,7 +167,7 @@ void AddWordsBlock::place_success_message(const QString& word)
     auto* cover = new QWidget(this);
     cover->setAutoFillBackground(true);
     QPalette colours = cover->palette();
-    colours.setColor(QPalette::Window, QColor("#2b2b2b"));
+    colours.setColor(QPalette::Window, palette::BLOCK_BACKGROUND);
     cover->setPalette(colours);
     auto* layout = new QHBoxLayout(cover);
     layout->setContentsMargins(0, 4, 0, 0);

@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "core/strings.h"
 #include "core/user.h"
+#include "gui/dark_theme.h"
 #include "gui/elements/cta_button.h"
 #include "gui/elements/entry_field.h"
 #include "gui/elements/fonts.h"
@@ -19,6 +20,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <chrono>
 #include <unordered_set>
@@ -109,12 +111,7 @@ void VocabularyBlock::build_layout()
     sorting->setFont(arial_font(10));
     sorting->setFixedSize(110, 20);
     sorting->setCursor(Qt::ArrowCursor);
-    sorting->setStyleSheet(
-        "QComboBox { background-color: #343638; color: #dce4ee; border: 1px solid #565b5e;"
-        " border-radius: 4px; padding: 0 4px; }"
-        "QComboBox:focus { border-color: #9ecbf0; }"
-        "QComboBox QAbstractItemView { background-color: #2b2b2b; color: #dce4ee;"
-        " selection-background-color: #246ba3; }");
+    sorting->setStyleSheet(theme::sorting_sheet());
     for (const std::string_view option : strings::SORTING_OPTIONS)
         sorting->addItem(qt_text(option));
     sorting->setCurrentIndex(-1);
@@ -129,7 +126,9 @@ void VocabularyBlock::build_layout()
 
     select_all = new TickBox(this, qt_text(strings::SELECT_ALL), arial_font(13, {.bold = true}));
     select_all->setObjectName("select_all");
-    connect(select_all, &QCheckBox::clicked, this, guarded([this] {
+    // Toggled, not clicked: a screen reader's toggle action changes the box without a click.
+    // The table's own changes of the box are made quiet.
+    connect(select_all, &QCheckBox::toggled, this, guarded([this] {
                 toggle_select_all();
                 update_delete_button_state();
             }));
@@ -190,10 +189,10 @@ void VocabularyBlock::make_rows()
         row.tick = new TickBox(this, {}, default_font(), &controller.scheduler());
         row.tick->setObjectName(QString("row_tick_%1").arg(index));
         row.tick->setFixedHeight(18);
-        connect(row.tick, &QCheckBox::toggled, this,
-                guarded([this] { update_select_all_checkbox(); }));
-        connect(row.tick, &QCheckBox::clicked, this,
-                guarded([this] { update_delete_button_state(); }));
+        connect(row.tick, &QCheckBox::toggled, this, guarded([this] {
+                    update_select_all_checkbox();
+                    update_delete_button_state();
+                }));
         place(*grid, row.tick, {grid_row, 0}, Qt::AlignLeft | Qt::AlignVCenter, {10, 1, 0, 1});
         row.counter = new QLabel(this);
         row.counter->setObjectName(QString("row_counter_%1").arg(index));
@@ -428,11 +427,13 @@ void VocabularyBlock::update_select_all_checkbox()
 {
     if (empty_msg->isVisibleTo(this) || shown_rows.empty())
         return;
+    const QSignalBlocker quiet(select_all);
     select_all->setChecked(ticked_words().size() == shown_rows.size());
 }
 
 void VocabularyBlock::display_master_checkbox()
 {
+    const QSignalBlocker quiet(select_all);
     select_all->setChecked(false);
     select_all->show();
 }
@@ -451,7 +452,10 @@ void VocabularyBlock::clear_data_frame()
         row.tick->setChecked(false);
     }
     shown_rows.clear();
-    select_all->setChecked(false);
+    {
+        const QSignalBlocker quiet(select_all);
+        select_all->setChecked(false);
+    }
     update_delete_button_state();
     empty_msg->hide();
     empty_text->hide();

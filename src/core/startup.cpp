@@ -1,40 +1,16 @@
-#include "platform/startup.h"
+#include "core/startup.h"
 
 #include "core/save_file.h"
 #include "platform/instance_lock.h"
-#include "platform/logging.h"
 
-#include <fstream>
 #include <iostream>
 #include <spdlog/spdlog.h>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
 
-std::string configure_paths_and_loggers(const std::string& system)
-{
-    const fs::path folder = platform::log_folder(system);
-    if (!folder.empty()) {
-        std::error_code error;
-        fs::create_directories(folder, error);
-        if (error)
-            throw std::runtime_error("cannot create the log folder " + folder.string() + ": "
-                                     + error.message());
-    }
-    const fs::path log_file = platform::log_file(system);
-    if (!fs::exists(log_file) && !std::ofstream(log_file))
-        throw std::runtime_error("cannot create the log file " + log_file.string());
-    try {
-        logging::install_log_outputs(log_file);
-    } catch (const spdlog::spdlog_ex& error) {
-        throw std::runtime_error("cannot open the log file " + log_file.string() + ": "
-                                 + error.what());
-    }
-    return platform::lock_file(system).string();
-}
-
-int run_program(const std::function<void()>& start_mainloop, const std::string& system,
-                const std::function<void()>& ask_running_copy)
+int run_program(const std::function<void(const std::shared_ptr<SaveFile>&)>& start_mainloop,
+                const std::string& system, const std::function<void()>& ask_running_copy)
 {
     std::string lock_path;
     try {
@@ -48,7 +24,7 @@ int run_program(const std::function<void()>& start_mainloop, const std::string& 
         return 1;
     }
 
-    InstanceLock lock(lock_path);
+    InstanceLock lock(platform::path_from_utf8(lock_path));
     switch (lock.acquire()) {
     case InstanceLock::Result::Acquired:
         break;
@@ -71,17 +47,20 @@ int run_program(const std::function<void()>& start_mainloop, const std::string& 
     // file alone lets two copies run on one save file when only the state folder differs. The
     // save file's own lock, taken before the window reads it, refuses them whatever their
     // environment.
-    const fs::path save_file = platform::save_file(system);
-    if (save_file.has_parent_path()) {
+    const fs::path path = platform::save_file(system);
+    if (path.has_parent_path()) {
         std::error_code ignored; // a folder that cannot be made shows when the lock is taken
-        fs::create_directories(save_file.parent_path(), ignored);
+        fs::create_directories(path.parent_path(), ignored);
     }
+    const auto save_file = std::make_shared<SaveFile>(path);
+    // Learners keep the object; the file itself is let go here, whoever holds it still.
     struct ReleaseSaveFile
     {
-        ~ReleaseSaveFile() { SaveFile::close(); }
-    } release_save_file;
+        SaveFile& save_file;
+        ~ReleaseSaveFile() { save_file.close(); }
+    } release_save_file {*save_file};
     std::string why;
-    switch (SaveFile::lock(save_file, why)) {
+    switch (save_file->lock(why)) {
     case SaveFileLock::Result::Acquired:
         break;
     case SaveFileLock::Result::HeldElsewhere:
@@ -89,12 +68,12 @@ int run_program(const std::function<void()>& start_mainloop, const std::string& 
         return 1;
     case SaveFileLock::Result::Unavailable:
         // Then no save file can be read there either, and the window reports that.
-        spdlog::error("Cannot lock the save file {}: {}", save_file.string(), why);
+        spdlog::error("Cannot lock the save file {}: {}", platform::path_to_utf8(path), why);
         break;
     }
 
     try {
-        start_mainloop();
+        start_mainloop(save_file);
     } catch (const std::exception& error) {
         spdlog::error("The program stopped on an error: {}", error.what());
         return 1;

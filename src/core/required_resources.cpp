@@ -1,7 +1,8 @@
-#include "platform/required_resources.h"
+#include "core/required_resources.h"
 
 #include "core/constants.h"
 #include "platform/locations.h"
+#include "platform/platform.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -35,7 +36,7 @@ void check_required_resources()
     for (const std::string& file : required_resources()) {
         const std::string path = get_path(file);
         std::error_code error;
-        if (!fs::is_regular_file(path, error))
+        if (!fs::is_regular_file(platform::path_from_utf8(path), error))
             missing.push_back(path);
     }
     if (missing.empty())

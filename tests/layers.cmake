@@ -1,0 +1,26 @@
+# Fails when a source folder includes a header of a folder above it. The arrows run one way: the
+# GUI uses the engine, speech and the platform; the engine and speech use the platform only; the
+# platform uses none of them. Run as: cmake -DSOURCE_DIR=<src> -P layers.cmake
+cmake_minimum_required(VERSION 3.16)
+
+set(above_platform core gui speech)
+set(above_core gui speech)
+set(above_speech core gui)
+set(failures "")
+foreach(folder platform core speech)
+    file(GLOB_RECURSE sources "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
+    foreach(source ${sources})
+        file(STRINGS "${source}" includes REGEX "^#include \"[a-z_]+/")
+        foreach(line ${includes})
+            string(REGEX REPLACE "^#include \"([a-z_]+)/.*" "\\1" target "${line}")
+            if(target IN_LIST above_${folder})
+                file(RELATIVE_PATH name "${SOURCE_DIR}" "${source}")
+                list(APPEND failures "${name}: ${line}")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+if(failures)
+    list(JOIN failures "\n" text)
+    message(FATAL_ERROR "Includes against the layers:\n${text}")
+endif()
