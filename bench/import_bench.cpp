@@ -46,7 +46,8 @@ std::string pasted_words(User& learner, std::size_t count)
 
 std::shared_ptr<User> learner()
 {
-    static const auto bench_learner = std::make_shared<User>(bench_save_file(), "Bench", false, "fox.png");
+    static const auto bench_learner
+        = std::make_shared<User>(bench_save_file(), "Bench", false, "fox.png");
     return bench_learner;
 }
 
@@ -59,7 +60,7 @@ struct OpenDialog
         seams.save_file = bench_save_file();
         seams.dialogs = std::make_unique<ScriptedDialogs>();
         seams.scheduler = std::make_unique<ManualClock>();
-        window = std::make_unique<QuillbyApp>(std::move(seams), QuillbyApp::FirstPage::None);
+        window = std::make_unique<QuillbyApp>(std::move(seams), QuillbyApp::Learners::None);
         window->show();
         dialog = new ImportDialog(window.get(), *window, learner(), [](const auto&) {});
         dialog->show();
@@ -142,7 +143,12 @@ void BM_add_words(benchmark::State& state)
     watch.report(state);
 }
 
-BENCHMARK(BM_paste_to_table)->Arg(50)->Arg(500)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_paste_to_table)
+    ->Arg(50)
+    ->Arg(500)
+    ->Arg(2000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_paste_to_last_suggestion)
     ->Arg(50)
     ->Arg(500)

@@ -73,7 +73,7 @@ struct Household
         clock = manual.get();
         seams.speaker = std::move(speaker);
         seams.scheduler = std::move(manual);
-        auto shown = std::make_unique<QuillbyApp>(std::move(seams), QuillbyApp::FirstPage::None);
+        auto shown = std::make_unique<QuillbyApp>(std::move(seams), QuillbyApp::Learners::None);
         shown->show();
         QApplication::processEvents();
         return shown;

@@ -6,7 +6,9 @@
 // - registering a learner: from "Create user" to the new learner's practice page shown and the
 //   loop idle;
 // - the resident memory of the program, as main runs it offscreen (but on a clock moved by hand)
-//   with 50 learners, after 250 answers on its practice page at a learner's pace.
+//   with 50 learners, after 250 answers on its practice page at a learner's pace;
+// - a learner's long day: 200 rounds of Finish and Back to learning with 50 changes of user,
+//   the widgets alive and the resident memory after the first round and at the end.
 #include "core/required_resources.h"
 #include "core/save_file.h"
 #include "core/startup.h"
@@ -27,7 +29,9 @@
 #include "gui/quillby_application.h"
 #include "gui/views/change_user_view.h"
 #include "gui/views/main_view.h"
+#include "gui/views/page_builder.h"
 #include "gui/views/practice_view.h"
+#include "gui/views/profile_view.h"
 #include "gui/views/user_registration_view.h"
 #include "manual_clock.h"
 #include "stopwatch.h"
@@ -38,7 +42,9 @@
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -47,6 +53,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -117,6 +124,7 @@ int run_answers_child(int argc, char** argv, int report, int answers)
         ManualClock& clock = *manual;
         seams.scheduler = std::move(manual);
         QuillbyApp window(std::move(seams));
+        window.show_first_page(build_first_page(window));
         window.show();
         QTimer::singleShot(0, [&] {
             auto* main = qobject_cast<MainPage*>(window.pages().top());
@@ -270,6 +278,7 @@ std::unique_ptr<QuillbyApp> started_window()
     WindowSeams seams;
     seams.save_file = bench_save_file();
     auto window = std::make_unique<QuillbyApp>(std::move(seams));
+    window->show_first_page(build_first_page(*window));
     window->show();
     run_until_idle();
     return window;
@@ -339,6 +348,74 @@ void BM_create_user_to_practice_page(benchmark::State& state)
     watch.report(state);
 }
 BENCHMARK(BM_create_user_to_practice_page)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A learner's long day, 50 learners in the file: 200 rounds of "Finish" and "Back to learning"
+// from the practice page, with a change of user after every fourth round (50 in all). Reported:
+// the widgets alive and the resident memory after the first round and at the end, and the
+// median time of "Finish" to the profile page shown over the first and the last 20 rounds.
+void BM_long_day_of_rounds(benchmark::State& state)
+{
+    constexpr int rounds = 200;
+    use_data_folder("long_day", 50);
+    for (auto _ : state) {
+        const auto window = started_window();
+        MainPage* main = main_page_on_top(*window);
+        if (!main) {
+            state.SkipWithError("no main page at start");
+            return;
+        }
+        main->welcome_block->cta_button->click();
+        run_until_idle();
+        std::vector<double> finish_ms;
+        double first_widgets = 0;
+        double first_kib = 0;
+        for (int round = 0; round < rounds; ++round) {
+            auto* practice = qobject_cast<PracticePage*>(window->pages().top());
+            if (!practice) {
+                state.SkipWithError("no practice page on top");
+                return;
+            }
+            const auto pressed = std::chrono::steady_clock::now();
+            practice->finish_button->click();
+            run_until_idle();
+            finish_ms.push_back(std::chrono::duration<double, std::milli>(
+                                    std::chrono::steady_clock::now() - pressed)
+                                    .count());
+            auto* profile = qobject_cast<ProfilePage*>(window->pages().top());
+            if (!profile) {
+                state.SkipWithError("no profile page on top");
+                return;
+            }
+            profile->back_to_learning->click();
+            run_until_idle();
+            if (round % 4 == 3) {
+                window->pages().raise(main);
+                main->change_user_btn->click();
+                auto* change = qobject_cast<ChangeUserPage*>(window->pages().top());
+                change->content_block->dropdown->setCurrentIndex((round / 4 + 1) % 50);
+                change->content_block->continue_learning_btn->click();
+                run_until_idle();
+            }
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (round == 0) {
+                first_widgets = static_cast<double>(QApplication::allWidgets().size());
+                first_kib = resident_kib();
+            }
+        }
+        const auto median_of = [](std::vector<double> part) {
+            std::nth_element(part.begin(), part.begin() + part.size() / 2, part.end());
+            return part[part.size() / 2];
+        };
+        state.counters["widgets_after_round_1"] = first_widgets;
+        state.counters["widgets_at_end"] = static_cast<double>(QApplication::allWidgets().size());
+        state.counters["resident_MiB_after_round_1"] = first_kib / 1024.0;
+        state.counters["resident_MiB_at_end"] = resident_kib() / 1024.0;
+        state.counters["finish_ms_first_20"]
+            = median_of({finish_ms.begin(), finish_ms.begin() + 20});
+        state.counters["finish_ms_last_20"] = median_of({finish_ms.end() - 20, finish_ms.end()});
+    }
+}
+BENCHMARK(BM_long_day_of_rounds)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -22,6 +22,10 @@ public:
     // whether the save succeeded.
     bool attempt(const std::function<void()>& save);
 
+    // Whether a reported failure has had no successful save since: progress in memory that the
+    // file lacks.
+    bool progress_unsaved() const { return failure_reported; }
+
 private:
     Reporter reporter;
     // Set once the reporter has been told, cleared by the next save that succeeds.

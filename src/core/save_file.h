@@ -58,6 +58,8 @@ public:
     void install_reporter(SaveFailures::Reporter reporter);
     // Runs one save of a learner through the reporter.
     bool attempt(const std::function<void()>& save);
+    // Whether a failed save has not been made good yet (see SaveFailures).
+    bool progress_unsaved() const { return failures.progress_unsaved(); }
 
 private:
     friend struct SaveFileAccess;

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
+#include <stdexcept>
 
 namespace {
 
@@ -71,7 +72,8 @@ std::optional<WordRecord> WordGenerator::generate_word()
     spdlog::info("Randomly picking a word from: {}", source);
     std::optional<WordRecord> record = draw_from(source);
     if (!record && source == constants::RANDOM_WORDS) {
-        spdlog::info("Every random noun is in the vocabulary or the learned words already");
+        if (!without_nouns)
+            spdlog::info("Every random noun is in the vocabulary or the learned words already");
         source = pick_among(candidate_sources(false));
         spdlog::info("Randomly picking a word from: {}", source);
         record = draw_from(source);
@@ -141,7 +143,7 @@ std::vector<std::string_view> WordGenerator::candidate_sources(bool with_random_
     std::vector<std::string_view> sources = get_non_empty_dicts();
     if (user->dictionaries->vocabulary.size() > VOCABULARY_SOURCE_THRESHOLD)
         sources.push_back(constants::VOCABULARY);
-    if (with_random_words)
+    if (with_random_words && !without_nouns)
         sources.push_back(constants::RANDOM_WORDS);
     // Without random nouns and with no other source, the vocabulary is all that is left.
     if (sources.empty())
@@ -161,8 +163,17 @@ std::string_view WordGenerator::pick_among(const std::vector<std::string_view>& 
 std::optional<WordRecord> WordGenerator::draw_from(std::string_view source)
 {
     const Dictionaries& dictionaries = *user->dictionaries;
-    if (source == constants::RANDOM_WORDS)
-        return generate_random_word();
+    if (source == constants::RANDOM_WORDS) {
+        try {
+            return generate_random_word();
+        } catch (const std::runtime_error& error) {
+            spdlog::error("Random nouns left out of practice: {}", error.what());
+            without_nouns = true;
+            if (noun_list_failed)
+                noun_list_failed(error.what());
+            return std::nullopt;
+        }
+    }
     if (source == constants::HIGH_PRIORITY_WORDS)
         return uniform_pick(dictionaries.high_priority_words.data, *random);
     if (source == constants::LOW_PRIORITY_WORDS)

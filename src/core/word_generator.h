@@ -24,6 +24,9 @@ public:
 
     std::shared_ptr<User> user;
     std::function<void()> callback;
+    // Called with the reason when the noun list cannot be read; random nouns are then left out
+    // for the rest of this generator's life and the word is drawn from another source.
+    std::function<void(const std::string& reason)> noun_list_failed;
 
     // Nothing, after calling `callback`, when the chosen vocabulary is empty. When every random
     // noun is already the learner's, the source is chosen again among the others. Throws
@@ -48,4 +51,5 @@ private:
     std::optional<WordRecord> draw_from(std::string_view source);
 
     RandomEngine* random;
+    bool without_nouns = false;
 };

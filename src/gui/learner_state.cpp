@@ -5,7 +5,9 @@
 
 #include <spdlog/spdlog.h>
 
-LearnerState::LearnerState() = default;
+LearnerState::LearnerState(std::shared_ptr<SaveFile> save_file)
+    : file(std::move(save_file))
+{ }
 
 LearnerState::~LearnerState() = default;
 
@@ -27,6 +29,9 @@ bool LearnerState::switch_to(std::string_view name)
     std::shared_ptr<User> chosen = data.find_user(name);
     if (!chosen)
         return false;
+    // Read now, so a file that can no longer be read refuses the switch instead of the first
+    // word drawn.
+    *chosen->dictionaries;
     take_into_use(std::move(chosen));
     emit learner_switched();
     return true;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+class SaveFile;
 class Session;
 class User;
 
@@ -19,8 +20,12 @@ class LearnerState : public QObject
     Q_OBJECT
 
 public:
-    LearnerState();
+    // Every learner is read from and saved to `save_file`.
+    explicit LearnerState(std::shared_ptr<SaveFile> save_file);
     ~LearnerState() override;
+
+    // For new learners.
+    const std::shared_ptr<SaveFile>& save_file() const { return file; }
 
     // Every learner as the program knows them, in file order, with the name of the last user.
     const SaveData& saved() const { return data; }
@@ -33,8 +38,9 @@ public:
 
     // The learners as read at start, and the one of them to go on with (none without learners).
     void start(SaveData saved, std::shared_ptr<User> in_use);
-    // Takes the saved learner of that name into use with a new session; false, and nothing
-    // changes, when no learner has it.
+    // Takes the saved learner of that name into use with a new session, its word stores read
+    // first; false, and nothing changes, when no learner has it. Throws SaveFileError, and nothing
+    // changes, when the stores cannot be read.
     bool switch_to(std::string_view name);
     // A learner just made (and saved) joins the others and comes into use with a new session.
     void add(std::shared_ptr<User> learner);
@@ -58,6 +64,7 @@ signals:
 private:
     void take_into_use(std::shared_ptr<User> learner);
 
+    std::shared_ptr<SaveFile> file;
     SaveData data;
     std::shared_ptr<User> current;
     std::shared_ptr<Session> run;

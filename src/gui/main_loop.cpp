@@ -5,6 +5,8 @@
 #include "gui/quillby.h"
 #include "gui/quillby_application.h"
 #include "gui/second_start_listener.h"
+#include "gui/views/base_view.h"
+#include "gui/views/page_builder.h"
 #include "platform/platform.h"
 
 #include <QCoreApplication>
@@ -25,6 +27,7 @@ void run_window(QApplication& application, std::shared_ptr<SaveFile> save_file)
     WindowSeams seams;
     seams.save_file = std::move(save_file);
     QuillbyApp window(std::move(seams));
+    window.show_first_page(build_first_page(window));
     window.show();
     const SecondStartListener second_starts(QString::fromStdString(platform::second_start_socket()),
                                             window);

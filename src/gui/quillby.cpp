@@ -1,6 +1,5 @@
 #include "gui/quillby.h"
 
-#include "core/bug_report.h"
 #include "core/config.h"
 #include "core/load_save.h"
 #include "core/save_data.h"
@@ -16,17 +15,17 @@
 #include "gui/message_box_dialogs.h"
 #include "gui/page_stack.h"
 #include "gui/qt_text.h"
+#include "gui/report_bug.h"
 #include "gui/shortcuts_dialog.h"
 #include "gui/system_speaker.h"
 #include "gui/timer_scheduler.h"
 #include "gui/update_check.h"
 #include "gui/vocabulary_menu.h"
-#include "gui/views/main_view.h"
-#include "gui/views/page_builder.h"
 #include "platform/locations.h"
 #include "platform/window_placement.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFontInfo>
 #include <QIcon>
@@ -96,10 +95,19 @@ QString failed_save_text(const SaveFileError& error)
           "next change that can be saved.";
 }
 
+// The learner state is handed the save file as it is made, so it comes before the other seams.
+WindowSeams with_save_file(WindowSeams seams)
+{
+    if (!seams.save_file)
+        seams.save_file = std::make_shared<SaveFile>(get_savefile_path());
+    return seams;
+}
+
 } // namespace
 
-QuillbyApp::QuillbyApp(WindowSeams given, FirstPage first_page)
-    : seams(std::move(given))
+QuillbyApp::QuillbyApp(WindowSeams given, Learners start_with)
+    : seams(with_save_file(std::move(given)))
+    , learners(seams.save_file)
 {
     spdlog::debug("Initializing top level window");
     if (!seams.dialogs)
@@ -110,14 +118,12 @@ QuillbyApp::QuillbyApp(WindowSeams given, FirstPage first_page)
         seams.scheduler = std::make_unique<TimerScheduler>();
     if (!seams.random)
         seams.random = &unseeded_random_engine();
-    if (!seams.save_file)
-        seams.save_file = std::make_shared<SaveFile>(get_savefile_path());
 #if defined(_WIN32)
     setWindowIcon(QIcon(QString::fromStdString(get_path("assets", "favicon.ico"))));
 #endif
     setWindowTitle(qt_text(config::APP_NAME));
 
-    title_font = arial_font(config::TITLE_FONT_SIZE, {.bold = true});
+    font_of_titles = arial_font(config::TITLE_FONT_SIZE, {.bold = true});
 
     apply_dark_theme(*qApp);
     create_menu();
@@ -127,7 +133,7 @@ QuillbyApp::QuillbyApp(WindowSeams given, FirstPage first_page)
     page_stack = new PageStack(this);
     page_stack->setMinimumSize(config::WINDOW_WIDTH, config::WINDOW_HEIGHT);
     setCentralWidget(page_stack);
-    new VocabularyMenu(*this, *menuBar(), *page_stack);
+    new VocabularyMenu(*this, *this, *menuBar());
     const int menu_height = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
     // Smaller, the pages' own buttons would be cut off.
     setMinimumSize(config::WINDOW_WIDTH, config::WINDOW_HEIGHT + menu_height);
@@ -136,12 +142,14 @@ QuillbyApp::QuillbyApp(WindowSeams given, FirstPage first_page)
 
     // The reporter comes after the upgrade: a save of the upgrade that fails must stop the start.
     std::optional<SaveData> saved;
-    if (first_page == FirstPage::FromSaveFile)
+    if (start_with == Learners::FromSaveFile)
         saved = read_save_file();
     seams.save_file->install_reporter(
         [this](const SaveFileError& error) { dialogs().show_error(failed_save_text(error)); });
-    if (first_page == FirstPage::FromSaveFile)
-        show_first_page(std::move(saved));
+    if (saved) {
+        std::shared_ptr<User> in_use = continuing_user(*saved);
+        learners.start(std::move(*saved), std::move(in_use));
+    }
 }
 
 std::optional<SaveData> QuillbyApp::read_save_file()
@@ -149,6 +157,11 @@ std::optional<SaveData> QuillbyApp::read_save_file()
     std::optional<SaveData> saved;
     try {
         saved = load_save(*seams.save_file);
+        // The stores of the learner to go on with are read now, before the upgrade reads them, so
+        // a record the file refuses is told as a file refused at open, not at the first word
+        // drawn.
+        if (const std::shared_ptr<User> in_use = saved ? continuing_user(*saved) : nullptr)
+            *in_use->dictionaries;
     } catch (const SaveFileError& error) {
         refuse_start(unreadable_save_text(error));
         throw;
@@ -174,17 +187,20 @@ void QuillbyApp::refuse_start(const QString& text)
     dialogs().show_error(text);
 }
 
-void QuillbyApp::show_first_page(std::optional<SaveData> saved)
+void QuillbyApp::closeEvent(QCloseEvent* event)
 {
-    if (saved) {
-        std::shared_ptr<User> in_use = continuing_user(*saved);
-        learners.start(std::move(*saved), std::move(in_use));
-    }
-    if (!learners.user()) {
-        page_stack->raise(build_welcome_page(*this));
+    if (seams.save_file->progress_unsaved()
+        && !dialogs().ask_yes_no("Close Quillby",
+                                 "Your latest progress could not be saved. Close anyway?")) {
+        event->ignore();
         return;
     }
-    page_stack->raise(build_main_page(*this));
+    event->accept();
+}
+
+void QuillbyApp::show_first_page(QWidget* page)
+{
+    page_stack->raise(page);
 }
 
 QuillbyApp::~QuillbyApp()
@@ -229,10 +245,4 @@ void QuillbyApp::show_info()
 void QuillbyApp::open_donate_page()
 {
     QDesktopServices::openUrl(QUrl(qt_text(config::DONATE_PAGE_URL)));
-}
-
-void report_bug()
-{
-    // Tolerant parsing keeps the raw body of non-Windows links; it encodes only for transport.
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(bug_report_link()), QUrl::TolerantMode));
 }

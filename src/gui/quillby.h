@@ -1,18 +1,13 @@
 #pragma once
 
 #include "core/save_data.h"
-#include "gui/dialogs.h"
-#include "gui/learner_state.h"
-#include "gui/scheduler.h"
-#include "gui/speaker.h"
-#include "platform/random_engine.h"
+#include "gui/page_services.h"
 
 #include <QFont>
 #include <QMainWindow>
 #include <memory>
 #include <optional>
 
-class PageStack;
 class SaveFile;
 
 // What the window's pages use from outside. Whatever is left empty is the real thing: message
@@ -30,36 +25,37 @@ struct WindowSeams
 // The program's one window: title, size and place, dark look, the Vocabulary and Help menus and
 // the page stack in which every page lies. It owns everything a page needs from outside (the seams
 // below), so tests can swap each one for a fake, and it reports failed saves in a message box.
-class QuillbyApp : public QMainWindow
+// It knows no page: the first one is built by the page builder and handed to show_first_page.
+class QuillbyApp : public QMainWindow, public PageServices
 {
     Q_OBJECT
 
 public:
-    enum class FirstPage {
-        // The welcome page without a save file, else the last user's main page.
+    enum class Learners {
+        // The learners of the save file, brought up to date.
         FromSaveFile,
-        // No page: for tests that build their own.
+        // None: for tests that make their own.
         None,
     };
 
     // Throws SaveFileError or WordListError, after telling the learner, when the save file cannot
-    // be read or its word lists cannot be brought up to date; no page is shown then.
-    explicit QuillbyApp(WindowSeams seams = {}, FirstPage first_page = FirstPage::FromSaveFile);
+    // be read or its word lists cannot be brought up to date.
+    explicit QuillbyApp(WindowSeams seams = {}, Learners learners = Learners::FromSaveFile);
     ~QuillbyApp() override;
 
-    // Every message box and question of the program.
-    Dialogs& dialogs() const { return *seams.dialogs; }
-    Speaker& speaker() const { return *seams.speaker; }
-    // Every delayed action of the pages.
-    Scheduler& scheduler() const { return *seams.scheduler; }
-    // Every random choice of the pages (emoji, tips, avatars, words).
-    RandomEngine& random() const { return *seams.random; }
-    // The page container: 800 x 600 below the menu bar.
-    PageStack& pages() const { return *page_stack; }
+    Dialogs& dialogs() const override { return *seams.dialogs; }
+    Speaker& speaker() const override { return *seams.speaker; }
+    Scheduler& scheduler() const override { return *seams.scheduler; }
+    RandomEngine& random() const override { return *seams.random; }
+    PageStack& pages() const override { return *page_stack; }
+    const QFont& title_font() const override { return font_of_titles; }
+    LearnerState& learner_state() override { return learners; }
+
     // The one save file every learner is read from and saved to.
     const std::shared_ptr<SaveFile>& save_file() const { return seams.save_file; }
-    // Every learner, the one in use and its session.
-    LearnerState& learner_state() { return learners; }
+
+    // Brings the page the program starts with to the top.
+    void show_first_page(QWidget* page);
 
     int center_x() const;
     int center_y() const;
@@ -67,8 +63,9 @@ public:
     void show_info();
     void open_donate_page();
 
-    // The font of page titles.
-    QFont title_font;
+protected:
+    // With progress not yet saved, the learner is asked first.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // The save file as read, brought up to date; nothing without one. Tells the learner and
@@ -76,13 +73,9 @@ private:
     std::optional<SaveData> read_save_file();
     // Logs and shows why the program cannot start.
     void refuse_start(const QString& text);
-    // The welcome page without learners, else the main page of the learner who saved last.
-    void show_first_page(std::optional<SaveData> saved);
 
     WindowSeams seams;
     LearnerState learners;
+    QFont font_of_titles;
     PageStack* page_stack;
 };
-
-// Opens a prepared bug-report e-mail in the mail client. Also behind every page's report button.
-void report_bug();

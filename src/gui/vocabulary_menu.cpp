@@ -6,8 +6,8 @@
 #include "core/word_list_file.h"
 #include "gui/blocks/vocabulary/import_dialog.h"
 #include "gui/guarded.h"
+#include "gui/page_services.h"
 #include "gui/page_stack.h"
-#include "gui/quillby.h"
 #include "gui/views/learner_pages.h"
 
 #include <QDir>
@@ -25,10 +25,11 @@ QString words_text(std::size_t count)
 
 } // namespace
 
-VocabularyMenu::VocabularyMenu(QuillbyApp& window, QMenuBar& bar, PageStack& pages)
+VocabularyMenu::VocabularyMenu(QWidget& window, PageServices& services, QMenuBar& bar)
     : QObject(&window)
     , window(window)
-    , pages(pages)
+    , services(services)
+    , pages(services.pages())
 {
     menu = new QMenu("&Vocabulary", &bar);
     menu->setObjectName("vocabulary_menu");
@@ -51,7 +52,7 @@ VocabularyMenu::VocabularyMenu(QuillbyApp& window, QMenuBar& bar, PageStack& pag
 
 void VocabularyMenu::update_state()
 {
-    const bool learner = learner_on_top(pages, window.learner_state()) != nullptr;
+    const bool learner = learner_on_top(pages, services.learner_state()) != nullptr;
     menu->setEnabled(learner);
     import_action->setEnabled(learner);
     export_action->setEnabled(learner);
@@ -59,7 +60,7 @@ void VocabularyMenu::update_state()
 
 void VocabularyMenu::import_word_list()
 {
-    const std::shared_ptr<User> learner = learner_on_top(pages, window.learner_state());
+    const std::shared_ptr<User> learner = learner_on_top(pages, services.learner_state());
     if (!learner)
         return;
     if (dialog) {
@@ -68,7 +69,7 @@ void VocabularyMenu::import_word_list()
         return;
     }
     dialog = new ImportDialog(
-        &window, window, learner,
+        &window, services, learner,
         [this, learner](const std::vector<std::string>& words) { after_import(learner, words); });
     dialog->show();
 }
@@ -76,7 +77,7 @@ void VocabularyMenu::import_word_list()
 void VocabularyMenu::after_import(const std::shared_ptr<User>& learner,
                                   const std::vector<std::string>& words)
 {
-    LearnerState& learners = window.learner_state();
+    LearnerState& learners = services.learner_state();
     // The dialog stays open across a change of learner; the words went to the one it was for.
     if (learner != learners.user())
         return;
@@ -85,27 +86,27 @@ void VocabularyMenu::after_import(const std::shared_ptr<User>& learner,
     learners.stores_changed(true, true);
     const QString added = words_text(words.size()) + " added to your vocabulary.";
     if (learner->only_from_vocabulary) {
-        window.dialogs().inform("Import a word list", added);
+        services.dialogs().inform("Import a word list", added);
         return;
     }
-    if (window.dialogs().ask_yes_no("Import a word list",
-                                    added + "\n\nPractise only these words now?"))
+    if (services.dialogs().ask_yes_no("Import a word list",
+                                      added + "\n\nPractise only these words now?"))
         learners.set_only_from_vocabulary(true);
 }
 
 void VocabularyMenu::export_vocabulary()
 {
-    const std::shared_ptr<User> learner = learner_on_top(pages, window.learner_state());
+    const std::shared_ptr<User> learner = learner_on_top(pages, services.learner_state());
     if (!learner)
         return;
     const WordStore& vocabulary = learner->dictionaries->vocabulary;
     if (vocabulary.empty()) {
-        window.dialogs().inform(EXPORT_TITLE,
-                                "Your vocabulary is empty: there is nothing to "
-                                "export yet.");
+        services.dialogs().inform(EXPORT_TITLE,
+                                  "Your vocabulary is empty: there is nothing to "
+                                  "export yet.");
         return;
     }
-    const std::optional<QString> chosen = window.dialogs().choose_file_to_save(
+    const std::optional<QString> chosen = services.dialogs().choose_file_to_save(
         EXPORT_TITLE, QDir::home().filePath("My vocabulary.txt"), "Text files (*.txt)");
     if (!chosen)
         return;
@@ -114,10 +115,10 @@ void VocabularyMenu::export_vocabulary()
             chosen->toStdString(),
             word_list_file::vocabulary_text(vocabulary, table_order_on_top(pages)));
     } catch (const VocabularyFileError& error) {
-        window.dialogs().show_error("Your vocabulary could not be exported.\n\n"
-                                    + QString::fromStdString(error.what()));
+        services.dialogs().show_error("Your vocabulary could not be exported.\n\n"
+                                      + QString::fromStdString(error.what()));
         return;
     }
-    window.dialogs().inform(EXPORT_TITLE,
-                            words_text(vocabulary.size()) + " written to " + *chosen + ".");
+    services.dialogs().inform(EXPORT_TITLE,
+                              words_text(vocabulary.size()) + " written to " + *chosen + ".");
 }

@@ -11,7 +11,8 @@ class PageStack;
 class QAction;
 class QMenu;
 class QMenuBar;
-class QuillbyApp;
+class PageServices;
+class QWidget;
 class User;
 
 // The window's "Vocabulary" menu: "Import a word list…" (Ctrl+I) opens the import dialog for the
@@ -23,8 +24,8 @@ class VocabularyMenu : public QObject
     Q_OBJECT
 
 public:
-    // Placed in the bar before its first menu.
-    VocabularyMenu(QuillbyApp& window, QMenuBar& bar, PageStack& pages);
+    // Placed in the bar before its first menu; the dialog opens over `window`.
+    VocabularyMenu(QWidget& window, PageServices& services, QMenuBar& bar);
 
     QMenu* menu;
     QAction* import_action;
@@ -39,6 +40,7 @@ private:
     // The pages show the words; one question offers to practise only the vocabulary.
     void after_import(const std::shared_ptr<User>& learner, const std::vector<std::string>& words);
 
-    QuillbyApp& window;
+    QWidget& window;
+    PageServices& services;
     PageStack& pages;
 };

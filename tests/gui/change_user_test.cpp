@@ -291,7 +291,8 @@ TEST_F(ChangeUserTest, ARenameOrASwitchOnAFullDiskIsToldAndNothingSavedIsLost)
         EXPECT_EQ(in_use()->name, "Bob");
     }
     EXPECT_EQ(saved_names(), (std::vector<std::string> {"Bob", "Ann"}));
-    EXPECT_EQ(load_save(*home_save_file())->find_user("Ann")->attempts_correct, 1) << "nothing saved was lost";
+    EXPECT_EQ(load_save(*home_save_file())->find_user("Ann")->attempts_correct, 1)
+        << "nothing saved was lost";
     answer(*practice, true);
     home_save_file()->close();
     EXPECT_EQ(load_save(*home_save_file())->last_user, "Bob") << "the next save writes the switch";
@@ -328,6 +329,7 @@ TEST_F(ChangeUserTest, ProgressKeptAfterAFailedSaveSurvivesAnotherLearnersProfil
     click(profile->back_to_learning);
     answer(*practice, true);
     home_save_file()->close();
-    EXPECT_EQ(load_save(*home_save_file())->find_user("Ann")->total_attempts(), 4) << "every answer kept";
+    EXPECT_EQ(load_save(*home_save_file())->find_user("Ann")->total_attempts(), 4)
+        << "every answer kept";
     EXPECT_EQ(load_save(*home_save_file())->find_user("Bob")->total_attempts(), 0);
 }

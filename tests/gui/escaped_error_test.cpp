@@ -1,7 +1,7 @@
+#include "core/startup.h"
 #include "gui/guarded.h"
 #include "gui/quillby_application.h"
 #include "platform/locations.h"
-#include "core/startup.h"
 #include "support/temp_home.h"
 
 #include <QGuiApplication>

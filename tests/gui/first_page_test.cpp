@@ -182,6 +182,29 @@ TEST_F(FirstPageTest, AnUnreadableSaveFileIsNamedLeftUntouchedAndEndsTheStart)
     }
 }
 
+TEST_F(FirstPageTest, ARecordTheFileRefusesOnItsFirstReadIsToldAtStartAsARefusedFile)
+{
+    const std::shared_ptr<User> ann = make_learner("Ann");
+    ann->dictionaries->add_word_to_vocab_manually("Quokka", std::nullopt);
+    ann->save_progress();
+    home_save_file()->close();
+    const fs::path path = get_savefile_path();
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+    sqlite3_exec(database, "DELETE FROM words WHERE store = 2", nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+
+    window.reset();
+    std::vector<QString> errors;
+    WindowSeams seams;
+    seams.dialogs = std::make_unique<OutlivingDialogs>(errors);
+    EXPECT_THROW(QuillbyApp window_to_fail(std::move(seams)), SaveFileError);
+    ASSERT_EQ(errors.size(), 1U) << "told at start, not at the first word drawn";
+    EXPECT_TRUE(errors[0].startsWith("Quillby cannot start, because its save file cannot be read."))
+        << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(QString::fromStdString(path.string())));
+}
+
 TEST_F(FirstPageTest, AFailedUpgradeIsToldAndEndsTheStart)
 {
     write_word_list(constants::LOW_PRIORITY_WORDS, {{"Apple", nlohmann::ordered_json::object()}},

@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "core/user.h"
 #include "gui/guarded.h"
+#include "gui/views/base_view.h"
 #include "gui/views/page_builder.h"
 #include "gui/views/practice_view.h"
 #include "platform/locations.h"
@@ -40,10 +41,10 @@ GuiFixture::GuiFixture()
     fs::copy_file(fs::path(QUILLBY_FIXTURES_DIR) / "nouns" / "nouns.dat",
                   resources / "nouns" / "nouns.dat");
     locations::set_resource_base(resources);
-    open_window(QuillbyApp::FirstPage::None);
+    open_window(QuillbyApp::Learners::None);
 }
 
-void GuiFixture::open_window(QuillbyApp::FirstPage first_page)
+void GuiFixture::open_window(QuillbyApp::Learners learners)
 {
     window.reset();
     WindowSeams seams;
@@ -58,7 +59,9 @@ void GuiFixture::open_window(QuillbyApp::FirstPage first_page)
     seams.scheduler = std::move(manual_clock);
     seams.random = &random;
     seams.save_file = home.save_file();
-    window = std::make_unique<QuillbyApp>(std::move(seams), first_page);
+    window = std::make_unique<QuillbyApp>(std::move(seams), learners);
+    if (learners == QuillbyApp::Learners::FromSaveFile)
+        window->show_first_page(build_first_page(*window));
     window->show();
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -67,7 +70,7 @@ void GuiFixture::open_window(QuillbyApp::FirstPage first_page)
 
 void GuiFixture::start_window()
 {
-    open_window(QuillbyApp::FirstPage::FromSaveFile);
+    open_window(QuillbyApp::Learners::FromSaveFile);
 }
 
 GuiFixture::~GuiFixture()

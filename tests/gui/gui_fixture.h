@@ -45,8 +45,8 @@ protected:
     ~GuiFixture() override;
     void TearDown() override;
 
-    // Replaces the window by one built as the program builds it at start: the first page from the
-    // save file of the temporary home. New seams come with it.
+    // Replaces the window by one built as the program builds it at start: the learners and the
+    // first page from the save file of the temporary home. New seams come with it.
     void start_window();
 
     // A learner saved in the temporary home, with the fixture's avatar "fox.png".
@@ -81,7 +81,7 @@ protected:
         return found;
     }
 
-    void open_window(QuillbyApp::FirstPage first_page);
+    void open_window(QuillbyApp::Learners learners);
 
     TempHome home;
     std::filesystem::path resources;

@@ -37,20 +37,20 @@ TEST_F(ProfileTest, AfterThreeRightAndTwoWrongAnswersBothBlocksShowThem)
     EXPECT_EQ(figures(*fresh->overall_statistics_block), QStringList(5, "0"));
     EXPECT_EQ(figures(*fresh->session_statistics_block), QStringList(5, "0"));
 
+    const QPointer<ProfilePage> left = fresh;
     click(fresh->back_to_learning);
+    settle();
+    EXPECT_FALSE(left) << "a profile page left is deleted: nothing leads back to it";
     for (const bool correct : {true, false, true, false, true})
         answer(*practice, correct);
     click(practice->finish_button);
     ProfilePage* profile = top_page<ProfilePage>();
     ASSERT_NE(profile, nullptr);
-    ASSERT_NE(profile, fresh);
     const QString vocabulary = QString::number(in_use()->dictionaries->vocabulary.size());
     EXPECT_EQ(figures(*profile->overall_statistics_block),
               (QStringList {"5", "3", "0", vocabulary, "2"}));
     EXPECT_EQ(figures(*profile->session_statistics_block),
               (QStringList {"5", "3", "0", QString::number(run()->new_words), "2"}));
-    EXPECT_EQ(figures(*fresh->overall_statistics_block), QStringList(5, "0"))
-        << "an older profile page keeps its figures";
 
     EXPECT_EQ(captions(*profile->overall_statistics_block),
               (QStringList {"Attempts", "Correctly", "Learned words", "To learn", "Incorrectly"}));
@@ -135,6 +135,7 @@ TEST_F(ProfileTest, BackToLearningGivesThePracticePageAFreshStartAndBackToMainTh
     EXPECT_EQ(from_main->main_page, main);
     ASSERT_TRUE(from_main->previous_page);
     EXPECT_NE(from_main->previous_page, practice) << "a practice page of its own";
+    const QPointer<PracticePage> own_practice = from_main->previous_page;
     click(from_main->back_to_learning);
-    EXPECT_EQ(top(), from_main->previous_page);
+    EXPECT_EQ(top(), own_practice);
 }

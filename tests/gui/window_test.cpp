@@ -36,7 +36,7 @@ WindowSeams scripted(ScriptedDialogs*& dialogs)
 struct Window
 {
     Window()
-        : app(scripted(dialogs), QuillbyApp::FirstPage::None)
+        : app(scripted(dialogs), QuillbyApp::Learners::None)
     { }
 
     QAction* command(const QString& label) const
@@ -71,10 +71,10 @@ TEST(Window, IsBuiltAsListed)
     EXPECT_EQ(app.pos(), QPoint(app.center_x(), app.center_y()));
     EXPECT_TRUE(log.contains("Initializing top level window"));
 
-    EXPECT_EQ(app.title_font.families().value(0), "Arial");
-    EXPECT_EQ(QFontInfo(app.title_font).family(), "Liberation Sans");
-    EXPECT_EQ(app.title_font.pixelSize(), 30);
-    EXPECT_TRUE(app.title_font.bold());
+    EXPECT_EQ(app.title_font().families().value(0), "Arial");
+    EXPECT_EQ(QFontInfo(app.title_font()).family(), "Liberation Sans");
+    EXPECT_EQ(app.title_font().pixelSize(), 30);
+    EXPECT_TRUE(app.title_font().bold());
 
     QApplication::processEvents(); // palette changes reach widgets as events
     EXPECT_FALSE(qApp->styleSheet().isEmpty());

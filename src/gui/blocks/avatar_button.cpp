@@ -1,6 +1,5 @@
 #include "gui/blocks/avatar_button.h"
 
-#include "gui/blocks/avatar_grid.h"
 #include "gui/palette.h"
 
 #include <QKeyEvent>
@@ -13,12 +12,12 @@ AvatarButton::AvatarButton(QWidget* parent, const QPixmap& picture, MoveFocus mo
 {
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);
-    setFixedSize(AvatarGrid::PICTURE_SIZE, AvatarGrid::PICTURE_SIZE);
+    setFixedSize(PICTURE_SIZE, PICTURE_SIZE);
 }
 
 QSize AvatarButton::sizeHint() const
 {
-    return {AvatarGrid::PICTURE_SIZE, AvatarGrid::PICTURE_SIZE};
+    return {PICTURE_SIZE, PICTURE_SIZE};
 }
 
 void AvatarButton::paintEvent(QPaintEvent*)
@@ -27,7 +26,7 @@ void AvatarButton::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.drawPixmap(0, 0, picture);
     // The ring lies inside the square from the corner to 54 pixels off it, as on a canvas.
-    const QRectF square(1.5, 1.5, AvatarGrid::PICTURE_SIZE - 4, AvatarGrid::PICTURE_SIZE - 4);
+    const QRectF square(1.5, 1.5, PICTURE_SIZE - 4, PICTURE_SIZE - 4);
     if (isChecked()) {
         painter.setPen(QPen(palette::WHITE, 3));
         painter.drawEllipse(square);

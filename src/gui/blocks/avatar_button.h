@@ -15,6 +15,9 @@ public:
     // step: -1 or +1 along the row, -4 or +4 between rows.
     using MoveFocus = std::function<void(const AvatarButton&, int step)>;
 
+    // The side of the square picture.
+    static constexpr int PICTURE_SIZE = 55;
+
     AvatarButton(QWidget* parent, const QPixmap& picture, MoveFocus move_focus);
 
     QSize sizeHint() const override;

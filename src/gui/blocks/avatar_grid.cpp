@@ -29,7 +29,7 @@ AvatarGrid::AvatarGrid(QWidget* parent, std::function<void(const std::string&)> 
     colours.setColor(QPalette::Window, palette::BLOCK_BACKGROUND);
     setPalette(colours);
 
-    std::vector<AvatarPicture> pictures = avatar_pictures(PICTURE_SIZE);
+    std::vector<AvatarPicture> pictures = avatar_pictures(AvatarButton::PICTURE_SIZE);
     if (pictures.size() > PLACES)
         pictures.resize(PLACES);
     for (std::size_t index = 0; index < pictures.size(); ++index) {

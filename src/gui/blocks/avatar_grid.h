@@ -18,7 +18,6 @@ class AvatarGrid : public QWidget
 
 public:
     static constexpr int PLACES = 16;
-    static constexpr int PICTURE_SIZE = 55;
 
     struct Avatar
     {

@@ -9,15 +9,15 @@
 #include "gui/elements/grey_line.h"
 #include "gui/elements/grid_placement.h"
 #include "gui/elements/pictures.h"
+#include "gui/page_services.h"
 #include "gui/palette.h"
 #include "gui/qt_text.h"
-#include "gui/quillby.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 
-ContentBlock::ContentBlock(QWidget* parent, QuillbyApp& controller,
+ContentBlock::ContentBlock(QWidget* parent, PageServices& controller,
                            std::function<void()> continue_learning,
                            std::function<void()> create_new)
     : QFrame(parent)
@@ -32,7 +32,7 @@ ContentBlock::ContentBlock(QWidget* parent, QuillbyApp& controller,
 
     title_text = new QLabel(qt_text(strings::CHANGE_USER_TITLE), this);
     title_text->setObjectName("title_text");
-    title_text->setFont(controller.title_font);
+    title_text->setFont(controller.title_font());
     QPalette title_colours = title_text->palette();
     title_colours.setColor(QPalette::WindowText, palette::WHITE);
     title_text->setPalette(title_colours);

@@ -8,7 +8,7 @@ class CTAButton;
 class GreyLine;
 class QComboBox;
 class QLabel;
-class QuillbyApp;
+class PageServices;
 
 // The change-user page's block: the saved learners in a drop-down list (in file order, the last
 // user chosen), "Continue Learning" with the one chosen, and "Create new". A borderless
@@ -18,10 +18,10 @@ class ContentBlock : public QFrame
     Q_OBJECT
 
 public:
-    ContentBlock(QWidget* parent, QuillbyApp& controller, std::function<void()> continue_learning,
+    ContentBlock(QWidget* parent, PageServices& controller, std::function<void()> continue_learning,
                  std::function<void()> create_new);
 
-    QuillbyApp& controller;
+    PageServices& controller;
     QLabel* title_text;
     QComboBox* dropdown;
     CTAButton* continue_learning_btn;

@@ -11,9 +11,9 @@
 #include "gui/elements/hint_label.h"
 #include "gui/elements/strict_spelling_switch.h"
 #include "gui/guarded.h"
+#include "gui/page_services.h"
 #include "gui/palette.h"
 #include "gui/qt_text.h"
-#include "gui/quillby.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -31,7 +31,7 @@ QLabel* header_label(QWidget* parent, std::string_view text, const char* name)
 
 } // namespace
 
-RegistrationEditBlock::RegistrationEditBlock(QWidget* parent, QuillbyApp& controller,
+RegistrationEditBlock::RegistrationEditBlock(QWidget* parent, PageServices& controller,
                                              CTAButton& save_btn,
                                              std::shared_ptr<User> current_user)
     // The content decides the size the block shows.
@@ -48,7 +48,7 @@ RegistrationEditBlock::RegistrationEditBlock(QWidget* parent, QuillbyApp& contro
 
     title = new QLabel(title_text, this);
     title->setObjectName("title");
-    title->setFont(controller.title_font);
+    title->setFont(controller.title_font());
     title->setContentsMargins(0, 2, 0, 2);
     QPalette colours = title->palette();
     colours.setColor(QPalette::WindowText, palette::WHITE);

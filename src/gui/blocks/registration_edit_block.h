@@ -24,7 +24,7 @@ class RegistrationEditBlock : public BaseFrame
     Q_OBJECT
 
 public:
-    RegistrationEditBlock(QWidget* parent, QuillbyApp& controller, CTAButton& save_btn,
+    RegistrationEditBlock(QWidget* parent, PageServices& controller, CTAButton& save_btn,
                           std::shared_ptr<User> current_user = nullptr);
 
     // The page's button that saves the form.

@@ -10,10 +10,10 @@
 #include "gui/elements/picture_label.h"
 #include "gui/elements/pictures.h"
 #include "gui/guarded.h"
+#include "gui/page_services.h"
 #include "gui/page_stack.h"
 #include "gui/palette.h"
 #include "gui/qt_text.h"
-#include "gui/quillby.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -50,7 +50,7 @@ QGridLayout* centred_grid(QWidget* block)
 
 } // namespace
 
-WelcomeBlock::WelcomeBlock(QWidget* parent, QuillbyApp& controller, Form form,
+WelcomeBlock::WelcomeBlock(QWidget* parent, PageServices& controller, Form form,
                            QPointer<QWidget> next_page)
     : BaseFrame(parent, controller, config::WINDOW_WIDTH - 100, config::WINDOW_HEIGHT - 250)
     , next_page(std::move(next_page))
@@ -74,7 +74,7 @@ void WelcomeBlock::build_returning_form()
     title = new QLabel(colour_emoji_rich_text(title_text), this);
     title->setObjectName("title");
     title->setTextFormat(Qt::RichText);
-    title->setFont(controller.title_font);
+    title->setFont(controller.title_font());
     cta_button = make_button(strings::CONTINUE_LEARNING);
 
     avatar_label = new QLabel(this);
@@ -114,7 +114,7 @@ void WelcomeBlock::build_first_run_form()
     title = new QLabel(title_text, this);
     title->setObjectName("title");
     title->setTextFormat(Qt::PlainText);
-    title->setFont(controller.title_font);
+    title->setFont(controller.title_font());
     cta_button = make_button(strings::START_LEARNING);
     block_body = new PictureLabel(this, qt_text(strings::WELCOME_PAGE_TEXT));
     block_body->setObjectName("block_body");
@@ -141,6 +141,7 @@ CTAButton* WelcomeBlock::make_button(std::string_view text)
 
 void WelcomeBlock::show_user()
 {
+    avatar_outdated = false;
     avatar = load_user_avatar();
     avatar_label->setPixmap(avatar);
     avatar_label->setAccessibleName("Avatar");
@@ -149,9 +150,20 @@ void WelcomeBlock::show_user()
 
 void WelcomeBlock::change_current_user()
 {
-    show_user();
-    if (build_next_page)
-        next_page = build_next_page();
+    // Every main page ever built follows the learner, so what costs is left until the page is
+    // seen: the avatar when it is shown, the new next page at the next press.
+    username->setText(qt_text(controller.learner_state().user()->name));
+    avatar_outdated = true;
+    if (isVisible())
+        show_user();
+    next_page = nullptr;
+}
+
+void WelcomeBlock::showEvent(QShowEvent* event)
+{
+    if (avatar_outdated)
+        show_user();
+    BaseFrame::showEvent(event);
 }
 
 void WelcomeBlock::open_next_page()

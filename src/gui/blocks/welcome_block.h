@@ -21,7 +21,7 @@ class WelcomeBlock : public BaseFrame
 public:
     enum class Form { FirstRun, Returning };
 
-    WelcomeBlock(QWidget* parent, QuillbyApp& controller, Form form = Form::FirstRun,
+    WelcomeBlock(QWidget* parent, PageServices& controller, Form form = Form::FirstRun,
                  QPointer<QWidget> next_page = nullptr);
 
     // The page the button raises, read at the press.
@@ -40,8 +40,8 @@ public:
     // First-run form only.
     PictureLabel* block_body = nullptr;
 
-    // After a change of learner: shows the learner in use and makes a new next page; the title
-    // and the tip stay.
+    // After a change of learner: shows the learner in use, and the next press of the button makes
+    // a new next page; the title and the tip stay.
     void change_current_user();
     // Raises the next page, building it first when there is none yet and build_next_page can.
     void open_next_page();
@@ -51,9 +51,14 @@ public:
     // The learner's avatar at 100 x 100; an unusable one is replaced by a random avatar.
     QPixmap load_user_avatar();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void build_returning_form();
     void build_first_run_form();
     CTAButton* make_button(std::string_view text);
     void show_user();
+
+    bool avatar_outdated = false;
 };

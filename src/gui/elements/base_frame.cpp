@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-BaseFrame::BaseFrame(QWidget* parent, QuillbyApp& controller, int width, int height, bool border)
+BaseFrame::BaseFrame(QWidget* parent, PageServices& controller, int width, int height, bool border)
     : QFrame(parent)
     , controller(controller)
     , border(border)

@@ -4,7 +4,7 @@
 
 #include <QFrame>
 
-class QuillbyApp;
+class PageServices;
 
 // The base of the bordered blocks inside pages: BLOCK_BACKGROUND, with border a 2-pixel
 // BLOCK_BORDER frame. A block is at least width x height; one that must not grow with its
@@ -14,10 +14,10 @@ class BaseFrame : public QFrame
     Q_OBJECT
 
 public:
-    BaseFrame(QWidget* parent, QuillbyApp& controller, int width = config::WINDOW_WIDTH - 200,
+    BaseFrame(QWidget* parent, PageServices& controller, int width = config::WINDOW_WIDTH - 200,
               int height = 200, bool border = true);
 
-    QuillbyApp& controller;
+    PageServices& controller;
 
 protected:
     void keep_size();

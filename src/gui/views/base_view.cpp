@@ -6,14 +6,15 @@
 #include "gui/elements/fonts.h"
 #include "gui/elements/grey_line.h"
 #include "gui/elements/pictures.h"
+#include "gui/page_services.h"
 #include "gui/page_stack.h"
 #include "gui/palette.h"
 #include "gui/qt_text.h"
-#include "gui/quillby.h"
+#include "gui/report_bug.h"
 
 #include <QIcon>
 
-BaseView::BaseView(PageStack& parent, QuillbyApp& controller)
+BaseView::BaseView(PageStack& parent, PageServices& controller)
     : QFrame(&parent)
     , controller(controller)
 {
@@ -28,7 +29,7 @@ BaseView::BaseView(PageStack& parent, QuillbyApp& controller)
 Button* BaseView::close_button()
 {
     if (!close) {
-        close = new Button(this, qt_text(strings::CLOSE), [this] { controller.close(); });
+        close = new Button(this, qt_text(strings::CLOSE), [this] { window()->close(); });
         close->setObjectName("close_button");
     }
     return close;

@@ -7,7 +7,7 @@ class Button;
 class GreyLine;
 class PageStack;
 class QPushButton;
-class QuillbyApp;
+class PageServices;
 
 // The base of every full-window page. Building one lays it on top of the window's page stack.
 // The shared page parts are made when a page first asks for them, so a page never shows one it
@@ -17,9 +17,9 @@ class BaseView : public QFrame
     Q_OBJECT
 
 public:
-    BaseView(PageStack& parent, QuillbyApp& controller);
+    BaseView(PageStack& parent, PageServices& controller);
 
-    QuillbyApp& controller;
+    PageServices& controller;
 
     // "Close app": closes the window, which ends the program.
     Button* close_button();

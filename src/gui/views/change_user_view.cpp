@@ -1,22 +1,24 @@
 #include "gui/views/change_user_view.h"
 
+#include "core/save_file_error.h"
 #include "core/strings.h"
 #include "core/user.h"
 #include "gui/blocks/content_block.h"
 #include "gui/elements/button.h"
 #include "gui/elements/grey_line.h"
 #include "gui/elements/grid_placement.h"
+#include "gui/page_services.h"
 #include "gui/page_stack.h"
 #include "gui/qt_text.h"
-#include "gui/quillby.h"
 #include "gui/views/main_view.h"
 #include "gui/views/page_builder.h"
 #include "gui/views/practice_view.h"
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <spdlog/spdlog.h>
 
-ChangeUserPage::ChangeUserPage(PageStack& parent, QuillbyApp& controller,
+ChangeUserPage::ChangeUserPage(PageStack& parent, PageServices& controller,
                                QPointer<MainPage> previous_page)
     : BaseView(parent, controller)
     , previous_page(std::move(previous_page))
@@ -49,8 +51,22 @@ bool ChangeUserPage::update_pages()
 
 void ChangeUserPage::continue_learning()
 {
-    if (!practice_page || !update_pages())
+    if (!practice_page)
         return;
+    try {
+        if (!update_pages())
+            return;
+    } catch (const SaveFileError& error) {
+        const QString text = "Quillby cannot switch to " + content_block->dropdown->currentText()
+            + ", because that learner's progress cannot be read from the save file.\n\n"
+            + QString::fromStdString(error.what()) + "\n\nYou go on as "
+            + qt_text(controller.learner_state().user()->name)
+            + "; nothing was changed. Close Quillby and start it again: it tells you what to do "
+              "if the file can no longer be read.";
+        spdlog::error("{}", text.simplified().toStdString());
+        controller.dialogs().show_error(text);
+        return;
+    }
     controller.pages().raise(practice_page);
     // Saving makes the chosen learner the last user, so the next start opens with it.
     controller.learner_state().user()->save_progress();
@@ -59,4 +75,9 @@ void ChangeUserPage::continue_learning()
 void ChangeUserPage::create_new()
 {
     controller.pages().raise(build_registration_page(controller, this));
+}
+
+BaseView* build_change_user_page(PageServices& controller, MainPage* previous_page)
+{
+    return new ChangeUserPage(controller.pages(), controller, previous_page);
 }

@@ -17,7 +17,7 @@ class ChangeUserPage : public BaseView
     Q_OBJECT
 
 public:
-    ChangeUserPage(PageStack& parent, QuillbyApp& controller, QPointer<MainPage> previous_page);
+    ChangeUserPage(PageStack& parent, PageServices& controller, QPointer<MainPage> previous_page);
 
     QPointer<MainPage> previous_page;
     // Built with this page; it follows the learner chosen before it is first shown.

@@ -6,15 +6,16 @@
 #include "gui/elements/button.h"
 #include "gui/elements/cta_button.h"
 #include "gui/elements/grid_placement.h"
+#include "gui/page_services.h"
 #include "gui/page_stack.h"
 #include "gui/qt_text.h"
-#include "gui/quillby.h"
+#include "gui/views/page_builder.h"
 #include "gui/views/profile_view.h"
 
 #include <QGridLayout>
 #include <fmt/format.h>
 
-EditProfilePage::EditProfilePage(PageStack& parent, QuillbyApp& controller,
+EditProfilePage::EditProfilePage(PageStack& parent, PageServices& controller,
                                  QPointer<ProfilePage> previous_page)
     : BaseView(parent, controller)
     , previous_page(std::move(previous_page))
@@ -51,4 +52,9 @@ void EditProfilePage::save_changes()
     learners.edit_profile(new_name,
                           profile_edit_block->selected_avatar.value_or(learners.user()->avatar));
     controller.pages().raise(previous_page);
+}
+
+BaseView* build_edit_profile_page(PageServices& controller, ProfilePage* previous_page)
+{
+    return new EditProfilePage(controller.pages(), controller, previous_page);
 }

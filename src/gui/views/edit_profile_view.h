@@ -16,7 +16,8 @@ class EditProfilePage : public BaseView
     Q_OBJECT
 
 public:
-    EditProfilePage(PageStack& parent, QuillbyApp& controller, QPointer<ProfilePage> previous_page);
+    EditProfilePage(PageStack& parent, PageServices& controller,
+                    QPointer<ProfilePage> previous_page);
 
     QPointer<ProfilePage> previous_page;
     CTAButton* save_btn;

@@ -5,15 +5,15 @@
 #include "gui/elements/button.h"
 #include "gui/elements/grey_line.h"
 #include "gui/elements/grid_placement.h"
+#include "gui/page_services.h"
 #include "gui/page_stack.h"
 #include "gui/qt_text.h"
-#include "gui/quillby.h"
 #include "gui/views/page_builder.h"
 #include "gui/views/practice_view.h"
 
 #include <QGridLayout>
 
-MainPage::MainPage(PageStack& parent, QuillbyApp& controller)
+MainPage::MainPage(PageStack& parent, PageServices& controller)
     : BaseView(parent, controller)
 {
     setObjectName("main_page");
@@ -63,4 +63,16 @@ void MainPage::display_widgets_on_page()
     place(grid, horizontal_line(), {4, 1, 1, 2}, Qt::AlignCenter, {0, 30, 0, 30});
     place(grid, close_button(), {5, 2}, Qt::AlignRight);
     place(grid, report_bug_btn(), {7, 0, 1, 4}, Qt::AlignHCenter | Qt::AlignBottom, {0, 0, 0, 5});
+}
+
+BaseView* build_first_page(PageServices& controller)
+{
+    if (!controller.learner_state().user())
+        return build_welcome_page(controller);
+    return build_main_page(controller);
+}
+
+MainPage* build_main_page(PageServices& controller)
+{
+    return new MainPage(controller.pages(), controller);
 }

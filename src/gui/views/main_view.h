@@ -13,7 +13,7 @@ class MainPage : public BaseView
     Q_OBJECT
 
 public:
-    MainPage(PageStack& parent, QuillbyApp& controller);
+    MainPage(PageStack& parent, PageServices& controller);
 
     WelcomeBlock* welcome_block;
     Button* change_user_btn;

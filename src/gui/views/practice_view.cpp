@@ -11,15 +11,15 @@
 #include "gui/elements/grid_placement.h"
 #include "gui/elements/picture_label.h"
 #include "gui/guarded.h"
+#include "gui/page_services.h"
 #include "gui/page_stack.h"
 #include "gui/palette.h"
 #include "gui/qt_text.h"
-#include "gui/quillby.h"
 #include "gui/views/page_builder.h"
 
 #include <QGridLayout>
 
-PracticePage::PracticePage(PageStack& parent, QuillbyApp& controller,
+PracticePage::PracticePage(PageStack& parent, PageServices& controller,
                            QPointer<BaseView> previous_page)
     : BaseView(parent, controller)
     , previous_page(std::move(previous_page))
@@ -29,7 +29,7 @@ PracticePage::PracticePage(PageStack& parent, QuillbyApp& controller,
     avatar = load_avatar();
     title_text = new PictureLabel(this, qt_text(strings::PRACTICE_PAGE_TITLE), 10);
     title_text->setObjectName("title_text");
-    title_text->setFont(controller.title_font);
+    title_text->setFont(controller.title_font());
     title_text->set_colours(palette::WHITE, palette::PAGE_BACKGROUND);
     title_text->set_picture(avatar);
 
@@ -81,13 +81,41 @@ PracticePage::PracticePage(PageStack& parent, QuillbyApp& controller,
     quillby_block->add_word_dropped_listener(
         [definitions = definition_block] { definitions->clear_definition(); });
 
+    // Many practice pages live at once; a covered one follows the learner when it comes up.
     LearnerState& learners = controller.learner_state();
-    connect(&learners, &LearnerState::learner_switched, this,
-            guarded([this] { change_current_user(); }));
-    connect(&learners, &LearnerState::profile_changed, this, guarded([this] {
-        avatar = load_avatar();
-        title_text->set_picture(avatar);
+    connect(&learners, &LearnerState::learner_switched, this, guarded([this] {
+        behind_learner = true;
+        follow_learner_when_shown();
     }));
+    connect(&learners, &LearnerState::profile_changed, this, guarded([this] {
+        behind_profile = true;
+        follow_learner_when_shown();
+    }));
+    connect(&controller.pages(), &PageStack::top_changed, this,
+            guarded([this] { follow_learner_when_shown(); }));
+}
+
+PracticePage::~PracticePage()
+{
+    // The window may be going too: the stack is reached as the page's parent.
+    disconnect(parent(), nullptr, this, nullptr);
+}
+
+void PracticePage::follow_learner_when_shown()
+{
+    if (!controller.pages().is_top(this))
+        return;
+    if (behind_learner)
+        change_current_user();
+    else if (behind_profile)
+        show_avatar();
+    behind_learner = behind_profile = false;
+}
+
+void PracticePage::show_avatar()
+{
+    avatar = load_avatar();
+    title_text->set_picture(avatar);
 }
 
 QPixmap PracticePage::load_avatar()
@@ -98,6 +126,10 @@ QPixmap PracticePage::load_avatar()
 void PracticePage::change_current_user()
 {
     quillby_block->update_user();
-    avatar = load_avatar();
-    title_text->set_picture(avatar);
+    show_avatar();
+}
+
+PracticePage* build_practice_page(PageServices& controller, BaseView* previous_page)
+{
+    return new PracticePage(controller.pages(), controller, previous_page);
 }

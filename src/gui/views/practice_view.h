@@ -19,7 +19,9 @@ class PracticePage : public BaseView
     Q_OBJECT
 
 public:
-    PracticePage(PageStack& parent, QuillbyApp& controller, QPointer<BaseView> previous_page);
+    PracticePage(PageStack& parent, PageServices& controller, QPointer<BaseView> previous_page);
+    // The stack tells of a new top while a page is destroyed; this one no longer listens by then.
+    ~PracticePage() override;
 
     // The main page that "Back to main" raises.
     QPointer<BaseView> previous_page;
@@ -36,4 +38,12 @@ public:
     // After a change of learner: the trainer block serves the learner in use and the avatar
     // changes; the history stays.
     void change_current_user();
+
+private:
+    void show_avatar();
+    // Catches up with changes of the learner made while the page was covered, once on top.
+    void follow_learner_when_shown();
+
+    bool behind_learner = false;
+    bool behind_profile = false;
 };

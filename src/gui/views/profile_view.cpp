@@ -9,16 +9,16 @@
 #include "gui/elements/cta_button.h"
 #include "gui/elements/grey_line.h"
 #include "gui/elements/grid_placement.h"
+#include "gui/page_services.h"
 #include "gui/page_stack.h"
 #include "gui/palette.h"
 #include "gui/qt_text.h"
-#include "gui/quillby.h"
 #include "gui/views/page_builder.h"
 #include "gui/views/practice_view.h"
 
 #include <QGridLayout>
 
-ProfilePage::ProfilePage(PageStack& parent, QuillbyApp& controller, QPointer<BaseView> main_page,
+ProfilePage::ProfilePage(PageStack& parent, PageServices& controller, QPointer<BaseView> main_page,
                          QPointer<PracticePage> previous_page)
     : BaseView(parent, controller)
     , main_page(std::move(main_page))
@@ -28,24 +28,26 @@ ProfilePage::ProfilePage(PageStack& parent, QuillbyApp& controller, QPointer<Bas
     setAccessibleName("Profile page");
     title_text = new QLabel(qt_text(strings::PROFILE_PAGE_TITLE), this);
     title_text->setObjectName("title_text");
-    title_text->setFont(controller.title_font);
+    title_text->setFont(controller.title_font());
     QPalette colours = title_text->palette();
     colours.setColor(QPalette::WindowText, palette::WHITE);
     title_text->setPalette(colours);
 
-    user_block = new UserBlock(this, controller,
-                               [this] { return build_edit_profile_page(this->controller, this); });
+    user_block = new UserBlock(this, controller, [this] {
+        return opened(build_edit_profile_page(this->controller, this));
+    });
     overall_statistics_block
         = new StatisticsBlock(this, controller, StatisticsBlock::Figures::Overall);
     session_statistics_block
         = new StatisticsBlock(this, controller, StatisticsBlock::Figures::Session);
 
     // A new vocabulary page on every press, so each opening starts afresh.
-    show_vocab_btn = new CTAButton(this, qt_text(strings::SHOW_VOCAB), 200, 35,
-                                   [this] { build_vocabulary_page(this->controller, this); });
+    show_vocab_btn = new CTAButton(this, qt_text(strings::SHOW_VOCAB), 200, 35, [this] {
+        opened(build_vocabulary_page(this->controller, this));
+    });
     show_vocab_btn->setObjectName("show_vocab_btn");
     back_to_main_btn = new Button(this, qt_text(strings::BACK_TO_MAIN_BTN_TEXT),
-                                  [this] { this->controller.pages().raise(this->main_page); });
+                                  [this] { leave_for(this->main_page); });
     back_to_main_btn->setObjectName("back_to_main_btn");
     back_to_learning = new CTAButton(this, qt_text(strings::BACK_TO_LEARNING), 160, 35,
                                      [this] { update_previous_and_raise(); });
@@ -74,5 +76,29 @@ void ProfilePage::update_previous_and_raise()
     trainer.update_user();
     if (!trainer.is_play_btn_on && !controller.learner_state().user()->only_from_vocabulary)
         trainer.turn_on_play_btn();
-    controller.pages().raise(previous_page);
+    leave_for(previous_page);
+}
+
+QWidget* ProfilePage::opened(QWidget* page)
+{
+    opened_pages << page;
+    return page;
+}
+
+void ProfilePage::leave_for(QWidget* page)
+{
+    if (!page)
+        return;
+    controller.pages().raise(page);
+    for (const QPointer<QWidget>& opened_page : opened_pages) {
+        if (opened_page)
+            opened_page->deleteLater();
+    }
+    deleteLater();
+}
+
+BaseView* build_profile_page(PageServices& controller, BaseView* main_page,
+                             PracticePage* previous_page)
+{
+    return new ProfilePage(controller.pages(), controller, main_page, previous_page);
 }

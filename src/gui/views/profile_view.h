@@ -3,6 +3,7 @@
 #include "gui/views/base_view.h"
 
 #include <QLabel>
+#include <QList>
 #include <QPointer>
 
 class Button;
@@ -19,7 +20,7 @@ class ProfilePage : public BaseView
     Q_OBJECT
 
 public:
-    ProfilePage(PageStack& parent, QuillbyApp& controller, QPointer<BaseView> main_page,
+    ProfilePage(PageStack& parent, PageServices& controller, QPointer<BaseView> main_page,
                 QPointer<PracticePage> previous_page);
 
     QPointer<BaseView> main_page;
@@ -35,4 +36,13 @@ public:
     // "Back to learning": the practice page's trainer block serves the learner afresh, with no
     // current word, and the practice page comes to the top.
     void update_previous_and_raise();
+
+private:
+    // Raises `page`, then deletes this page and the pages opened from it: nothing leads back to
+    // them, and every Finish builds a new profile page.
+    void leave_for(QWidget* page);
+    // Built from here, to be deleted with it.
+    QWidget* opened(QWidget* page);
+
+    QList<QPointer<QWidget>> opened_pages;
 };

@@ -1,8 +1,10 @@
 #include "gui/views/user_registration_view.h"
 
 #include "core/save_data.h"
+#include "core/save_file_error.h"
 #include "core/strings.h"
 #include "core/user.h"
+#include "core/word_list_error.h"
 #include "gui/blocks/registration_edit_block.h"
 #include "gui/blocks/welcome_block.h"
 #include "gui/elements/avatars.h"
@@ -10,9 +12,9 @@
 #include "gui/elements/cta_button.h"
 #include "gui/elements/grid_placement.h"
 #include "gui/elements/pictures.h"
+#include "gui/page_services.h"
 #include "gui/page_stack.h"
 #include "gui/qt_text.h"
-#include "gui/quillby.h"
 #include "gui/views/main_view.h"
 #include "gui/views/page_builder.h"
 
@@ -21,7 +23,7 @@
 #include <random>
 #include <spdlog/spdlog.h>
 
-UserRegistrationPage::UserRegistrationPage(PageStack& parent, QuillbyApp& controller,
+UserRegistrationPage::UserRegistrationPage(PageStack& parent, PageServices& controller,
                                            QPointer<BaseView> previous_page)
     : BaseView(parent, controller)
     , previous_page(std::move(previous_page))
@@ -56,9 +58,22 @@ void UserRegistrationPage::create_user()
         controller.dialogs().show_error(qt_text(fmt::format("User {} already exists", name)));
         return;
     }
-    auto learner = std::make_shared<User>(controller.save_file(), name,
-                                          registration_block->get_strict_spelling_value(),
-                                          avatar_for_new_user());
+    std::shared_ptr<User> learner;
+    try {
+        learner = std::make_shared<User>(controller.learner_state().save_file(), name,
+                                         registration_block->get_strict_spelling_value(),
+                                         avatar_for_new_user());
+    } catch (const WordListError& error) {
+        refuse_learner(error.what(),
+                       "Reinstall Quillby to bring the missing or damaged word list "
+                       "back, then create the learner again.");
+        return;
+    } catch (const SaveFileError& error) {
+        refuse_learner(error.what(),
+                       "Make room on the disk or move the damaged save file out of "
+                       "its folder, then create the learner again.");
+        return;
+    }
     spdlog::info("User {} has been created", learner->name);
     learners.add(std::move(learner));
     MainPage* new_main_page = main_page();
@@ -76,6 +91,14 @@ MainPage* UserRegistrationPage::main_page()
     return new_main_page;
 }
 
+void UserRegistrationPage::refuse_learner(const std::string& reason, const QString& what_to_do)
+{
+    const QString text = "The new learner could not be created.\n\n"
+        + QString::fromStdString(reason) + "\n\nNothing was saved. " + what_to_do;
+    spdlog::error("{}", text.simplified().toStdString());
+    controller.dialogs().show_error(text);
+}
+
 std::string UserRegistrationPage::avatar_for_new_user() const
 {
     if (registration_block->selected_avatar)
@@ -86,4 +109,9 @@ std::string UserRegistrationPage::avatar_for_new_user() const
         return {};
     std::uniform_int_distribution<std::size_t> pick(0, avatars.size() - 1);
     return avatars[pick(controller.random())];
+}
+
+BaseView* build_registration_page(PageServices& controller, BaseView* previous_page)
+{
+    return new UserRegistrationPage(controller.pages(), controller, previous_page);
 }

@@ -3,6 +3,8 @@
 #include "gui/views/base_view.h"
 
 #include <QPointer>
+#include <QString>
+#include <string>
 
 class Button;
 class CTAButton;
@@ -16,7 +18,7 @@ class UserRegistrationPage : public BaseView
     Q_OBJECT
 
 public:
-    UserRegistrationPage(PageStack& parent, QuillbyApp& controller,
+    UserRegistrationPage(PageStack& parent, PageServices& controller,
                          QPointer<BaseView> previous_page);
 
     QPointer<BaseView> previous_page;
@@ -32,4 +34,6 @@ public:
 
 private:
     std::string avatar_for_new_user() const;
+    // Tells why no learner was made, and what to do.
+    void refuse_learner(const std::string& reason, const QString& what_to_do);
 };

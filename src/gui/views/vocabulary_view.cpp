@@ -9,17 +9,18 @@
 #include "gui/elements/cta_button.h"
 #include "gui/elements/grid_placement.h"
 #include "gui/elements/picture_label.h"
+#include "gui/page_services.h"
 #include "gui/page_stack.h"
 #include "gui/palette.h"
 #include "gui/qt_text.h"
-#include "gui/quillby.h"
+#include "gui/views/page_builder.h"
 #include "gui/views/profile_view.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QPushButton>
 
-VocabularyPage::VocabularyPage(PageStack& parent, QuillbyApp& controller,
+VocabularyPage::VocabularyPage(PageStack& parent, PageServices& controller,
                                QPointer<ProfilePage> previous)
     : BaseView(parent, controller)
     , previous_page(std::move(previous))
@@ -31,7 +32,7 @@ VocabularyPage::VocabularyPage(PageStack& parent, QuillbyApp& controller,
 
     title = new PictureLabel(this, qt_text(strings::VOCABULARY), 10);
     title->setObjectName("title");
-    title->setFont(controller.title_font);
+    title->setFont(controller.title_font());
     title->set_colours(palette::WHITE, palette::PAGE_BACKGROUND);
     title->set_picture(resolve_avatar(*controller.learner_state().user(), 60, controller.random()));
 
@@ -51,4 +52,9 @@ VocabularyPage::VocabularyPage(PageStack& parent, QuillbyApp& controller,
     place(*grid, about_block, {2, 2}, Qt::AlignTop);
     place(*grid, back_btn, {3, 2}, Qt::AlignRight | Qt::AlignVCenter);
     place(*grid, report_bug_btn(), {5, 0, 1, 4}, Qt::AlignCenter, {0, 0, 0, 5});
+}
+
+BaseView* build_vocabulary_page(PageServices& controller, ProfilePage* previous_page)
+{
+    return new VocabularyPage(controller.pages(), controller, previous_page);
 }

@@ -20,7 +20,8 @@ class VocabularyPage : public BaseView
     Q_OBJECT
 
 public:
-    VocabularyPage(PageStack& parent, QuillbyApp& controller, QPointer<ProfilePage> previous_page);
+    VocabularyPage(PageStack& parent, PageServices& controller,
+                   QPointer<ProfilePage> previous_page);
 
     QPointer<ProfilePage> previous_page;
     PictureLabel* title;

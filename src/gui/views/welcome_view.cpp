@@ -4,11 +4,12 @@
 #include "gui/elements/button.h"
 #include "gui/elements/grey_line.h"
 #include "gui/elements/grid_placement.h"
+#include "gui/page_services.h"
 #include "gui/views/page_builder.h"
 
 #include <QGridLayout>
 
-WelcomePage::WelcomePage(PageStack& parent, QuillbyApp& controller)
+WelcomePage::WelcomePage(PageStack& parent, PageServices& controller)
     : BaseView(parent, controller)
 {
     setObjectName("welcome_page");
@@ -21,4 +22,9 @@ WelcomePage::WelcomePage(PageStack& parent, QuillbyApp& controller)
     place(*grid, horizontal_line(), {2, 0, 1, 4}, Qt::AlignCenter, {0, 30, 0, 30});
     place(*grid, close_button(), {3, 2}, Qt::AlignRight);
     place(*grid, report_bug_btn(), {5, 0, 1, 4}, Qt::AlignCenter, {0, 0, 0, 5});
+}
+
+BaseView* build_welcome_page(PageServices& controller)
+{
+    return new WelcomePage(controller.pages(), controller);
 }

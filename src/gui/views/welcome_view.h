@@ -11,7 +11,7 @@ class WelcomePage : public BaseView
     Q_OBJECT
 
 public:
-    WelcomePage(PageStack& parent, QuillbyApp& controller);
+    WelcomePage(PageStack& parent, PageServices& controller);
 
     WelcomeBlock* welcome_block;
 };

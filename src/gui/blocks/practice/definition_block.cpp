@@ -7,9 +7,9 @@
 #include "gui/elements/grey_line.h"
 #include "gui/elements/grid_placement.h"
 #include "gui/elements/hint_label.h"
+#include "gui/page_services.h"
 #include "gui/palette.h"
 #include "gui/qt_text.h"
-#include "gui/quillby.h"
 #include "gui/scheduler.h"
 
 #include <QGridLayout>
@@ -33,7 +33,7 @@ QString no_definition_text()
 
 } // namespace
 
-DefinitionBlock::DefinitionBlock(QWidget* parent, QuillbyApp& controller)
+DefinitionBlock::DefinitionBlock(QWidget* parent, PageServices& controller)
     : BaseFrame(parent, controller, config::WINDOW_WIDTH - 430)
     , show_definition_btn(new CTAButton(
           this, qt_text(strings::SHOW_DEFINITION), 120, 35, [this] { show_definition(); },

@@ -29,7 +29,7 @@ public:
         Shown,
     };
 
-    DefinitionBlock(QWidget* parent, QuillbyApp& controller);
+    DefinitionBlock(QWidget* parent, PageServices& controller);
 
     CTAButton* show_definition_btn;
     HintLabel* definition_hint;

@@ -17,10 +17,10 @@
 #include "gui/elements/play_button.h"
 #include "gui/elements/switch.h"
 #include "gui/guarded.h"
+#include "gui/page_services.h"
 #include "gui/page_stack.h"
 #include "gui/palette.h"
 #include "gui/qt_text.h"
-#include "gui/quillby.h"
 #include "gui/speaker.h"
 #include "platform/locations.h"
 
@@ -58,7 +58,7 @@ int slider_position(double volume)
 
 } // namespace
 
-QuillbyBlock::QuillbyBlock(QWidget* parent, QuillbyApp& controller)
+QuillbyBlock::QuillbyBlock(QWidget* parent, PageServices& controller)
     : BaseFrame(parent, controller, config::WINDOW_WIDTH - 430)
     , grid(tight_grid(this))
 {
@@ -138,6 +138,13 @@ void QuillbyBlock::make_engine_parts()
     const std::shared_ptr<User>& learner = controller.learner_state().user();
     word_generator = std::make_unique<WordGenerator>(
         learner, [this] { handle_empty_vocabulary(); }, controller.random());
+    word_generator->noun_list_failed = [this](const std::string& reason) {
+        controller.dialogs().show_error(
+            "Random nouns are left out of practice, because the noun list cannot be read.\n\n"
+            + QString::fromStdString(reason)
+            + "\n\nPractice goes on with the other words. Reinstall Quillby to bring the noun "
+              "list back.");
+    };
     spell_checker = std::make_unique<SpellChecker>(learner);
 }
 

@@ -48,7 +48,7 @@ public:
     using WordDroppedListener = std::function<void()>;
 
     // `parent` is the practice page; the block speaks only while that page is on top.
-    QuillbyBlock(QWidget* parent, QuillbyApp& controller);
+    QuillbyBlock(QWidget* parent, PageServices& controller);
     ~QuillbyBlock() override;
 
     std::unique_ptr<WordGenerator> word_generator;

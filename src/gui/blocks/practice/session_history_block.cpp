@@ -10,9 +10,9 @@
 #include "gui/elements/grid_placement.h"
 #include "gui/elements/marked_label.h"
 #include "gui/elements/pictures.h"
+#include "gui/page_services.h"
 #include "gui/palette.h"
 #include "gui/qt_text.h"
-#include "gui/quillby.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -78,7 +78,7 @@ void colour(QLabel& label, const QColor& colour)
 
 } // namespace
 
-SessionHistoryBlock::SessionHistoryBlock(QWidget* parent, QuillbyApp& controller)
+SessionHistoryBlock::SessionHistoryBlock(QWidget* parent, PageServices& controller)
     : BaseFrame(parent, controller, config::WINDOW_WIDTH - 50)
     , status_header(plain_label(this, qt_text(strings::STATUS_HEADER)))
     , header_text(plain_label(this, qt_text(strings::HISTORY_HEADER)))

@@ -29,7 +29,7 @@ public:
     // A correction line is cut after this many characters.
     static constexpr int CORRECTION_LENGTH = 45;
 
-    SessionHistoryBlock(QWidget* parent, QuillbyApp& controller);
+    SessionHistoryBlock(QWidget* parent, PageServices& controller);
 
     // Oldest first; only the answers shown are kept.
     std::deque<std::string> statuses;

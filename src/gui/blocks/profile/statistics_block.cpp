@@ -10,9 +10,9 @@
 #include "gui/elements/statics_label.h"
 #include "gui/elements/thick_line.h"
 #include "gui/guarded.h"
+#include "gui/page_services.h"
 #include "gui/palette.h"
 #include "gui/qt_text.h"
-#include "gui/quillby.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -61,7 +61,7 @@ const Column COLUMNS[] = {
 
 } // namespace
 
-StatisticsBlock::StatisticsBlock(QWidget* parent, QuillbyApp& controller, Figures figures)
+StatisticsBlock::StatisticsBlock(QWidget* parent, PageServices& controller, Figures figures)
     // The content decides the least size; the page stretches the block over its cells.
     : BaseFrame(parent, controller, 0, 0)
     , figures(figures)

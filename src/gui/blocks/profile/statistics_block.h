@@ -18,7 +18,7 @@ class StatisticsBlock : public BaseFrame
 public:
     enum class Figures { Overall, Session };
 
-    StatisticsBlock(QWidget* parent, QuillbyApp& controller, Figures figures);
+    StatisticsBlock(QWidget* parent, PageServices& controller, Figures figures);
 
     const Figures figures;
     QString header_text;

@@ -15,9 +15,9 @@
 #include "gui/elements/pictures.h"
 #include "gui/elements/strict_spelling_switch.h"
 #include "gui/guarded.h"
+#include "gui/page_services.h"
 #include "gui/page_stack.h"
 #include "gui/qt_text.h"
-#include "gui/quillby.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -28,7 +28,7 @@ constexpr int WIDTH = config::WINDOW_WIDTH - 500;
 
 } // namespace
 
-UserBlock::UserBlock(QWidget* parent, QuillbyApp& controller, std::function<QWidget*()> edit_page)
+UserBlock::UserBlock(QWidget* parent, PageServices& controller, std::function<QWidget*()> edit_page)
     : BaseFrame(parent, controller, WIDTH, 0)
     , edit_page(std::move(edit_page))
 {

@@ -22,7 +22,7 @@ class UserBlock : public BaseFrame
 
 public:
     // edit_page builds the page "Edit profile" raises.
-    UserBlock(QWidget* parent, QuillbyApp& controller, std::function<QWidget*()> edit_page);
+    UserBlock(QWidget* parent, PageServices& controller, std::function<QWidget*()> edit_page);
 
     std::function<QWidget*()> edit_page;
     QPixmap avatar_image;

@@ -10,12 +10,12 @@
 #include "gui/elements/picture_label.h"
 #include "gui/elements/switch.h"
 #include "gui/guarded.h"
+#include "gui/page_services.h"
 #include "gui/qt_text.h"
-#include "gui/quillby.h"
 
 #include <QGridLayout>
 
-AboutBlock::AboutBlock(QWidget* parent, QuillbyApp& controller)
+AboutBlock::AboutBlock(QWidget* parent, PageServices& controller)
     : BaseFrame(parent, controller, config::WINDOW_WIDTH - 350, config::WINDOW_HEIGHT - 450)
 {
     keep_size();

@@ -15,7 +15,7 @@ class AboutBlock : public BaseFrame
     Q_OBJECT
 
 public:
-    AboutBlock(QWidget* parent, QuillbyApp& controller);
+    AboutBlock(QWidget* parent, PageServices& controller);
 
     PictureLabel* text;
     GreyLine* line;

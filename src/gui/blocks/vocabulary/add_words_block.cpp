@@ -18,9 +18,9 @@
 #include "gui/elements/grid_placement.h"
 #include "gui/elements/picture_label.h"
 #include "gui/guarded.h"
+#include "gui/page_services.h"
 #include "gui/palette.h"
 #include "gui/qt_text.h"
-#include "gui/quillby.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -45,7 +45,7 @@ PictureLabel* wrapped_label(QWidget* parent, std::string_view text, const QFont&
 
 } // namespace
 
-AddWordsBlock::AddWordsBlock(QWidget* parent, QuillbyApp& controller)
+AddWordsBlock::AddWordsBlock(QWidget* parent, PageServices& controller)
     : BaseFrame(parent, controller, config::WINDOW_WIDTH - 350, config::WINDOW_HEIGHT - 350)
 {
     keep_size();

@@ -22,7 +22,7 @@ class AddWordsBlock : public BaseFrame
 public:
     static constexpr int SUCCESS_MESSAGE_MS = 3000;
 
-    AddWordsBlock(QWidget* parent, QuillbyApp& controller);
+    AddWordsBlock(QWidget* parent, PageServices& controller);
 
     QPointer<DoubleSpellingDialog> dialog;
 

@@ -10,7 +10,7 @@
 #include "gui/elements/button.h"
 #include "gui/elements/cta_button.h"
 #include "gui/guarded.h"
-#include "gui/quillby.h"
+#include "gui/page_services.h"
 #include "platform/locations.h"
 
 #include <QComboBox>
@@ -81,7 +81,7 @@ QString added_as_text(const ImportReview::Row& row)
 
 } // namespace
 
-ImportDialog::ImportDialog(QWidget* owner, QuillbyApp& controller, std::shared_ptr<User> learner,
+ImportDialog::ImportDialog(QWidget* owner, PageServices& controller, std::shared_ptr<User> learner,
                            Added added)
     : QDialog(owner, Qt::Dialog)
     , controller(controller)

@@ -17,7 +17,7 @@ class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 class QTableWidget;
-class QuillbyApp;
+class PageServices;
 class SpellingSuggester;
 class User;
 
@@ -39,11 +39,11 @@ public:
     // `added` runs with the words stored, after the save and before the dialog closes.
     using Added = std::function<void(const std::vector<std::string>& words)>;
 
-    ImportDialog(QWidget* owner, QuillbyApp& controller, std::shared_ptr<User> learner,
+    ImportDialog(QWidget* owner, PageServices& controller, std::shared_ptr<User> learner,
                  Added added);
     ~ImportDialog() override;
 
-    QuillbyApp& controller;
+    PageServices& controller;
     std::shared_ptr<User> learner;
 
     QPlainTextEdit* text_area;

@@ -13,8 +13,8 @@
 #include "gui/elements/pictures.h"
 #include "gui/elements/tick_box.h"
 #include "gui/guarded.h"
+#include "gui/page_services.h"
 #include "gui/qt_text.h"
-#include "gui/quillby.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -68,7 +68,7 @@ QString counter_text(const WordRecord& record)
 
 } // namespace
 
-VocabularyBlock::VocabularyBlock(QWidget* parent, QuillbyApp& controller)
+VocabularyBlock::VocabularyBlock(QWidget* parent, PageServices& controller)
     : BaseFrame(parent, controller, config::WINDOW_WIDTH - 500, config::WINDOW_HEIGHT - 150)
 {
     keep_size();

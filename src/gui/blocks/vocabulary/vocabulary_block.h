@@ -34,7 +34,7 @@ public:
     static constexpr int page_size = 14;
 
     // Shows the vocabulary of the learner in use, and shows it again whenever it changes.
-    VocabularyBlock(QWidget* parent, QuillbyApp& controller);
+    VocabularyBlock(QWidget* parent, PageServices& controller);
 
     // Counted from 1.
     int current_page = 1;
