@@ -71,6 +71,10 @@ std::optional<std::string> not_ours(int descriptor)
         return "is not a save file";
     if (static_cast<std::int32_t>(big_endian(&header[68])) != APPLICATION_ID)
         return "is a database of another program, not a save file";
+    // Every save file is written in UTF-8; SQLite reads any other value here as it sees fit, and
+    // rewriting the file (a schema step) then fails halfway.
+    if (big_endian(&header[56]) != SQLITE_UTF8)
+        return "is damaged: its header names no text encoding of a save file";
     return std::nullopt;
 }
 
@@ -198,6 +202,17 @@ void check_every_learners_words(SqliteConnection& connection, int version,
         throw SqliteError(SQLITE_CORRUPT, "it holds words of no learner");
 }
 
+// The schema steps and the rewrite in small pages that follows them read every page of the
+// file; damage they would meet halfway, once the file has been written to, is found beforehand.
+void check_every_page(SqliteConnection& connection)
+{
+    SqliteStatement& check = connection.statement("PRAGMA quick_check(1)");
+    const std::string finding = check.step() ? std::string(check.text(0)) : std::string();
+    check.reset();
+    if (finding != "ok")
+        throw SqliteError(SQLITE_CORRUPT, "its pages are damaged: " + finding);
+}
+
 struct Checked
 {
     int version;
@@ -218,9 +233,10 @@ Checked check(SqliteConnection& connection, const fs::path& path, ExpectedSchema
     check_schema(connection, version, schemas);
     Checked checked {version, read_file_id(connection)};
     const std::vector<LearnerRow> learners = read_learner_rows(connection, version);
-    if (version < current_schema_version())
+    if (version < current_schema_version()) {
+        check_every_page(connection);
         check_every_learners_words(connection, version, learners);
-    else
+    } else
         check_every_row_has_its_learner(connection, learners);
     return checked;
 }
@@ -310,21 +326,21 @@ namespace {
 // five whole into the log. Its page size changes only by VACUUM outside the write-ahead log: in
 // the rollback journal, which a killed rewrite leaves for the next start to roll back. The
 // rewrite gives back the free pages too. A failure leaves the file as it was, and is logged.
+// It comes after the steps were committed, when the file has been checked whole, so it never
+// refuses the file: a refusal now would leave a file changed by the steps.
 void rewrite_in_small_pages(SqliteConnection& connection, const fs::path& path)
 {
-    if (pragma_integer(connection, "PRAGMA page_size") == PAGE_SIZE) {
-        give_back_free_pages(connection, path);
-        return;
-    }
     try {
+        if (pragma_integer(connection, "PRAGMA page_size") == PAGE_SIZE) {
+            give_back_free_pages(connection, path);
+            return;
+        }
         connection.execute("PRAGMA journal_mode = DELETE");
         connection.execute(("PRAGMA page_size = " + std::to_string(PAGE_SIZE)).c_str());
         connection.execute("VACUUM");
     } catch (const SqliteError& error) {
-        if (is_damage(error))
-            throw;
-        spdlog::warn("The save file {} keeps its pages of {} bytes: {}", path.string(),
-                     pragma_integer(connection, "PRAGMA page_size"), error.what());
+        spdlog::warn("The save file {} was not rewritten in pages of {} bytes: {}", path.string(),
+                     PAGE_SIZE, error.what());
     }
 }
 
