@@ -143,7 +143,8 @@ std::string describe_spelling_changes(std::string_view typed,
             description += letters_name(change.expected) + " missing";
             break;
         }
-        description += " " + place_name(change);
+        description += ' ';
+        description += place_name(change);
     }
     return description;
 }
