@@ -21,7 +21,7 @@ import sources  # noqa: E402
 from definitions import MAX_GLOSSES, BritishSpelling, Definer  # noqa: E402
 from homophones import homophone_pairs  # noqa: E402
 from inflections import FormHints, changed_spellings, irregular_forms  # noqa: E402
-from safety import is_unfit_word  # noqa: E402
+from safety import is_unfit_word, read_review  # noqa: E402
 from spelling_pairs import british_form, pair_words  # noqa: E402
 from wordnet import POS_HEADINGS, WordNet  # noqa: E402
 
@@ -64,17 +64,6 @@ _SUFFIXES = (("s", "", False), ("es", "", False), ("ies", "y", False), ("ves", "
              ("cked", "c", False), ("cking", "c", False))
 
 
-def read_list(name):
-    """Non-comment lines of a committed list in tools/, each split into its fields."""
-    rows = []
-    with open(os.path.join(TOOLS_DIR, name), encoding="utf-8") as file:
-        for line in file:
-            content = line.split("#", 1)[0].split()
-            if content:
-                rows.append(content)
-    return rows
-
-
 def title_case(word):
     return re.sub(r"[A-Za-z]+", lambda m: m.group(0)[0].upper() + m.group(0)[1:].lower(), word)
 
@@ -93,8 +82,8 @@ class Vocabulary:
         for category in ("english", "british", "american"):
             self.known_at_any_level |= scowl.read_words(sources.SCOWL_DIR, category, scowl.LEVELS)
         self.wordnet = WordNet(sources.WORDNET_DIR)
-        irregulars = dict(read_list("irregular_pairs.txt"))
-        self.dropped_pairs = {row[0] for row in read_list("pair_review.txt")}
+        irregulars = dict(read_review("irregular_pairs.txt"))
+        self.dropped_pairs = {row[0] for row in read_review("pair_review.txt")}
         with open(os.path.join(TOOLS_DIR, "extra_definitions.json"), encoding="utf-8") as file:
             self.extra_definitions = json.load(file)
         self.pairs = pair_words(self.british_only, self.british, self.american, irregulars,
@@ -103,7 +92,7 @@ class Vocabulary:
         british_for_american = {american: british for british, american in self.pairs.items()
                                 if american not in self.british}
         contextual = {}
-        for row in read_list("gloss_spellings.txt"):
+        for row in read_review("gloss_spellings.txt"):
             if len(row) == 2:
                 british_for_american[row[0]] = row[1]
             else:
@@ -113,9 +102,9 @@ class Vocabulary:
             british_for_american, contextual, frozenset(self.american - self.british),
             functools.lru_cache(maxsize=None)(lambda word: british_form(word, british_words)))
         self.definer = Definer(self.wordnet, british_spelling, self.known)
-        self.first_senses = {row[0]: " ".join(row[1:]) for row in read_list("first_senses.txt")}
-        self.extra_homophones = [tuple(row) for row in read_list("homophones.txt")]
-        self.kept_apart = {row[0] for row in read_list("kept_apart.txt")}
+        self.first_senses = {row[0]: " ".join(row[1:]) for row in read_review("first_senses.txt")}
+        self.extra_homophones = [tuple(row) for row in read_review("homophones.txt")]
+        self.kept_apart = {row[0] for row in read_review("kept_apart.txt")}
         self.spelling_senses = {}
         with open(os.path.join(TOOLS_DIR, "spelling_senses.txt"), encoding="utf-8") as file:
             for line in file:
@@ -123,7 +112,7 @@ class Vocabulary:
                 if len(fields) >= 2 and fields[0]:
                     self.spelling_senses.setdefault(fields[0], []).append(fields[1])
         self.curriculum = list(dict.fromkeys(row[0].lower()
-                                             for row in read_list("curriculum_words.txt")))
+                                             for row in read_review("curriculum_words.txt")))
         self.curriculum_set = set(self.curriculum)
         self.corrections = {}
         with open(os.path.join(TOOLS_DIR, "gloss_corrections.txt"), encoding="utf-8") as file:
