@@ -137,3 +137,17 @@ void GuiFixture::settle()
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
+void GuiFixture::click(QWidget* control, Qt::KeyboardModifiers modifiers)
+{
+    ASSERT_NE(control, nullptr);
+    const std::string name = control->objectName().toStdString();
+    ASSERT_TRUE(control->isVisible()) << name << " is hidden";
+    ASSERT_TRUE(control->isEnabled()) << name << " is disabled";
+    const QPoint centre = control->rect().center();
+    QWidget* top = control->window();
+    const QWidget* hit = top->childAt(control->mapTo(top, centre));
+    ASSERT_TRUE(hit == control || control->isAncestorOf(hit))
+        << name << " is covered by " << (hit ? hit->objectName().toStdString() : "nothing");
+    QTest::mouseClick(control, Qt::LeftButton, modifiers, centre);
+}

@@ -81,6 +81,10 @@ protected:
         return found;
     }
 
+    // Clicks the control as a pointer does, at its centre; fails the test when the control is
+    // hidden, disabled or covered there by another widget, which a learner could not click.
+    static void click(QWidget* control, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
     void open_window(QuillbyApp::Learners learners);
 
     TempHome home;

@@ -40,10 +40,10 @@ protected:
         return page;
     }
 
-    static void click(QAbstractButton* button)
+    // A click through the fixture, and the page's answer to it settled.
+    static void click(QWidget* control)
     {
-        ASSERT_TRUE(button->isEnabled()) << button->text().toStdString() << " is disabled";
-        QTest::mouseClick(button, Qt::LeftButton);
+        GuiFixture::click(control);
         settle();
     }
 
@@ -55,14 +55,14 @@ protected:
         QTest::keyClicks(page->registration_block->username_field, name);
         if (avatar)
             click(find<QAbstractButton>(*page, QString("avatar_") + avatar));
-        click(page->save_btn);
+        click(find<QAbstractButton>(*page, "save_btn"));
     }
 
     // From a start without save file, through registration, to the new learner's practice page.
     PracticePage* register_first_learner(const QString& name)
     {
         start_window();
-        click(top_page<WelcomePage>()->welcome_block->cta_button);
+        click(find<QAbstractButton>(*top_page<WelcomePage>(), "cta_button"));
         create_user(name);
         return top_page<PracticePage>();
     }
@@ -72,7 +72,7 @@ protected:
     {
         QuillbyBlock& trainer = *page.quillby_block;
         if (!trainer.word_dict)
-            trainer.play_word_btn->click();
+            click(find<QAbstractButton>(trainer, "play_word_btn"));
         ASSERT_TRUE(trainer.word_dict.has_value());
         const std::string word = trainer.word_dict->word;
         QTest::keyClicks(trainer.word_entry, QString::fromStdString(correct ? word : word + "q"));
