@@ -18,6 +18,7 @@
 #include "support/file_size_limit.h"
 #include "support/log_capture.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QMenu>
 #include <QScrollBar>
@@ -59,6 +60,9 @@ protected:
     }
 
     static QuillbyBlock& trainer(PracticePage& page) { return *page.quillby_block; }
+
+    // Clicks the play button found in `root` (the page or its trainer block).
+    static void play(const QWidget& root) { click(find<QAbstractButton>(root, "play_word_btn")); }
 
     static std::string current_word(PracticePage& page)
     {
@@ -132,7 +136,7 @@ TEST_F(PracticePageTest,
         speaker->said.clear();
         const auto start = clock->now();
 
-        block.play_word_btn->click();
+        play(block);
         const std::string asked = current_word(*page);
         ASSERT_EQ(speaker->said.size(), 1U);
         EXPECT_EQ(speaker->said[0], (RecordingSpeaker::Said {asked, 0.5, start}));
@@ -209,7 +213,7 @@ TEST_F(PracticePageTest, EachAnswerReachesTheHistoryFirstAndThenHidesTheDefiniti
 {
     PracticePage* page = open_practice_page(make_learner());
     QuillbyBlock& block = trainer(*page);
-    block.play_word_btn->click();
+    play(block);
     page->definition_block->show_definition();
     std::vector<std::string> seen;
     // A probe between the two listeners the page wired.
@@ -232,7 +236,7 @@ TEST_F(PracticePageTest, TheHistoryShowsTheLastSixAnswersNewestFirstWithTheirCor
     const std::shared_ptr<User> ann = vocabulary_learner();
     put_in_vocabulary(*ann, "Colour", 9, "Color");
     PracticePage* page = open_practice_page(ann);
-    trainer(*page).play_word_btn->click();
+    play(*page);
     for (const char* typed : {"colour", "color", "COLOUR", "coler", "colour", "Colour", "  coler "})
         answer(*page, typed);
     EXPECT_EQ(history(*page),
@@ -250,7 +254,7 @@ TEST_F(PracticePageTest, TheHistoryShowsTheLastSixAnswersNewestFirstWithTheirCor
     put_in_vocabulary(*ann, "Extraordinarily-Longwinded-Word", 1);
     ann->dictionaries->vocabulary.erase("Colour");
     trainer(*page).drop_word();
-    trainer(*page).play_word_btn->click();
+    play(*page);
     answer(*page, "extraordinarily-longwinded-wort");
     EXPECT_EQ(history(*page).value(0),
               "incorrect | Extraordinarily-Longwinded-Word. You wrote Ex | 2");
@@ -261,7 +265,7 @@ TEST_F(PracticePageTest, TheHistoryShowsTheLastSixAnswersNewestFirstWithTheirCor
     // What was typed shows as text, never as markup.
     put_in_vocabulary(*ann, "Kettle", 3);
     trainer(*page).drop_word();
-    trainer(*page).play_word_btn->click();
+    play(*page);
     answer(*page, "<b>kettle</b>");
     EXPECT_EQ(history(*page).value(0), "incorrect | Kettle. You wrote <B>Kettle</B> | 4");
 }
@@ -273,7 +277,7 @@ TEST_F(PracticePageTest, InStrictModeOnlyTheVariantAskedCountsAndIsShown)
     PracticePage* page = open_practice_page(ann);
     QuillbyBlock& block = trainer(*page);
     std::set<std::string> variants_seen;
-    block.play_word_btn->click();
+    play(block);
     for (int round = 0; round < 8; ++round) {
         const std::string variant = *block.word_dict->entry->spelling();
         variants_seen.insert(variant);
@@ -301,7 +305,7 @@ TEST_F(PracticePageTest, TheDefinitionBlockIsEmptyHiddenOrShown)
     EXPECT_TRUE(block.definition_hint->isVisible());
     EXPECT_EQ(block.scroll, nullptr);
 
-    trainer(*page).play_word_btn->click();
+    play(*page);
     settle();
     EXPECT_EQ(block.state(), DefinitionBlock::State::Hidden);
     EXPECT_TRUE(block.show_definition_btn->isEnabled());
@@ -349,7 +353,7 @@ TEST_F(PracticePageTest, TheDefinitionBlockIsEmptyHiddenOrShown)
         trainer(*page).drop_word();
         EXPECT_EQ(block.state(), DefinitionBlock::State::Empty)
             << "a dropped word takes its definition";
-        trainer(*page).play_word_btn->click();
+        play(*page);
         block.show_definition();
         settle();
         if (!row.text.isEmpty())
@@ -369,7 +373,7 @@ TEST_F(PracticePageTest, AnEmptyVocabularyOpensOneDialogWhoseSwitchLeavesVocabul
     QuillbyBlock& block = trainer(*page);
     EXPECT_FALSE(block.is_play_btn_on);
 
-    block.play_word_btn->click();
+    play(block);
     settle();
     QPointer<EmptyVocabularyDialog> dialog = block.dialog;
     ASSERT_NE(dialog, nullptr);
@@ -382,7 +386,7 @@ TEST_F(PracticePageTest, AnEmptyVocabularyOpensOneDialogWhoseSwitchLeavesVocabul
     EXPECT_TRUE(dialog->only_vocab_switch->isChecked());
     EXPECT_TRUE(speaker->said.empty());
 
-    block.play_word_btn->click();
+    play(block);
     settle();
     EXPECT_EQ(block.dialog, dialog) << "a second request brings the same dialog";
     EXPECT_EQ(window->findChildren<EmptyVocabularyDialog*>().size(), 1);
@@ -406,7 +410,7 @@ TEST_F(PracticePageTest, AnEmptyVocabularyOpensOneDialogWhoseSwitchLeavesVocabul
 
     // The dialog never outlives its page's turn on top.
     block.drop_word();
-    block.play_word_btn->click();
+    play(block);
     dialog = block.dialog;
     ASSERT_NE(dialog, nullptr);
     open_practice_page(ann);
@@ -420,7 +424,7 @@ TEST_F(PracticePageTest, LearningTheLastVocabularyWordOpensTheDialogAndDropsTheW
     put_in_vocabulary(*ann, "Kettle", 1);
     PracticePage* page = open_practice_page(ann);
     QuillbyBlock& block = trainer(*page);
-    block.play_word_btn->click();
+    play(block);
     answer(*page, "kettle");
     settle();
     EXPECT_EQ(verdicts(*page), QStringList {"Correct"});
@@ -438,7 +442,7 @@ TEST_F(PracticePageTest, LearningTheLastVocabularyWordOpensTheDialogAndDropsTheW
     block.dialog->close();
     settle();
     put_in_vocabulary(*ann, "Kettle", 2);
-    block.play_word_btn->click();
+    play(block);
     EXPECT_TRUE(block.is_play_btn_on);
     EXPECT_EQ(spoken().back(), "Kettle");
 }
@@ -447,9 +451,9 @@ TEST_F(PracticePageTest, OnlyThePageOnTopHearsKeysAndSpeaks)
 {
     const std::shared_ptr<User> ann = make_learner();
     PracticePage* below = open_practice_page(ann);
-    trainer(*below).play_word_btn->click();
+    play(*below);
     PracticePage* above = open_practice_page(ann);
-    trainer(*above).play_word_btn->click();
+    play(*above);
     EXPECT_FALSE(below->isEnabled());
 
     // Enter in a covered page's field does nothing; the learner's Enter goes to the top page.
@@ -520,7 +524,7 @@ TEST_F(PracticePageTest, AnAnswerWhoseSaveFailsIsReportedOnceAndTheRoundGoesOn)
     const std::shared_ptr<User> ann = make_learner();
     PracticePage* page = open_practice_page(ann);
     QuillbyBlock& block = trainer(*page);
-    block.play_word_btn->click();
+    play(block);
     {
         FileSizeLimit full_disk(1024);
         answer(*page, "first answer");
@@ -544,7 +548,7 @@ TEST_F(PracticePageTest, ChangingTheLearnerKeepsTheHistoryAndDrawsTheNextWordFor
 {
     const std::shared_ptr<User> ann = make_learner();
     PracticePage* page = open_practice_page(ann);
-    trainer(*page).play_word_btn->click();
+    play(*page);
     answer(*page, "anything");
     const std::shared_ptr<User> bob = vocabulary_learner();
     bob->name = "Bob";
@@ -561,7 +565,7 @@ TEST_F(PracticePageTest, ChangingTheLearnerKeepsTheHistoryAndDrawsTheNextWordFor
     EXPECT_EQ(history(*page).size(), 1) << "the history stays";
     EXPECT_EQ(ann->total_attempts(), saves_before);
 
-    trainer(*page).play_word_btn->click();
+    play(*page);
     EXPECT_EQ(current_word(*page), "Kettle");
     EXPECT_EQ(speaker->said.back().volume, 0.8);
 }
@@ -580,7 +584,7 @@ TEST_F(PracticePageTest, TheVolumeIsSavedOnAKeyboardStepOrARelease)
     slider.setSliderDown(true);
     slider.setSliderPosition(90);
     EXPECT_EQ(ann->volume, 0.55) << "a drag saves nothing until released";
-    trainer(*page).play_word_btn->click();
+    play(*page);
     EXPECT_EQ(speaker->said.back().volume, 0.9) << "the next word uses the new position";
     slider.setSliderDown(false);
     EXPECT_EQ(ann->volume, 0.9);
@@ -661,7 +665,7 @@ TEST_F(PracticePageTest, TheAnswerFieldsKeysOnACoveredPageDoNothing)
     const std::shared_ptr<User> ann = vocabulary_learner();
     put_in_vocabulary(*ann, "Colour", 5);
     PracticePage* below = open_practice_page(ann);
-    trainer(*below).play_word_btn->click();
+    play(*below);
     PracticePage* above = open_practice_page(ann);
     EntryField& field = *trainer(*below).word_entry;
     for (const QKeyCombination keys :
@@ -693,7 +697,7 @@ TEST_F(PracticePageTest, CtrlEOrTheAnswerMenuSaysOneOfTheWordsSentencesChosenAtR
     put_in_vocabulary(*ann, "Colour", 5);
     PracticePage* page = open_practice_page(ann);
     QuillbyBlock& block = trainer(*page);
-    block.play_word_btn->click();
+    play(block);
     block.word_entry->setFocus();
     std::set<std::string> heard;
     for (int press = 0; press < 12; ++press) {
@@ -746,7 +750,7 @@ TEST_F(PracticePageTest, AWordWithoutSentencesOrWithoutTheFileSaysSoInTheHintFor
         LogCapture log;
         PracticePage* page = open_practice_page(ann);
         QuillbyBlock& block = trainer(*page);
-        block.play_word_btn->click();
+        play(block);
         const QString variant_hint = block.spelling_hint->text();
         EXPECT_FALSE(variant_hint.isEmpty()) << "strict mode names the variant asked";
         const std::size_t said = speaker->said.size();
@@ -796,7 +800,7 @@ TEST_F(PracticePageTest, AWrongAnswerMarksWhereItDiffersAndSaysSoInItsDescriptio
         put_in_vocabulary(*ann, item.word, 5,
                           item.american ? std::optional<std::string>(item.american) : std::nullopt);
         PracticePage* page = open_practice_page(ann);
-        trainer(*page).play_word_btn->click();
+        play(*page);
         answer(*page, QString::fromStdString(item.typed));
         const MarkedLabel& row = *page->session_history_block->correction_labels[0];
         EXPECT_EQ(row.marks(), item.marks);
@@ -808,7 +812,7 @@ TEST_F(PracticePageTest, AWrongAnswerMarksWhereItDiffersAndSaysSoInItsDescriptio
     const std::shared_ptr<User> ann = vocabulary_learner();
     put_in_vocabulary(*ann, "Necessary", 5);
     PracticePage* page = open_practice_page(ann);
-    trainer(*page).play_word_btn->click();
+    play(*page);
     answer(*page, QString::fromStdString(long_typed));
     const MarkedLabel& row = *page->session_history_block->correction_labels[0];
     EXPECT_EQ(row.text().size(), 45);
@@ -827,12 +831,12 @@ TEST_F(PracticePageTest, TheMarksArePaintedInRedUnderTheLettersAndBetweenThem)
     const std::shared_ptr<User> ann = vocabulary_learner();
     put_in_vocabulary(*ann, "Receive", 5);
     PracticePage* page = open_practice_page(ann);
-    trainer(*page).play_word_btn->click();
+    play(*page);
     answer(*page, "recieve");
     put_in_vocabulary(*ann, "Colour", 5);
     ann->dictionaries->vocabulary.erase("Receive");
     trainer(*page).drop_word();
-    trainer(*page).play_word_btn->click();
+    play(*page);
     answer(*page, "colr");
     settle();
 
