@@ -31,7 +31,7 @@ protected:
         if (top() != &main)
             click(find<QAbstractButton>(*top(), "back_to_main_btn"));
         EXPECT_EQ(top(), &main);
-        click(main.change_user_btn);
+        click(find<QAbstractButton>(main, "change_user_btn"));
         return top_page<ChangeUserPage>();
     }
 
@@ -43,7 +43,7 @@ protected:
             return nullptr;
         change->content_block->dropdown->setCurrentText(name);
         EXPECT_EQ(change->content_block->dropdown->currentText(), name);
-        click(change->content_block->continue_learning_btn);
+        click(find<QAbstractButton>(*change, "continue_learning_btn"));
         return top_page<PracticePage>();
     }
 
@@ -57,7 +57,7 @@ protected:
 
     ProfilePage* open_profile(PracticePage& practice)
     {
-        click(practice.finish_button);
+        click(find<QAbstractButton>(practice, "finish_button"));
         return top_page<ProfilePage>();
     }
 
@@ -66,11 +66,11 @@ protected:
     {
         ProfilePage* profile = open_profile(practice);
         ASSERT_NE(profile, nullptr);
-        click(profile->user_block->edit_btn);
+        click(find<QAbstractButton>(*profile, "edit_btn"));
         auto* edit = top_page<EditProfilePage>();
         ASSERT_NE(edit, nullptr);
         edit->profile_edit_block->username_field->setText(new_name);
-        click(edit->save_btn);
+        click(find<QAbstractButton>(*edit, "save_btn"));
     }
 };
 
@@ -89,7 +89,7 @@ TEST_F(ChangeUserTest, TheListHoldsTheSavedLearnersInFileOrderWithTheLastUserSho
     EXPECT_FALSE(dropdown.isEditable());
     EXPECT_EQ(QApplication::focusWidget(), &dropdown);
 
-    click(change->back_btn);
+    click(find<QAbstractButton>(*change, "back_btn"));
     EXPECT_EQ(top(), main);
     EXPECT_EQ(in_use()->name, "Bob") << "Back changes nothing";
 }
@@ -98,7 +98,7 @@ TEST_F(ChangeUserTest, ContinueLearningSwitchesThePagesToTheChosenLearnerWithANe
 {
     MainPage* main = start_with({"Ann", "Bob"});
     ASSERT_NE(main, nullptr);
-    click(main->welcome_block->cta_button);
+    click(find<QAbstractButton>(*main, "cta_button"));
     PracticePage* bobs_practice = top_page<PracticePage>();
     answer(*bobs_practice, true);
     const std::shared_ptr<Session> old_session = run();
@@ -107,7 +107,7 @@ TEST_F(ChangeUserTest, ContinueLearningSwitchesThePagesToTheChosenLearnerWithANe
     ChangeUserPage* change = open_change_user(*main);
     ASSERT_NE(change, nullptr);
     change->content_block->dropdown->setCurrentText("Ann");
-    click(change->content_block->continue_learning_btn);
+    click(find<QAbstractButton>(*change, "continue_learning_btn"));
     PracticePage* practice = top_page<PracticePage>();
     ASSERT_EQ(practice, change->practice_page);
     EXPECT_EQ(in_use()->name, "Ann");
@@ -118,9 +118,9 @@ TEST_F(ChangeUserTest, ContinueLearningSwitchesThePagesToTheChosenLearnerWithANe
     home_save_file()->close();
     EXPECT_EQ(load_save(*home_save_file())->last_user, "Ann") << "the chosen learner was saved";
 
-    click(practice->back_to_main_btn);
+    click(find<QAbstractButton>(*practice, "back_to_main_btn"));
     EXPECT_EQ(top(), main);
-    click(main->welcome_block->cta_button);
+    click(find<QAbstractButton>(*main, "cta_button"));
     PracticePage* next = top_page<PracticePage>();
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next, practice) << "the main page built a new practice page for Ann";
@@ -132,7 +132,7 @@ TEST_F(ChangeUserTest, ChoosingTheSameLearnerStartsANewSessionSoTheFiguresRestar
 {
     MainPage* main = start_with({"Ann"});
     ASSERT_NE(main, nullptr);
-    click(main->welcome_block->cta_button);
+    click(find<QAbstractButton>(*main, "cta_button"));
     PracticePage* practice = top_page<PracticePage>();
     answer(*practice, true);
     answer(*practice, false);
@@ -150,7 +150,7 @@ TEST_F(ChangeUserTest, FromAToBAndBackToAKeepsAllOfAsProgress)
     MainPage* main = start_with({"Bob", "Ann"});
     ASSERT_NE(main, nullptr);
     const std::shared_ptr<User> ann = in_use();
-    click(main->welcome_block->cta_button);
+    click(find<QAbstractButton>(*main, "cta_button"));
     answer(*top_page<PracticePage>(), true);
 
     PracticePage* practice = switch_to(*main, "Bob");
@@ -165,12 +165,12 @@ TEST_F(ChangeUserTest, FromAToBAndBackToAKeepsAllOfAsProgress)
     // A registration from the change-user page, then back to Ann.
     ChangeUserPage* change = open_change_user(*main);
     ASSERT_NE(change, nullptr);
-    click(change->content_block->create_new_user_btn);
+    click(find<QAbstractButton>(*change, "create_new_user_btn"));
     create_user("Cleo");
     practice = top_page<PracticePage>();
     ASSERT_NE(practice, nullptr);
     answer(*practice, true);
-    click(practice->back_to_main_btn);
+    click(find<QAbstractButton>(*practice, "back_to_main_btn"));
     MainPage* cleos_main = top_page<MainPage>();
     ASSERT_NE(cleos_main, nullptr);
     EXPECT_NE(cleos_main, main);
@@ -198,11 +198,11 @@ TEST_F(ChangeUserTest, ARenameIsShownEverywhereAndTheListHoldsTheNewName)
 {
     MainPage* main = start_with({"Bob", "Ann"});
     ASSERT_NE(main, nullptr);
-    click(main->welcome_block->cta_button);
+    click(find<QAbstractButton>(*main, "cta_button"));
     PracticePage* practice = top_page<PracticePage>();
     ProfilePage* profile = open_profile(*practice);
     ASSERT_NE(profile, nullptr);
-    click(profile->user_block->edit_btn);
+    click(find<QAbstractButton>(*profile, "edit_btn"));
     auto* edit = top_page<EditProfilePage>();
     ASSERT_NE(edit, nullptr);
     const RegistrationEditBlock& block = *edit->profile_edit_block;
@@ -213,7 +213,7 @@ TEST_F(ChangeUserTest, ARenameIsShownEverywhereAndTheListHoldsTheNewName)
 
     edit->profile_edit_block->username_field->setText("Anna");
     click(find<QAbstractButton>(*edit, "avatar_panda.png"));
-    click(edit->save_btn);
+    click(find<QAbstractButton>(*edit, "save_btn"));
     EXPECT_EQ(top(), profile);
     EXPECT_EQ(profile->user_block->username->text(), "Anna");
     EXPECT_EQ(in_use()->name, "Anna");
@@ -235,15 +235,15 @@ TEST_F(ChangeUserTest, ARenameToAnotherLearnersNameIsRefusedAndCancelChangesNoth
 {
     MainPage* main = start_with({"Bob", "Ann"});
     ASSERT_NE(main, nullptr);
-    click(main->welcome_block->cta_button);
+    click(find<QAbstractButton>(*main, "cta_button"));
     ProfilePage* profile = open_profile(*top_page<PracticePage>());
     ASSERT_NE(profile, nullptr);
-    click(profile->user_block->edit_btn);
+    click(find<QAbstractButton>(*profile, "edit_btn"));
     auto* edit = top_page<EditProfilePage>();
     ASSERT_NE(edit, nullptr);
 
     edit->profile_edit_block->username_field->setText("Bob");
-    click(edit->save_btn);
+    click(find<QAbstractButton>(*edit, "save_btn"));
     ASSERT_EQ(dialogs->shown.size(), 1U);
     EXPECT_EQ(dialogs->shown[0], (ScriptedDialogs::Shown {"error", {}, "User Bob already exists"}));
     EXPECT_EQ(top(), edit);
@@ -254,18 +254,18 @@ TEST_F(ChangeUserTest, ARenameToAnotherLearnersNameIsRefusedAndCancelChangesNoth
     EXPECT_FALSE(edit->save_btn->isEnabled());
     edit->profile_edit_block->username_field->setText("bob");
     click(find<QAbstractButton>(*edit, "avatar_panda.png"));
-    click(edit->cancel_btn);
+    click(find<QAbstractButton>(*edit, "cancel_btn"));
     EXPECT_EQ(top(), profile);
     EXPECT_EQ(in_use()->name, "Ann");
     EXPECT_EQ(in_use()->avatar, "fox.png");
 
-    click(profile->user_block->edit_btn);
+    click(find<QAbstractButton>(*profile, "edit_btn"));
     edit = top_page<EditProfilePage>();
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->profile_edit_block->username_field->text(), "Ann") << "a new page";
     EXPECT_EQ(edit->profile_edit_block->canvas->ringed(), "fox.png");
     click(find<QAbstractButton>(*edit, "avatar_panda.png"));
-    click(edit->save_btn);
+    click(find<QAbstractButton>(*edit, "save_btn"));
     EXPECT_TRUE(dialogs->shown.size() == 1U) << "keeping one's own name is no clash";
     EXPECT_EQ(in_use()->name, "Ann");
     EXPECT_EQ(in_use()->avatar, "panda.png");
@@ -276,7 +276,7 @@ TEST_F(ChangeUserTest, ARenameOrASwitchOnAFullDiskIsToldAndNothingSavedIsLost)
 {
     MainPage* main = start_with({"Bob", "Ann"});
     ASSERT_NE(main, nullptr);
-    click(main->welcome_block->cta_button);
+    click(find<QAbstractButton>(*main, "cta_button"));
     PracticePage* practice = top_page<PracticePage>();
     answer(*practice, true);
     {
@@ -305,7 +305,7 @@ TEST_F(ChangeUserTest, ProgressKeptAfterAFailedSaveSurvivesAnotherLearnersProfil
 {
     MainPage* main = start_with({"Bob", "Ann"});
     ASSERT_NE(main, nullptr);
-    click(main->welcome_block->cta_button);
+    click(find<QAbstractButton>(*main, "cta_button"));
     PracticePage* practice = top_page<PracticePage>();
     answer(*practice, true);
     {
@@ -326,7 +326,7 @@ TEST_F(ChangeUserTest, ProgressKeptAfterAFailedSaveSurvivesAnotherLearnersProfil
     ProfilePage* profile = open_profile(*practice);
     ASSERT_NE(profile, nullptr);
     EXPECT_EQ(profile->overall_statistics_block->attempts->text(), "3");
-    click(profile->back_to_learning);
+    click(find<QAbstractButton>(*profile, "back_to_learning"));
     answer(*practice, true);
     home_save_file()->close();
     EXPECT_EQ(load_save(*home_save_file())->find_user("Ann")->total_attempts(), 4)

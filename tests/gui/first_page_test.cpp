@@ -107,10 +107,10 @@ TEST_F(FirstPageTest, AReturningStartShowsTheMainPageOfTheLastUserWithItsOwnProf
     EXPECT_EQ(main->change_user_btn->text(), "Change user");
     EXPECT_EQ(main->user_profile_btn->text(), "Go to my profile");
 
-    click(block.cta_button);
+    click(find<QAbstractButton>(block, "cta_button"));
     auto* practice = top_page<PracticePage>();
     ASSERT_NE(practice, nullptr);
-    click(practice->back_to_main_btn);
+    click(find<QAbstractButton>(*practice, "back_to_main_btn"));
     EXPECT_EQ(top(), main);
 }
 
@@ -230,7 +230,7 @@ TEST_F(FirstPageTest, WithoutAnyAvatarPictureThePagesBuildAndALearnerCanRegister
     ASSERT_NE(practice, nullptr);
     EXPECT_EQ(in_use()->avatar, "");
     EXPECT_EQ(saved_names(), std::vector<std::string> {"Ann"});
-    click(practice->back_to_main_btn);
+    click(find<QAbstractButton>(*practice, "back_to_main_btn"));
     auto* main = top_page<MainPage>();
     ASSERT_NE(main, nullptr);
     EXPECT_FALSE(main->welcome_block->avatar_label->pixmap().isNull()) << "a neutral disc";

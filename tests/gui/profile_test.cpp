@@ -31,19 +31,19 @@ TEST_F(ProfileTest, AfterThreeRightAndTwoWrongAnswersBothBlocksShowThem)
 {
     PracticePage* practice = register_first_learner("Ann");
     ASSERT_NE(practice, nullptr);
-    click(practice->finish_button);
+    click(find<QAbstractButton>(*practice, "finish_button"));
     ProfilePage* fresh = top_page<ProfilePage>();
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(figures(*fresh->overall_statistics_block), QStringList(5, "0"));
     EXPECT_EQ(figures(*fresh->session_statistics_block), QStringList(5, "0"));
 
     const QPointer<ProfilePage> left = fresh;
-    click(fresh->back_to_learning);
+    click(find<QAbstractButton>(*fresh, "back_to_learning"));
     settle();
     EXPECT_FALSE(left) << "a profile page left is deleted: nothing leads back to it";
     for (const bool correct : {true, false, true, false, true})
         answer(*practice, correct);
-    click(practice->finish_button);
+    click(find<QAbstractButton>(*practice, "finish_button"));
     ProfilePage* profile = top_page<ProfilePage>();
     ASSERT_NE(profile, nullptr);
     const QString vocabulary = QString::number(in_use()->dictionaries->vocabulary.size());
@@ -82,29 +82,29 @@ TEST_F(ProfileTest, TheStrictSwitchActsOnThePracticePageAtOnce)
     PracticePage* practice = register_first_learner("Ann");
     ASSERT_NE(practice, nullptr);
     QuillbyBlock& trainer = *practice->quillby_block;
-    trainer.play_word_btn->click();
+    click(find<QAbstractButton>(trainer, "play_word_btn"));
     ASSERT_TRUE(trainer.word_dict.has_value());
     trainer.word_dict->entry->set_spelling("AmE");
-    click(practice->finish_button);
+    click(find<QAbstractButton>(*practice, "finish_button"));
     ProfilePage* profile = top_page<ProfilePage>();
     ASSERT_NE(profile, nullptr);
     UserBlock& block = *profile->user_block;
     EXPECT_FALSE(block.strict_spelling_switch->isChecked());
 
-    click(block.strict_spelling_switch);
+    click(find<QAbstractButton>(block, "strict_spelling_switch"));
     EXPECT_TRUE(in_use()->strict_spelling);
     EXPECT_EQ(trainer.spelling_hint->text(), "American spelling");
     home_save_file()->close();
     EXPECT_TRUE(load_save(*home_save_file())->find_user("Ann")->strict_spelling)
         << "stored at once";
 
-    click(block.strict_spelling_switch);
+    click(find<QAbstractButton>(block, "strict_spelling_switch"));
     EXPECT_TRUE(trainer.spelling_hint->text().isEmpty());
     EXPECT_TRUE(trainer.spelling_hint->picture().isNull());
     EXPECT_FALSE(in_use()->strict_spelling);
 
     trainer.word_dict->entry->remove_spelling();
-    click(block.strict_spelling_switch);
+    click(find<QAbstractButton>(block, "strict_spelling_switch"));
     EXPECT_TRUE(trainer.spelling_hint->text().isEmpty()) << "a word without a variant";
 }
 
@@ -112,30 +112,30 @@ TEST_F(ProfileTest, BackToLearningGivesThePracticePageAFreshStartAndBackToMainTh
 {
     PracticePage* practice = register_first_learner("Ann");
     ASSERT_NE(practice, nullptr);
-    practice->quillby_block->play_word_btn->click();
+    click(find<QAbstractButton>(*practice, "play_word_btn"));
     ASSERT_TRUE(practice->quillby_block->word_dict.has_value());
-    click(practice->finish_button);
+    click(find<QAbstractButton>(*practice, "finish_button"));
     ProfilePage* profile = top_page<ProfilePage>();
     ASSERT_NE(profile, nullptr);
-    click(profile->back_to_learning);
+    click(find<QAbstractButton>(*profile, "back_to_learning"));
     EXPECT_EQ(top(), practice);
     EXPECT_FALSE(practice->quillby_block->word_dict.has_value()) << "the next play draws anew";
     EXPECT_TRUE(practice->quillby_block->is_play_btn_on);
 
-    click(practice->finish_button);
+    click(find<QAbstractButton>(*practice, "finish_button"));
     profile = top_page<ProfilePage>();
     ASSERT_NE(profile, nullptr);
-    click(profile->back_to_main_btn);
+    click(find<QAbstractButton>(*profile, "back_to_main_btn"));
     auto* main = top_page<MainPage>();
     ASSERT_NE(main, nullptr);
 
-    click(main->user_profile_btn);
+    click(find<QAbstractButton>(*main, "user_profile_btn"));
     ProfilePage* from_main = top_page<ProfilePage>();
     ASSERT_NE(from_main, nullptr);
     EXPECT_EQ(from_main->main_page, main);
     ASSERT_TRUE(from_main->previous_page);
     EXPECT_NE(from_main->previous_page, practice) << "a practice page of its own";
     const QPointer<PracticePage> own_practice = from_main->previous_page;
-    click(from_main->back_to_learning);
+    click(find<QAbstractButton>(*from_main, "back_to_learning"));
     EXPECT_EQ(top(), own_practice);
 }

@@ -19,7 +19,7 @@ protected:
     UserRegistrationPage* open_registration()
     {
         start_window();
-        click(top_page<WelcomePage>()->welcome_block->cta_button);
+        click(find<QAbstractButton>(*top_page<WelcomePage>(), "cta_button"));
         return top_page<UserRegistrationPage>();
     }
 };
@@ -31,16 +31,16 @@ TEST_F(RegistrationTest, AFirstStartGoesThroughRegistrationToPractice)
     start_window();
     QPointer<WelcomePage> welcome = top_page<WelcomePage>();
     ASSERT_TRUE(welcome);
-    click(welcome->welcome_block->cta_button);
+    click(find<QAbstractButton>(*welcome, "cta_button"));
     QPointer<UserRegistrationPage> registration = top_page<UserRegistrationPage>();
     ASSERT_TRUE(registration);
     EXPECT_EQ(registration->registration_block->username_field, QApplication::focusWidget())
         << "the name field holds the focus";
     EXPECT_FALSE(registration->save_btn->isEnabled());
 
-    click(registration->back_btn);
+    click(find<QAbstractButton>(*registration, "back_btn"));
     EXPECT_EQ(top(), welcome);
-    click(welcome->welcome_block->cta_button);
+    click(find<QAbstractButton>(*welcome, "cta_button"));
     EXPECT_EQ(top(), registration) << "the same registration page again";
 
     LogCapture log;
@@ -60,7 +60,7 @@ TEST_F(RegistrationTest, AFirstStartGoesThroughRegistrationToPractice)
     EXPECT_EQ(saved_names(), std::vector<std::string> {"Ann"});
     EXPECT_EQ(load_save(*home_save_file())->last_user, "Ann");
 
-    click(practice->back_to_main_btn);
+    click(find<QAbstractButton>(*practice, "back_to_main_btn"));
     auto* main = top_page<MainPage>();
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(in_use(), ann) << "the very learner made, not a copy";
@@ -88,11 +88,11 @@ TEST_F(RegistrationTest, TheNameFieldDecidesTheButtonAndKeepsTheNameAsTyped)
     EXPECT_EQ(field->text(), QString(20, 'a')) << "the 21st character is refused";
 
     field->setText("  <b>Zoë</b> ");
-    click(page->save_btn);
+    click(find<QAbstractButton>(*page, "save_btn"));
     auto* practice = top_page<PracticePage>();
     ASSERT_NE(practice, nullptr);
     EXPECT_EQ(in_use()->name, "  <b>Zoë</b> ") << "blanks at the ends stay";
-    click(practice->back_to_main_btn);
+    click(find<QAbstractButton>(*practice, "back_to_main_btn"));
     auto* main = top_page<MainPage>();
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->welcome_block->username->textFormat(), Qt::PlainText);
@@ -173,7 +173,7 @@ TEST_F(RegistrationTest, TheAccessibleToggleActionChoosesTheAvatar)
               1);
 
     QTest::keyClicks(block.username_field, "Ann");
-    click(page->save_btn);
+    click(find<QAbstractButton>(*page, "save_btn"));
     ASSERT_NE(in_use(), nullptr);
     EXPECT_EQ(in_use()->avatar, avatars[2].name);
 }
@@ -185,7 +185,7 @@ TEST_F(RegistrationTest, WithoutAChosenAvatarTheLearnerGetsALoadableOneAtRandom)
         UserRegistrationPage* page = open_registration();
         ASSERT_NE(page, nullptr);
         page->registration_block->username_field->setText(QString("Learner %1").arg(round));
-        click(page->save_btn);
+        click(find<QAbstractButton>(*page, "save_btn"));
         const std::string avatar = in_use()->avatar;
         EXPECT_NE(avatar, "broken.png");
         EXPECT_TRUE(fs::exists(avatars_folder() / avatar)) << avatar;
@@ -198,7 +198,7 @@ TEST_F(RegistrationTest, AStrictLearnerIsCreatedWithTheSwitchOn)
 {
     UserRegistrationPage* page = open_registration();
     ASSERT_NE(page, nullptr);
-    click(page->registration_block->strict_spelling_switch);
+    click(find<QAbstractButton>(*page, "strict_spelling_switch"));
     create_user("Ann");
     EXPECT_TRUE(in_use()->strict_spelling);
     home_save_file()->close();
@@ -212,10 +212,10 @@ TEST_F(RegistrationTest, ANameAlreadySavedIsRefusedExactlyAndTheFormKeepsIt)
     start_window();
     auto* main = top_page<MainPage>();
     ASSERT_NE(main, nullptr);
-    click(main->change_user_btn);
+    click(find<QAbstractButton>(*main, "change_user_btn"));
     QPointer<ChangeUserPage> change = top_page<ChangeUserPage>();
     ASSERT_TRUE(change);
-    click(change->content_block->create_new_user_btn);
+    click(find<QAbstractButton>(*change, "create_new_user_btn"));
     auto* registration = top_page<UserRegistrationPage>();
     ASSERT_NE(registration, nullptr);
 
@@ -226,9 +226,9 @@ TEST_F(RegistrationTest, ANameAlreadySavedIsRefusedExactlyAndTheFormKeepsIt)
     EXPECT_EQ(registration->registration_block->username_field->text(), "Ann");
     EXPECT_EQ(saved_names(), std::vector<std::string> {"Ann"});
 
-    click(registration->back_btn);
+    click(find<QAbstractButton>(*registration, "back_btn"));
     EXPECT_EQ(top(), change) << "Back returns to the change-user page, still whole";
-    click(change->content_block->create_new_user_btn);
+    click(find<QAbstractButton>(*change, "create_new_user_btn"));
     registration = top_page<UserRegistrationPage>();
     ASSERT_NE(registration, nullptr);
     EXPECT_TRUE(registration->registration_block->username_field->text().isEmpty())
@@ -252,11 +252,11 @@ TEST_F(RegistrationTest, ARegistrationWhoseSaveFailsIsToldAndPracticeGoesOn)
     EXPECT_EQ(dialogs->shown[0].kind, "error");
     auto* practice = top_page<PracticePage>();
     ASSERT_NE(practice, nullptr);
-    click(practice->back_to_main_btn);
+    click(find<QAbstractButton>(*practice, "back_to_main_btn"));
     auto* main = top_page<MainPage>();
     ASSERT_NE(main, nullptr);
     expect_identity();
-    click(main->welcome_block->cta_button);
+    click(find<QAbstractButton>(*main, "cta_button"));
     answer(*practice, true);
     EXPECT_EQ(saved_names(), std::vector<std::string> {"Ann"}) << "the next save writes it";
     EXPECT_EQ(load_save(*home_save_file())->find_user("Ann")->attempts_correct, 1);

@@ -73,7 +73,7 @@ TEST_F(RunTimeFailuresTest, ClosingWithProgressNotYetSavedAsksFirst)
 TEST_F(RunTimeFailuresTest, AWordListGoneBeforeCreateUserIsToldAndNoLearnerIsMade)
 {
     start_window();
-    click(top_page<WelcomePage>()->welcome_block->cta_button);
+    click(find<QAbstractButton>(*top_page<WelcomePage>(), "cta_button"));
     fs::remove(resources / "assets" / "low_priority_words");
     create_user("Ann");
     expect_one_error("The new learner could not be created.", "low_priority_words");
@@ -88,17 +88,17 @@ TEST_F(RunTimeFailuresTest, ASwitchToALearnerWhoseRecordCannotBeReadIsRefused)
     MainPage* main = start_with_ann_and_bob();
     ASSERT_NE(main, nullptr);
     const std::shared_ptr<User> bob = in_use();
-    click(main->welcome_block->cta_button);
+    click(find<QAbstractButton>(*main, "cta_button"));
     answer(*top_page<PracticePage>(), true);
     home_save_file()->close();
     fs::remove(get_savefile_path());
 
     click(find<QAbstractButton>(*top(), "back_to_main_btn"));
-    click(main->change_user_btn);
+    click(find<QAbstractButton>(*main, "change_user_btn"));
     auto* change = top_page<ChangeUserPage>();
     ASSERT_NE(change, nullptr);
     change->content_block->dropdown->setCurrentText("Ann");
-    click(change->content_block->continue_learning_btn);
+    click(find<QAbstractButton>(*change, "continue_learning_btn"));
     expect_one_error("Quillby cannot switch to Ann", "savefile");
     EXPECT_EQ(top(), change) << "the switch stopped";
     EXPECT_EQ(in_use(), bob) << "the learner in use is kept";
@@ -120,14 +120,14 @@ TEST_F(RunTimeFailuresTest, SavingAProfileIntoAFileThatCannotBeReadIsToldAndNoth
 {
     MainPage* main = start_with_ann_and_bob();
     ASSERT_NE(main, nullptr);
-    click(main->user_profile_btn);
+    click(find<QAbstractButton>(*main, "user_profile_btn"));
     click(find<QAbstractButton>(*top(), "edit_btn"));
     auto* edit = top_page<EditProfilePage>();
     ASSERT_NE(edit, nullptr);
     home_save_file()->close();
     std::ofstream(get_savefile_path(), std::ios::trunc) << "not a save file";
     edit->profile_edit_block->username_field->setText("Robert");
-    click(edit->save_btn);
+    click(find<QAbstractButton>(*edit, "save_btn"));
     expect_one_error("Your latest progress could not be saved.", "savefile");
     EXPECT_EQ(in_use()->name, "Bob") << "the rename did not happen";
     EXPECT_EQ(top()->objectName(), "profile_page") << "the action went on to its end";
