@@ -36,6 +36,7 @@
 #include "manual_clock.h"
 #include "stopwatch.h"
 
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QComboBox>
@@ -132,7 +133,7 @@ int run_answers_child(int argc, char** argv, int report, int answers)
                 QApplication::closeAllWindows();
                 return;
             }
-            main->welcome_block->cta_button->click();
+            main->findChild<QAbstractButton*>("cta_button")->click();
             run_until_idle();
             auto* practice = qobject_cast<PracticePage*>(window.pages().top());
             if (!practice) {
@@ -302,10 +303,10 @@ void BM_change_of_user(benchmark::State& state)
     int turn = 0;
     for (auto _ : state) {
         watch.start();
-        main->change_user_btn->click();
+        main->findChild<QAbstractButton*>("change_user_btn")->click();
         auto* change = qobject_cast<ChangeUserPage*>(window->pages().top());
         change->content_block->dropdown->setCurrentIndex(turn++ % 50);
-        change->content_block->continue_learning_btn->click();
+        change->findChild<QAbstractButton*>("continue_learning_btn")->click();
         run_until_idle();
         watch.stop(state);
         window->pages().raise(main);
@@ -324,15 +325,15 @@ void BM_create_user_to_practice_page(benchmark::State& state)
     // Names stay new across the runs of this figure.
     static int registered = 0;
     for (auto _ : state) {
-        main->change_user_btn->click();
+        main->findChild<QAbstractButton*>("change_user_btn")->click();
         auto* change = qobject_cast<ChangeUserPage*>(window->pages().top());
-        change->content_block->create_new_user_btn->click();
+        change->findChild<QAbstractButton*>("create_new_user_btn")->click();
         auto* registration = qobject_cast<UserRegistrationPage*>(window->pages().top());
         registration->registration_block->username_field->setText(
             QString("New learner %1").arg(++registered));
         run_until_idle();
         watch.start();
-        registration->save_btn->click();
+        registration->findChild<QAbstractButton*>("save_btn")->click();
         run_until_idle();
         watch.stop(state);
         // The next registration starts from the new learner's main page.
@@ -364,7 +365,7 @@ void BM_long_day_of_rounds(benchmark::State& state)
             state.SkipWithError("no main page at start");
             return;
         }
-        main->welcome_block->cta_button->click();
+        main->findChild<QAbstractButton*>("cta_button")->click();
         run_until_idle();
         std::vector<double> finish_ms;
         double first_widgets = 0;
@@ -376,7 +377,7 @@ void BM_long_day_of_rounds(benchmark::State& state)
                 return;
             }
             const auto pressed = std::chrono::steady_clock::now();
-            practice->finish_button->click();
+            practice->findChild<QAbstractButton*>("finish_button")->click();
             run_until_idle();
             finish_ms.push_back(std::chrono::duration<double, std::milli>(
                                     std::chrono::steady_clock::now() - pressed)
@@ -386,14 +387,14 @@ void BM_long_day_of_rounds(benchmark::State& state)
                 state.SkipWithError("no profile page on top");
                 return;
             }
-            profile->back_to_learning->click();
+            profile->findChild<QAbstractButton*>("back_to_learning")->click();
             run_until_idle();
             if (round % 4 == 3) {
                 window->pages().raise(main);
-                main->change_user_btn->click();
+                main->findChild<QAbstractButton*>("change_user_btn")->click();
                 auto* change = qobject_cast<ChangeUserPage*>(window->pages().top());
                 change->content_block->dropdown->setCurrentIndex((round / 4 + 1) % 50);
-                change->content_block->continue_learning_btn->click();
+                change->findChild<QAbstractButton*>("continue_learning_btn")->click();
                 run_until_idle();
             }
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -209,7 +209,7 @@ TEST_F(ChangeUserTest, ARenameIsShownEverywhereAndTheListHoldsTheNewName)
     EXPECT_EQ(block.username_field->text(), "Ann");
     EXPECT_EQ(block.canvas->ringed(), "fox.png") << "the ring starts on the learner's avatar";
     EXPECT_EQ(block.strict_spelling_switch, nullptr);
-    EXPECT_TRUE(edit->save_btn->isEnabled());
+    EXPECT_TRUE(find<CTAButton>(*edit, "save_btn")->isEnabled());
 
     edit->profile_edit_block->username_field->setText("Anna");
     click(find<QAbstractButton>(*edit, "avatar_panda.png"));
@@ -251,7 +251,7 @@ TEST_F(ChangeUserTest, ARenameToAnotherLearnersNameIsRefusedAndCancelChangesNoth
     EXPECT_EQ(saved_names(), (std::vector<std::string> {"Bob", "Ann"}));
 
     edit->profile_edit_block->username_field->setText("   ");
-    EXPECT_FALSE(edit->save_btn->isEnabled());
+    EXPECT_FALSE(find<CTAButton>(*edit, "save_btn")->isEnabled());
     edit->profile_edit_block->username_field->setText("bob");
     click(find<QAbstractButton>(*edit, "avatar_panda.png"));
     click(find<QAbstractButton>(*edit, "cancel_btn"));

@@ -66,7 +66,7 @@ TEST_F(FirstPageTest, WithoutASaveFileTheWelcomePageIsOnTopWithItsRegistrationPa
     auto* welcome = top_page<WelcomePage>();
     ASSERT_NE(welcome, nullptr);
     EXPECT_EQ(welcome->welcome_block->title->text(), "Welcome to the Quillby!");
-    EXPECT_EQ(welcome->welcome_block->cta_button->text(), "Start Learning");
+    EXPECT_EQ(find<QAbstractButton>(*welcome, "cta_button")->text(), "Start Learning");
     EXPECT_EQ(welcome->welcome_block->size(), QSize(700, 350));
     EXPECT_NE(qobject_cast<UserRegistrationPage*>(welcome->welcome_block->next_page.data()),
               nullptr);
@@ -103,9 +103,9 @@ TEST_F(FirstPageTest, AReturningStartShowsTheMainPageOfTheLastUserWithItsOwnProf
     EXPECT_TRUE(
         std::any_of(strings::SPELLING_TIPS.begin(), strings::SPELLING_TIPS.end(),
                     [&](std::string_view tip) { return block.tip->text() == qt_text(tip); }));
-    EXPECT_EQ(block.cta_button->text(), "Continue Learning");
-    EXPECT_EQ(main->change_user_btn->text(), "Change user");
-    EXPECT_EQ(main->user_profile_btn->text(), "Go to my profile");
+    EXPECT_EQ(find<QAbstractButton>(block, "cta_button")->text(), "Continue Learning");
+    EXPECT_EQ(find<QAbstractButton>(*main, "change_user_btn")->text(), "Change user");
+    EXPECT_EQ(find<QAbstractButton>(*main, "user_profile_btn")->text(), "Go to my profile");
 
     click(find<QAbstractButton>(block, "cta_button"));
     auto* practice = top_page<PracticePage>();

@@ -71,7 +71,7 @@ TEST_F(ProfileTest, AfterThreeRightAndTwoWrongAnswersBothBlocksShowThem)
     EXPECT_EQ(profile->session_statistics_block->learned_words_tooltip->text(),
               "The number of words that you've\nlearned during this learning session");
     EXPECT_EQ(profile->title_text->text(), "My profile");
-    EXPECT_TRUE(profile->show_vocab_btn->isEnabled());
+    EXPECT_TRUE(find<QAbstractButton>(*profile, "show_vocab_btn")->isEnabled());
     EXPECT_EQ(profile->user_block->username->text(), "Ann");
     EXPECT_LE(profile->geometry().width(), 800);
     EXPECT_LE(profile->user_block->width() + profile->overall_statistics_block->width(), 800);

@@ -36,7 +36,7 @@ TEST_F(RegistrationTest, AFirstStartGoesThroughRegistrationToPractice)
     ASSERT_TRUE(registration);
     EXPECT_EQ(registration->registration_block->username_field, QApplication::focusWidget())
         << "the name field holds the focus";
-    EXPECT_FALSE(registration->save_btn->isEnabled());
+    EXPECT_FALSE(find<CTAButton>(*registration, "save_btn")->isEnabled());
 
     click(find<QAbstractButton>(*registration, "back_btn"));
     EXPECT_EQ(top(), welcome);
@@ -80,8 +80,10 @@ TEST_F(RegistrationTest, TheNameFieldDecidesTheButtonAndKeepsTheNameAsTyped)
     } table[] = {{"   ", false}, {" x ", true}, {"", false}, {"\t", false}};
     for (const auto& row : table) {
         field->setText(row.typed);
-        EXPECT_EQ(page->save_btn->isEnabled(), row.enabled) << row.typed.toStdString();
-        EXPECT_EQ(page->save_btn->fill(), row.enabled ? palette::ACCENT : palette::STEEL_GREY);
+        EXPECT_EQ(find<CTAButton>(*page, "save_btn")->isEnabled(), row.enabled)
+            << row.typed.toStdString();
+        EXPECT_EQ(find<CTAButton>(*page, "save_btn")->fill(),
+                  row.enabled ? palette::ACCENT : palette::STEEL_GREY);
     }
     field->clear();
     QTest::keyClicks(field, QString(20, 'a') + "b");
@@ -280,9 +282,9 @@ TEST_F(RegistrationTest, TheKeyboardAloneRegistersALearner)
     EXPECT_EQ(QApplication::focusWidget(), page->registration_block->strict_spelling_switch);
     press(Qt::Key_Space);
     press(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), page->back_btn);
+    EXPECT_EQ(QApplication::focusWidget(), find<QWidget>(*page, "back_btn"));
     press(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), page->save_btn);
+    ASSERT_EQ(QApplication::focusWidget(), find<QWidget>(*page, "save_btn"));
     press(Qt::Key_Return);
     auto* practice = top_page<PracticePage>();
     ASSERT_NE(practice, nullptr);

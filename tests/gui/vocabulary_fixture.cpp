@@ -34,7 +34,7 @@ void VocabularyFixture::open(const Words& words)
     practice = open_practice_page(learner);
     profile = qobject_cast<ProfilePage*>(build_profile_page(*window, nullptr, practice.data()));
     settle();
-    QTest::mouseClick(profile->show_vocab_btn, Qt::LeftButton);
+    click(find<QAbstractButton>(*profile, "show_vocab_btn"));
     page = qobject_cast<VocabularyPage*>(window->pages().top());
     ASSERT_NE(page, nullptr);
     settle();

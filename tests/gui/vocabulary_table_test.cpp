@@ -425,10 +425,10 @@ TEST_F(VocabularyTableTest, EachPressOnTheProfileBuildsAFreshPageAndBackRaisesTh
     EXPECT_EQ(page->title->text(), "Vocabulary");
     search("word 1");
     choose_order(ZA);
-    QTest::mouseClick(page->back_btn, Qt::LeftButton);
+    click(find<QAbstractButton>(*page, "back_btn"));
     EXPECT_TRUE(window->pages().is_top(profile.data()));
 
-    QTest::mouseClick(profile->show_vocab_btn, Qt::LeftButton);
+    click(find<QAbstractButton>(*profile, "show_vocab_btn"));
     auto* again = qobject_cast<VocabularyPage*>(window->pages().top());
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, page.data()) << "a new page on every press";
