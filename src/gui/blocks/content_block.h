@@ -24,9 +24,11 @@ public:
     PageServices& controller;
     QLabel* title_text;
     QComboBox* dropdown;
-    CTAButton* continue_learning_btn;
     GreyLine* horizontal_line;
-    Button* create_new_user_btn;
 
     static QPixmap button_image();
+
+private:
+    CTAButton* continue_learning_btn;
+    Button* create_new_user_btn;
 };

@@ -31,7 +31,6 @@ public:
     std::function<QWidget*()> build_next_page;
     QString title_text;
     QLabel* title;
-    CTAButton* cta_button;
     // Returning form only.
     QPixmap avatar;
     QLabel* avatar_label = nullptr;
@@ -61,4 +60,6 @@ private:
     void show_user();
 
     bool avatar_outdated = false;
+
+    CTAButton* cta_button;
 };

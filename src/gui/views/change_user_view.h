@@ -23,7 +23,6 @@ public:
     // Built with this page; it follows the learner chosen before it is first shown.
     QPointer<PracticePage> practice_page;
     ContentBlock* content_block;
-    Button* back_btn;
 
     // Takes the learner chosen in the list into use, so the pages switch to it; false when the
     // list names nobody saved.
@@ -32,4 +31,6 @@ public:
 private:
     void continue_learning();
     void create_new();
+
+    Button* back_btn;
 };

@@ -20,10 +20,12 @@ public:
                     QPointer<ProfilePage> previous_page);
 
     QPointer<ProfilePage> previous_page;
-    CTAButton* save_btn;
-    Button* cancel_btn;
     RegistrationEditBlock* profile_edit_block;
 
     // "Save".
     void save_changes();
+
+private:
+    CTAButton* save_btn;
+    Button* cancel_btn;
 };

@@ -16,8 +16,6 @@ public:
     MainPage(PageStack& parent, PageServices& controller);
 
     WelcomeBlock* welcome_block;
-    Button* change_user_btn;
-    Button* user_profile_btn;
 
     // A new practice page that leads back here.
     PracticePage* practice_page();
@@ -27,4 +25,7 @@ private:
     void display_widgets_on_page();
     void open_change_user_page();
     void open_profile_page();
+
+    Button* change_user_btn;
+    Button* user_profile_btn;
 };

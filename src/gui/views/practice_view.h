@@ -30,8 +30,6 @@ public:
     QuillbyBlock* quillby_block;
     SessionHistoryBlock* session_history_block;
     DefinitionBlock* definition_block;
-    Button* back_to_main_btn;
-    CTAButton* finish_button;
 
     // The learner's avatar at 60 x 60.
     QPixmap load_avatar();
@@ -46,4 +44,7 @@ private:
 
     bool behind_learner = false;
     bool behind_profile = false;
+
+    Button* back_to_main_btn;
+    CTAButton* finish_button;
 };

@@ -29,9 +29,6 @@ public:
     UserBlock* user_block;
     StatisticsBlock* overall_statistics_block;
     StatisticsBlock* session_statistics_block;
-    CTAButton* show_vocab_btn;
-    Button* back_to_main_btn;
-    CTAButton* back_to_learning;
 
     // "Back to learning": the practice page's trainer block serves the learner afresh, with no
     // current word, and the practice page comes to the top.
@@ -45,4 +42,8 @@ private:
     QWidget* opened(QWidget* page);
 
     QList<QPointer<QWidget>> opened_pages;
+
+    CTAButton* show_vocab_btn;
+    Button* back_to_main_btn;
+    CTAButton* back_to_learning;
 };

@@ -22,8 +22,6 @@ public:
                          QPointer<BaseView> previous_page);
 
     QPointer<BaseView> previous_page;
-    CTAButton* save_btn;
-    Button* back_btn;
     RegistrationEditBlock* registration_block;
 
     // "Create user": the new learner is saved and taken into use; a name a saved learner holds is
@@ -36,4 +34,7 @@ private:
     std::string avatar_for_new_user() const;
     // Tells why no learner was made, and what to do.
     void refuse_learner(const std::string& reason, const QString& what_to_do);
+
+    CTAButton* save_btn;
+    Button* back_btn;
 };

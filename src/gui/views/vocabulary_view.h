@@ -28,5 +28,7 @@ public:
     VocabularyBlock* vocabulary_block;
     AddWordsBlock* add_words_block;
     AboutBlock* about_block;
+
+private:
     CTAButton* back_btn;
 };

@@ -28,7 +28,6 @@ public:
     QPixmap avatar_image;
     QLabel* avatar;
     ElidedLabel* username;
-    Button* edit_btn;
     GreyLine* horizontal_line;
     StrictSpellingSwitch* strict_spelling_switch;
     HintLabel* strict_spelling_hint;
@@ -39,4 +38,7 @@ public:
     void configure_strict_spelling_switch();
     // Shows the learner's avatar, name and strict spelling as they are now.
     void update_profile();
+
+private:
+    Button* edit_btn;
 };
