@@ -59,7 +59,13 @@ protected:
         return learner;
     }
 
-    static QuillbyBlock& trainer(PracticePage& page) { return *page.quillby_block; }
+    static QuillbyBlock& trainer(PracticePage& page)
+    {
+        return *find<QuillbyBlock>(page, "quillby_block");
+    }
+
+    // The answer field found in `root` (the page or its trainer block).
+    static EntryField* entry(const QWidget& root) { return find<EntryField>(root, "word_entry"); }
 
     // Clicks the play button found in `root` (the page or its trainer block).
     static void play(const QWidget& root) { click(find<QAbstractButton>(root, "play_word_btn")); }
@@ -81,20 +87,31 @@ protected:
 
     static void answer(PracticePage& page, const QString& text)
     {
-        QTest::keyClicks(trainer(page).word_entry, text);
-        QTest::keyClick(trainer(page).word_entry, Qt::Key_Return);
+        QTest::keyClicks(entry(page), text);
+        QTest::keyClick(entry(page), Qt::Key_Return);
+    }
+
+    // The history's label of that column ("status", "correction", "times_to_spell") in that row,
+    // the newest row 0.
+    static QLabel* history_label(const QWidget& page, const char* column, std::size_t row)
+    {
+        return find<QLabel>(page, QString("%1_label_%2").arg(column).arg(row + 1));
+    }
+    static MarkedLabel* history_correction(const QWidget& page, std::size_t row)
+    {
+        return find<MarkedLabel>(page, QString("correction_label_%1").arg(row + 1));
     }
 
     // The history's rows as "status | correction | count", newest first, filled rows only.
     static QStringList history(PracticePage& page)
     {
         QStringList rows;
-        const SessionHistoryBlock& block = *page.session_history_block;
         for (std::size_t row = 0; row < SessionHistoryBlock::ROWS; ++row) {
-            if (block.status_labels[row]->text().isEmpty())
+            if (history_label(page, "status", row)->text().isEmpty())
                 continue;
-            rows << block.status_labels[row]->text() + " | " + block.correction_labels[row]->text()
-                    + " | " + block.times_to_spell_labels[row]->text();
+            rows << history_label(page, "status", row)->text() + " | "
+                    + history_correction(page, row)->text() + " | "
+                    + history_label(page, "times_to_spell", row)->text();
         }
         return rows;
     }
@@ -141,20 +158,19 @@ TEST_F(PracticePageTest,
         ASSERT_EQ(speaker->said.size(), 1U);
         EXPECT_EQ(speaker->said[0], (RecordingSpeaker::Said {asked, 0.5, start}));
 
-        QTest::keyClicks(block.word_entry,
-                         QString::fromStdString(row.correct ? asked : asked + "q"));
-        EXPECT_TRUE(block.spellcheck_btn->isEnabled());
+        QTest::keyClicks(entry(block), QString::fromStdString(row.correct ? asked : asked + "q"));
+        EXPECT_TRUE(find<CTAButton>(block, "spellcheck_btn")->isEnabled());
         if (row.by_check_button)
-            QTest::mouseClick(block.spellcheck_btn, Qt::LeftButton);
+            click(find<CTAButton>(block, "spellcheck_btn"));
         else
-            QTest::keyClick(block.word_entry, Qt::Key_Return);
+            QTest::keyClick(entry(block), Qt::Key_Return);
 
         EXPECT_EQ(verdicts(*page), QStringList {row.correct ? "Correct" : "Incorrect!"});
         EXPECT_EQ(session().attempts_correct, row.correct ? 1 : 0);
         EXPECT_EQ(session().attempts_incorrect, row.correct ? 0 : 1);
         EXPECT_EQ(ann->total_attempts(), 1);
-        EXPECT_TRUE(block.word_entry->text().isEmpty());
-        EXPECT_FALSE(block.spellcheck_btn->isEnabled());
+        EXPECT_TRUE(entry(block)->text().isEmpty());
+        EXPECT_FALSE(find<CTAButton>(block, "spellcheck_btn")->isEnabled());
         EXPECT_EQ(history(*page).size(), 1);
         ASSERT_TRUE(block.word_dict.has_value()) << "the next word is drawn at once";
         const std::string next = block.word_dict->word;
@@ -177,12 +193,12 @@ TEST_F(PracticePageTest, WithoutAWordOrWithABlankAnswerNothingIsJudged)
     PracticePage* page = open_practice_page(ann);
     QuillbyBlock& block = trainer(*page);
 
-    QTest::keyClicks(block.word_entry, "   ");
-    EXPECT_FALSE(block.spellcheck_btn->isEnabled()) << "blanks only";
-    QTest::keyClick(block.word_entry, Qt::Key_Return);
+    QTest::keyClicks(entry(block), "   ");
+    EXPECT_FALSE(find<CTAButton>(block, "spellcheck_btn")->isEnabled()) << "blanks only";
+    QTest::keyClick(entry(block), Qt::Key_Return);
     EXPECT_TRUE(verdicts(*page).isEmpty());
-    EXPECT_EQ(block.word_entry->text(), "   ") << "a blank answer is ignored";
-    block.word_entry->clear();
+    EXPECT_EQ(entry(block)->text(), "   ") << "a blank answer is ignored";
+    entry(block)->clear();
 
     answer(*page, "apple");
     EXPECT_EQ(verdicts(*page), QStringList {"First, listen to the word"});
@@ -195,17 +211,17 @@ TEST_F(PracticePageTest, WithoutAWordOrWithABlankAnswerNothingIsJudged)
         << "the word drawn is spoken a second later";
 
     const QString fifty(50, 'a');
-    QTest::keyClicks(block.word_entry, fifty + "b");
-    EXPECT_EQ(block.word_entry->text(), fifty) << "the 51st character is refused";
-    block.word_entry->setText(QString(45, 'a'));
-    block.word_entry->insert("bcdefg");
-    EXPECT_EQ(block.word_entry->text(), QString(45, 'a')) << "a paste past 50 is refused whole";
-    QAccessible::queryAccessibleInterface(block.word_entry)
+    QTest::keyClicks(entry(block), fifty + "b");
+    EXPECT_EQ(entry(block)->text(), fifty) << "the 51st character is refused";
+    entry(block)->setText(QString(45, 'a'));
+    entry(block)->insert("bcdefg");
+    EXPECT_EQ(entry(block)->text(), QString(45, 'a')) << "a paste past 50 is refused whole";
+    QAccessible::queryAccessibleInterface(entry(block))
         ->editableTextInterface()
         ->insertText(45, QString(10240, 'b'));
-    EXPECT_EQ(block.word_entry->text(), QString(45, 'a'))
+    EXPECT_EQ(entry(block)->text(), QString(45, 'a'))
         << "and so is text inserted through the accessibility interface";
-    QTest::keyClick(block.word_entry, Qt::Key_Return);
+    QTest::keyClick(entry(block), Qt::Key_Return);
     EXPECT_EQ(history(*page).size(), 1) << "Enter judges what Check would";
 }
 
@@ -214,7 +230,7 @@ TEST_F(PracticePageTest, EachAnswerReachesTheHistoryFirstAndThenHidesTheDefiniti
     PracticePage* page = open_practice_page(make_learner());
     QuillbyBlock& block = trainer(*page);
     play(block);
-    page->definition_block->show_definition();
+    click(find<CTAButton>(*page, "show_definition_btn"));
     std::vector<std::string> seen;
     // A probe between the two listeners the page wired.
     block.input_change_listeners.insert(
@@ -222,13 +238,15 @@ TEST_F(PracticePageTest, EachAnswerReachesTheHistoryFirstAndThenHidesTheDefiniti
         [&](const WordRecord&, const QString& typed, std::string_view status) {
             seen.push_back(typed.toStdString() + " " + std::string(status));
             EXPECT_EQ(history(*page).size(), 1) << "the history has the answer already";
-            EXPECT_EQ(page->definition_block->state(), DefinitionBlock::State::Shown)
+            EXPECT_EQ(find<DefinitionBlock>(*page, "definition_block")->state(),
+                      DefinitionBlock::State::Shown)
                 << "the definition is hidden after";
         });
     answer(*page, " Nothing Like It ");
     EXPECT_EQ(seen, std::vector<std::string> {" Nothing Like It  incorrect"})
         << "the text as typed";
-    EXPECT_EQ(page->definition_block->state(), DefinitionBlock::State::Hidden);
+    EXPECT_EQ(find<DefinitionBlock>(*page, "definition_block")->state(),
+              DefinitionBlock::State::Hidden);
 }
 
 TEST_F(PracticePageTest, TheHistoryShowsTheLastSixAnswersNewestFirstWithTheirCorrections)
@@ -245,9 +263,9 @@ TEST_F(PracticePageTest, TheHistoryShowsTheLastSixAnswersNewestFirstWithTheirCor
                             "incorrect | Colour/Color. You wrote Coler | 7",
                             "correct | Colour/Color | 6", "correct | Colour/Color | 7"}))
         << "seven answers: the first is gone";
-    EXPECT_EQ(page->session_history_block->status_labels[0]->palette().color(QPalette::WindowText),
+    EXPECT_EQ(history_label(*page, "status", 0)->palette().color(QPalette::WindowText),
               palette::RED);
-    EXPECT_EQ(page->session_history_block->status_labels[1]->palette().color(QPalette::WindowText),
+    EXPECT_EQ(history_label(*page, "status", 1)->palette().color(QPalette::WindowText),
               palette::GREEN);
 
     // A correction line is cut after 45 characters; a word learned shows "Learned".
@@ -282,8 +300,9 @@ TEST_F(PracticePageTest, InStrictModeOnlyTheVariantAskedCountsAndIsShown)
         const std::string variant = *block.word_dict->entry->spelling();
         variants_seen.insert(variant);
         const bool american = variant == constants::AmE;
-        EXPECT_EQ(block.spelling_hint->text(), american ? "American spelling" : "British spelling");
-        EXPECT_FALSE(block.spelling_hint->picture().isNull());
+        EXPECT_EQ(find<PictureLabel>(block, "spelling_hint")->text(),
+                  american ? "American spelling" : "British spelling");
+        EXPECT_FALSE(find<PictureLabel>(block, "spelling_hint")->picture().isNull());
         answer(*page, american ? "colour" : "color");
         EXPECT_EQ(history(*page).value(0).section(" | ", 0, 1),
                   american ? "incorrect | Color. You wrote Colour"
@@ -299,17 +318,17 @@ TEST_F(PracticePageTest, TheDefinitionBlockIsEmptyHiddenOrShown)
                       WordEntry::Definitions {{"noun", {"a visual <b>attribute</b>", "interest"}},
                                               {"verb", {"add colour to"}}});
     PracticePage* page = open_practice_page(ann);
-    DefinitionBlock& block = *page->definition_block;
+    DefinitionBlock& block = *find<DefinitionBlock>(*page, "definition_block");
     EXPECT_EQ(block.state(), DefinitionBlock::State::Empty);
-    EXPECT_FALSE(block.show_definition_btn->isEnabled());
+    EXPECT_FALSE(find<CTAButton>(block, "show_definition_btn")->isEnabled());
     EXPECT_TRUE(block.definition_hint->isVisible());
     EXPECT_EQ(block.scroll, nullptr);
 
     play(*page);
     settle();
     EXPECT_EQ(block.state(), DefinitionBlock::State::Hidden);
-    EXPECT_TRUE(block.show_definition_btn->isEnabled());
-    EXPECT_EQ(block.show_definition_btn->fill(), palette::ACCENT);
+    EXPECT_TRUE(find<CTAButton>(block, "show_definition_btn")->isEnabled());
+    EXPECT_EQ(find<CTAButton>(block, "show_definition_btn")->fill(), palette::ACCENT);
     EXPECT_FALSE(block.definition_field->isVisible());
     EXPECT_EQ(block.definition_field->toPlainText(),
               "noun:\n1. a visual <b>attribute</b>\n2. interest\n\nverb:\n1. add colour to\n\n");
@@ -318,7 +337,7 @@ TEST_F(PracticePageTest, TheDefinitionBlockIsEmptyHiddenOrShown)
     EXPECT_TRUE(heading.charFormat().font().bold());
     EXPECT_EQ(heading.charFormat().font().pixelSize(), 16);
 
-    QTest::mouseClick(block.show_definition_btn, Qt::LeftButton);
+    click(find<CTAButton>(block, "show_definition_btn"));
     settle();
     EXPECT_EQ(block.state(), DefinitionBlock::State::Shown);
     EXPECT_TRUE(block.definition_field->isVisible());
@@ -326,7 +345,7 @@ TEST_F(PracticePageTest, TheDefinitionBlockIsEmptyHiddenOrShown)
     EXPECT_FALSE(block.definition_hint->isVisible());
     ASSERT_NE(block.scroll, nullptr);
     EXPECT_TRUE(block.scroll->isVisible());
-    EXPECT_FALSE(block.show_definition_btn->isEnabled());
+    EXPECT_FALSE(find<CTAButton>(block, "show_definition_btn")->isEnabled());
     EXPECT_TRUE(block.definition_field->isReadOnly());
     QTest::mouseDClick(block.definition_field->viewport(), Qt::LeftButton);
     EXPECT_FALSE(block.definition_field->textCursor().hasSelection()) << "nothing can be selected";
@@ -334,7 +353,8 @@ TEST_F(PracticePageTest, TheDefinitionBlockIsEmptyHiddenOrShown)
     answer(*page, "colour");
     settle();
     EXPECT_EQ(block.state(), DefinitionBlock::State::Hidden);
-    EXPECT_TRUE(block.show_definition_btn->isEnabled()) << "usable at once for the next word";
+    EXPECT_TRUE(find<CTAButton>(block, "show_definition_btn")->isEnabled())
+        << "usable at once for the next word";
     EXPECT_FALSE(block.definition_field->isVisible());
 
     // A word without definitions, and one with more than the field holds.
@@ -383,7 +403,7 @@ TEST_F(PracticePageTest, AnEmptyVocabularyOpensOneDialogWhoseSwitchLeavesVocabul
     const QPoint page_origin = page->mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(dialog->pos(),
               page_origin + QPoint((page->width() - 270) / 2, (page->height() - 200) / 2));
-    EXPECT_TRUE(dialog->only_vocab_switch->isChecked());
+    EXPECT_TRUE(find<QAbstractButton>(*dialog, "only_vocab_switch")->isChecked());
     EXPECT_TRUE(speaker->said.empty());
 
     play(block);
@@ -391,20 +411,21 @@ TEST_F(PracticePageTest, AnEmptyVocabularyOpensOneDialogWhoseSwitchLeavesVocabul
     EXPECT_EQ(block.dialog, dialog) << "a second request brings the same dialog";
     EXPECT_EQ(window->findChildren<EmptyVocabularyDialog*>().size(), 1);
 
-    QTest::mouseClick(dialog->only_vocab_switch, Qt::LeftButton);
+    click(find<QAbstractButton>(*dialog, "only_vocab_switch"));
     EXPECT_FALSE(ann->only_from_vocabulary);
     EXPECT_TRUE(block.is_play_btn_on);
     EXPECT_TRUE(block.word_dict.has_value()) << "a word is drawn at once";
-    EXPECT_EQ(page->definition_block->state(), DefinitionBlock::State::Hidden);
+    EXPECT_EQ(find<DefinitionBlock>(*page, "definition_block")->state(),
+              DefinitionBlock::State::Hidden);
     EXPECT_TRUE(speaker->said.empty()) << "and not spoken";
     home_save_file()->close();
     EXPECT_FALSE(load_save(*home_save_file())->find_user("Ann")->only_from_vocabulary) << "saved";
 
-    QTest::mouseClick(dialog->only_vocab_switch, Qt::LeftButton);
+    click(find<QAbstractButton>(*dialog, "only_vocab_switch"));
     EXPECT_TRUE(ann->only_from_vocabulary);
     home_save_file()->close();
     EXPECT_TRUE(load_save(*home_save_file())->find_user("Ann")->only_from_vocabulary);
-    QTest::mouseClick(dialog->ok_button, Qt::LeftButton);
+    click(find<QAbstractButton>(*dialog, "ok_button"));
     settle();
     EXPECT_EQ(dialog, nullptr) << "Ok closes it";
 
@@ -430,8 +451,9 @@ TEST_F(PracticePageTest, LearningTheLastVocabularyWordOpensTheDialogAndDropsTheW
     EXPECT_EQ(verdicts(*page), QStringList {"Correct"});
     ASSERT_NE(block.dialog, nullptr);
     EXPECT_FALSE(block.word_dict.has_value()) << "the learned word is not asked again";
-    EXPECT_EQ(page->definition_block->state(), DefinitionBlock::State::Empty);
-    EXPECT_TRUE(block.spelling_hint->text().isEmpty());
+    EXPECT_EQ(find<DefinitionBlock>(*page, "definition_block")->state(),
+              DefinitionBlock::State::Empty);
+    EXPECT_TRUE(find<PictureLabel>(block, "spelling_hint")->text().isEmpty());
     advance(1000ms);
     EXPECT_EQ(speaker->said.size(), 1U) << "nothing more is spoken";
     answer(*page, "kettle");
@@ -457,10 +479,10 @@ TEST_F(PracticePageTest, OnlyThePageOnTopHearsKeysAndSpeaks)
     EXPECT_FALSE(below->isEnabled());
 
     // Enter in a covered page's field does nothing; the learner's Enter goes to the top page.
-    QTest::keyClicks(trainer(*below).word_entry, "anything");
-    QTest::keyClick(trainer(*below).word_entry, Qt::Key_Return);
+    QTest::keyClicks(entry(*below), "anything");
+    QTest::keyClick(entry(*below), Qt::Key_Return);
     EXPECT_TRUE(history(*below).isEmpty());
-    trainer(*above).word_entry->setFocus();
+    entry(*above)->setFocus();
     QTest::keyClicks(QApplication::focusWidget(), "anything");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(history(*above).size(), 1);
@@ -491,18 +513,19 @@ TEST_F(PracticePageTest, ThePracticeLoopWorksFromTheKeyboardWithNamedControls)
     PracticePage* page = open_practice_page(make_learner());
     QuillbyBlock& block = trainer(*page);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), block.play_word_btn) << "Tab reaches the play button";
-    QTest::keyClick(block.play_word_btn, Qt::Key_Space);
-    QTest::keyClick(block.play_word_btn, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), find<PlayButton>(block, "play_word_btn"))
+        << "Tab reaches the play button";
+    QTest::keyClick(find<PlayButton>(block, "play_word_btn"), Qt::Key_Space);
+    QTest::keyClick(find<PlayButton>(block, "play_word_btn"), Qt::Key_Return);
     EXPECT_EQ(speaker->said.size(), 2U);
 
-    block.word_entry->setFocus();
-    QTest::keyClick(block.word_entry, Qt::Key_R, Qt::ControlModifier);
+    entry(block)->setFocus();
+    QTest::keyClick(entry(block), Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(speaker->said.size(), 3U) << "Ctrl+R in the field plays the word again";
     EXPECT_EQ(speaker->said[2].word, speaker->said[0].word);
 
-    QTest::keyClicks(block.word_entry, QString::fromStdString(current_word(*page)));
-    QTest::keyClick(block.word_entry, Qt::Key_Return);
+    QTest::keyClicks(entry(block), QString::fromStdString(current_word(*page)));
+    QTest::keyClick(entry(block), Qt::Key_Return);
     const auto* verdict = block.findChild<VerdictMessage*>();
     ASSERT_NE(verdict, nullptr);
     QAccessibleInterface* announced
@@ -559,9 +582,9 @@ TEST_F(PracticePageTest, ChangingTheLearnerKeepsTheHistoryAndDrawsTheNextWordFor
 
     window->learner_state().add(bob);
     EXPECT_EQ(page->avatar.toImage(), load_avatar("panda.png", 60).toImage());
-    EXPECT_EQ(page->title_text->picture().toImage(), page->avatar.toImage());
+    EXPECT_EQ(find<PictureLabel>(*page, "title_text")->picture().toImage(), page->avatar.toImage());
     EXPECT_FALSE(trainer(*page).word_dict.has_value());
-    EXPECT_EQ(trainer(*page).volume_slider->value(), 80);
+    EXPECT_EQ(find<QSlider>(*page, "volume_slider")->value(), 80);
     EXPECT_EQ(history(*page).size(), 1) << "the history stays";
     EXPECT_EQ(ann->total_attempts(), saves_before);
 
@@ -574,7 +597,7 @@ TEST_F(PracticePageTest, TheVolumeIsSavedOnAKeyboardStepOrARelease)
 {
     const std::shared_ptr<User> ann = make_learner();
     PracticePage* page = open_practice_page(ann);
-    QSlider& slider = *trainer(*page).volume_slider;
+    QSlider& slider = *find<QSlider>(*page, "volume_slider");
     slider.setFocus();
     QTest::keyClick(&slider, Qt::Key_Right);
     EXPECT_EQ(ann->volume, 0.55);
@@ -605,14 +628,14 @@ TEST_F(PracticePageTest, SlowReplayByEachOfItsKeysSaysTheWordAgainSlowlyWithoutA
     const std::shared_ptr<User> ann = make_learner();
     PracticePage* page = open_practice_page(ann);
     QuillbyBlock& block = trainer(*page);
-    EXPECT_TRUE(block.word_entry->accessibleDescription().contains("Ctrl+Shift+R"));
-    EXPECT_TRUE(block.word_entry->accessibleDescription().contains("Shift with a click or Space"));
+    EXPECT_TRUE(entry(block)->accessibleDescription().contains("Ctrl+Shift+R"));
+    EXPECT_TRUE(entry(block)->accessibleDescription().contains("Shift with a click or Space"));
     EXPECT_TRUE(block.play_word_tooltip->text().contains("Ctrl+Shift+R"));
     EXPECT_TRUE(block.play_word_tooltip->text().contains("Shift with a click or Space"));
 
     // With no word yet, slow replay does what Ctrl+R does: a word is drawn and said as usual.
-    block.word_entry->setFocus();
-    QTest::keyClick(block.word_entry, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    entry(block)->setFocus();
+    QTest::keyClick(entry(block), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
     const std::string asked = current_word(*page);
     ASSERT_EQ(speaker->said.size(), 1U);
     EXPECT_EQ(speaker->said[0], (RecordingSpeaker::Said {asked, 0.5, clock->now()}));
@@ -620,8 +643,8 @@ TEST_F(PracticePageTest, SlowReplayByEachOfItsKeysSaysTheWordAgainSlowlyWithoutA
     // Keys of the field act while it has the focus.
     const auto in_field = [&](Qt::KeyboardModifiers modifiers) {
         return [&block, modifiers] {
-            block.word_entry->setFocus();
-            QTest::keyClick(block.word_entry, Qt::Key_R, modifiers);
+            entry(block)->setFocus();
+            QTest::keyClick(entry(block), Qt::Key_R, modifiers);
         };
     };
     const struct
@@ -633,14 +656,17 @@ TEST_F(PracticePageTest, SlowReplayByEachOfItsKeysSaysTheWordAgainSlowlyWithoutA
         {"Ctrl+Shift+R in the field", in_field(Qt::ControlModifier | Qt::ShiftModifier),
          speech::SLOW_RATE},
         {"Shift+Space on the play button",
-         [&] { QTest::keyClick(block.play_word_btn, Qt::Key_Space, Qt::ShiftModifier); },
+         [&] {
+             QTest::keyClick(find<PlayButton>(block, "play_word_btn"), Qt::Key_Space,
+                             Qt::ShiftModifier);
+         },
          speech::SLOW_RATE},
         {"Shift+click on the play button",
-         [&] { QTest::mouseClick(block.play_word_btn, Qt::LeftButton, Qt::ShiftModifier); },
+         [&] { click(find<PlayButton>(block, "play_word_btn"), Qt::ShiftModifier); },
          speech::SLOW_RATE},
-        {"a plain click", [&] { QTest::mouseClick(block.play_word_btn, Qt::LeftButton); },
+        {"a plain click", [&] { click(find<PlayButton>(block, "play_word_btn")); },
          speech::NORMAL_RATE},
-        {"Space", [&] { QTest::keyClick(block.play_word_btn, Qt::Key_Space); },
+        {"Space", [&] { QTest::keyClick(find<PlayButton>(block, "play_word_btn"), Qt::Key_Space); },
          speech::NORMAL_RATE},
         {"Ctrl+R", in_field(Qt::ControlModifier), speech::NORMAL_RATE},
     };
@@ -667,7 +693,7 @@ TEST_F(PracticePageTest, TheAnswerFieldsKeysOnACoveredPageDoNothing)
     PracticePage* below = open_practice_page(ann);
     play(*below);
     PracticePage* above = open_practice_page(ann);
-    EntryField& field = *trainer(*below).word_entry;
+    EntryField& field = *entry(*below);
     for (const QKeyCombination keys :
          {Qt::CTRL | Qt::Key_R, Qt::CTRL | Qt::SHIFT | Qt::Key_R, Qt::CTRL | Qt::Key_E}) {
         SCOPED_TRACE(QKeySequence(keys).toString().toStdString());
@@ -681,11 +707,11 @@ TEST_F(PracticePageTest, TheAnswerFieldsKeysOnACoveredPageDoNothing)
         // Covered, the same key sent to the same field does nothing.
         window->pages().raise(above);
         settle();
-        trainer(*above).play_word_btn->setFocus();
+        find<PlayButton>(*above, "play_word_btn")->setFocus();
         said = speaker->said.size();
         QTest::keyClick(&field, keys.key(), keys.keyboardModifiers());
         EXPECT_EQ(speaker->said.size(), said);
-        EXPECT_TRUE(trainer(*below).spelling_hint->text().isEmpty());
+        EXPECT_TRUE(find<PictureLabel>(*below, "spelling_hint")->text().isEmpty());
     }
 }
 
@@ -698,10 +724,10 @@ TEST_F(PracticePageTest, CtrlEOrTheAnswerMenuSaysOneOfTheWordsSentencesChosenAtR
     PracticePage* page = open_practice_page(ann);
     QuillbyBlock& block = trainer(*page);
     play(block);
-    block.word_entry->setFocus();
+    entry(block)->setFocus();
     std::set<std::string> heard;
     for (int press = 0; press < 12; ++press) {
-        QTest::keyClick(block.word_entry, Qt::Key_E, Qt::ControlModifier);
+        QTest::keyClick(entry(block), Qt::Key_E, Qt::ControlModifier);
         ASSERT_EQ(speaker->said.size(), 2U + press);
         EXPECT_EQ(speaker->said.back().volume, 0.5);
         EXPECT_EQ(speaker->said.back().rate, speech::NORMAL_RATE);
@@ -710,10 +736,11 @@ TEST_F(PracticePageTest, CtrlEOrTheAnswerMenuSaysOneOfTheWordsSentencesChosenAtR
     EXPECT_EQ(heard, (std::set<std::string> {"the colour of the sea", "a bright colour"}));
     EXPECT_EQ(current_word(*page), "Colour");
     EXPECT_TRUE(history(*page).isEmpty());
-    EXPECT_TRUE(block.spelling_hint->text().isEmpty()) << "the sentence is never shown";
+    EXPECT_TRUE(find<PictureLabel>(block, "spelling_hint")->text().isEmpty())
+        << "the sentence is never shown";
 
     // The same, as a named item of the field's context menu.
-    emit block.word_entry->customContextMenuRequested(QPoint(5, 5));
+    emit entry(block)->customContextMenuRequested(QPoint(5, 5));
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     QAction* item = nullptr;
@@ -751,13 +778,13 @@ TEST_F(PracticePageTest, AWordWithoutSentencesOrWithoutTheFileSaysSoInTheHintFor
         PracticePage* page = open_practice_page(ann);
         QuillbyBlock& block = trainer(*page);
         play(block);
-        const QString variant_hint = block.spelling_hint->text();
+        const QString variant_hint = find<PictureLabel>(block, "spelling_hint")->text();
         EXPECT_FALSE(variant_hint.isEmpty()) << "strict mode names the variant asked";
         const std::size_t said = speaker->said.size();
-        block.word_entry->setFocus();
-        QTest::keyClick(block.word_entry, Qt::Key_E, Qt::ControlModifier);
+        entry(block)->setFocus();
+        QTest::keyClick(entry(block), Qt::Key_E, Qt::ControlModifier);
         EXPECT_EQ(speaker->said.size(), said);
-        EXPECT_EQ(block.spelling_hint->text(), item.hint);
+        EXPECT_EQ(find<PictureLabel>(block, "spelling_hint")->text(), item.hint);
         const std::string unreadable
             = "Cannot read the example sentences " + get_path("assets", "example_sentences");
         const auto messages = log.messages();
@@ -766,9 +793,10 @@ TEST_F(PracticePageTest, AWordWithoutSentencesOrWithoutTheFileSaysSoInTheHintFor
                 messages, [&](const std::string& line) { return line.starts_with(unreadable); }),
             item.file == nullptr);
         advance(1999ms);
-        EXPECT_EQ(block.spelling_hint->text(), item.hint);
+        EXPECT_EQ(find<PictureLabel>(block, "spelling_hint")->text(), item.hint);
         advance(1ms);
-        EXPECT_EQ(block.spelling_hint->text(), variant_hint) << "the variant hint is back";
+        EXPECT_EQ(find<PictureLabel>(block, "spelling_hint")->text(), variant_hint)
+            << "the variant hint is back";
         EXPECT_EQ(current_word(*page), "Colour");
     }
 }
@@ -802,7 +830,7 @@ TEST_F(PracticePageTest, AWrongAnswerMarksWhereItDiffersAndSaysSoInItsDescriptio
         PracticePage* page = open_practice_page(ann);
         play(*page);
         answer(*page, QString::fromStdString(item.typed));
-        const MarkedLabel& row = *page->session_history_block->correction_labels[0];
+        const MarkedLabel& row = *history_correction(*page, 0);
         EXPECT_EQ(row.marks(), item.marks);
         EXPECT_EQ(row.accessibleDescription().toStdString(), item.description);
         delete page;
@@ -814,7 +842,7 @@ TEST_F(PracticePageTest, AWrongAnswerMarksWhereItDiffersAndSaysSoInItsDescriptio
     PracticePage* page = open_practice_page(ann);
     play(*page);
     answer(*page, QString::fromStdString(long_typed));
-    const MarkedLabel& row = *page->session_history_block->correction_labels[0];
+    const MarkedLabel& row = *history_correction(*page, 0);
     EXPECT_EQ(row.text().size(), 45);
     // "Necessary. You wrote " takes 21: the extra c, then the y's from the 11th typed letter on.
     std::vector<Mark> shown {{24, 1}};
@@ -857,16 +885,15 @@ TEST_F(PracticePageTest, TheMarksArePaintedInRedUnderTheLettersAndBetweenThem)
         return row.contentsRect().left()
             + row.fontMetrics().horizontalAdvance(row.text().left(place));
     };
-    const SessionHistoryBlock& block = *page->session_history_block;
     // Receive: "ie" at places 22 and 23 in red, underlined, and nothing else.
-    MarkedLabel& swapped = *block.correction_labels[1];
+    MarkedLabel& swapped = *history_correction(*page, 1);
     const std::set<int> letters = red_columns(swapped);
     ASSERT_FALSE(letters.empty());
     EXPECT_GE(*letters.begin(), left_of(swapped, 22) - 1);
     EXPECT_LE(*letters.rbegin(), left_of(swapped, 24) + 1);
     EXPECT_GT(*letters.rbegin() - *letters.begin(), 4) << "the whole run, underline included";
     // Colr: one thin mark between l and r.
-    MarkedLabel& missing = *block.correction_labels[0];
+    MarkedLabel& missing = *history_correction(*page, 0);
     const std::set<int> gap = red_columns(missing);
     ASSERT_FALSE(gap.empty());
     EXPECT_GE(*gap.begin(), left_of(missing, 21) - 2);
