@@ -103,16 +103,18 @@ void BM_enter_to_verdict_and_history_row(benchmark::State& state)
     PracticePage* page = build_practice_page(*window, nullptr);
     settle();
     QuillbyBlock& block = *page->quillby_block;
-    block.play_word_btn->click();
+    auto* play = block.findChild<PlayButton*>("play_word_btn");
+    auto* entry = block.findChild<EntryField*>("word_entry");
+    play->click();
     Stopwatch watch;
     int answer = 0;
     for (auto _ : state) {
         // Every other answer right, so words move through all the stores.
         const std::string typed = block.word_dict->word + (answer++ % 2 ? "" : "x");
-        block.word_entry->setText(QString::fromStdString(typed));
+        entry->setText(QString::fromStdString(typed));
         settle();
         watch.start();
-        QTest::keyClick(block.word_entry, Qt::Key_Return);
+        QTest::keyClick(entry, Qt::Key_Return);
         // Laid out and painted.
         QApplication::processEvents();
         watch.stop(state);
@@ -137,13 +139,14 @@ void BM_play_press_to_say_returning(benchmark::State& state)
     PracticePage* page = build_practice_page(*window, nullptr);
     settle();
     QuillbyBlock& block = *page->quillby_block;
+    auto* play = block.findChild<PlayButton*>("play_word_btn");
     const bool with_word = state.range(0) == 1;
     Stopwatch watch;
     for (auto _ : state) {
         if (!with_word)
             block.drop_word();
         watch.start();
-        block.play_word_btn->click();
+        play->click();
         watch.stop(state);
         settle();
         std::this_thread::sleep_for(50ms);
@@ -167,13 +170,15 @@ void BM_slow_replay_to_say_returning(benchmark::State& state)
     PracticePage* page = build_practice_page(*window, nullptr);
     settle();
     QuillbyBlock& block = *page->quillby_block;
-    block.play_word_btn->click();
-    block.word_entry->setFocus();
+    auto* play = block.findChild<PlayButton*>("play_word_btn");
+    auto* entry = block.findChild<EntryField*>("word_entry");
+    play->click();
+    entry->setFocus();
     Stopwatch watch;
     for (auto _ : state) {
         std::this_thread::sleep_for(100ms);
         watch.start();
-        QTest::keyClick(block.word_entry, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(entry, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
         watch.stop(state);
         settle();
     }
@@ -196,7 +201,7 @@ void BM_history_row_drawn(benchmark::State& state)
     PracticePage* page = build_practice_page(*window, nullptr);
     settle();
     QuillbyBlock& block = *page->quillby_block;
-    SessionHistoryBlock& history = *page->session_history_block;
+    SessionHistoryBlock& history = *page->findChild<SessionHistoryBlock*>("session_history_block");
     const bool marked = state.range(0) == 1;
     const bool wrong = state.range(0) != 0;
     Stopwatch watch;
@@ -241,13 +246,14 @@ void BM_first_example_sentence_to_say_returning(benchmark::State& state)
         PracticePage* page = build_practice_page(*window, nullptr);
         settle();
         QuillbyBlock& block = *page->quillby_block;
+        auto* entry = block.findChild<EntryField*>("word_entry");
         do
             block.new_word();
         while (sentences.sentences_for(block.word_dict->word).empty());
-        block.word_entry->setFocus();
+        entry->setFocus();
         std::this_thread::sleep_for(100ms);
         watch.start();
-        QTest::keyClick(block.word_entry, Qt::Key_E, Qt::ControlModifier);
+        QTest::keyClick(entry, Qt::Key_E, Qt::ControlModifier);
         watch.stop(state);
         delete page;
         settle();

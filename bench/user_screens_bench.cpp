@@ -141,11 +141,13 @@ int run_answers_child(int argc, char** argv, int report, int answers)
                 return;
             }
             QuillbyBlock& block = *practice->quillby_block;
-            block.play_word_btn->click();
+            auto* play = block.findChild<PlayButton*>("play_word_btn");
+            auto* entry = block.findChild<EntryField*>("word_entry");
+            play->click();
             for (int answer = 0; answer < answers && block.word_dict; ++answer) {
                 const std::string typed = block.word_dict->word + (answer % 2 ? "" : "x");
-                block.word_entry->setText(QString::fromStdString(typed));
-                QTest::keyClick(block.word_entry, Qt::Key_Return);
+                entry->setText(QString::fromStdString(typed));
+                QTest::keyClick(entry, Qt::Key_Return);
                 run_until_idle();
                 clock.advance(3000ms);
                 QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

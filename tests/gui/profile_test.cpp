@@ -93,19 +93,20 @@ TEST_F(ProfileTest, TheStrictSwitchActsOnThePracticePageAtOnce)
 
     click(find<QAbstractButton>(block, "strict_spelling_switch"));
     EXPECT_TRUE(in_use()->strict_spelling);
-    EXPECT_EQ(trainer.spelling_hint->text(), "American spelling");
+    EXPECT_EQ(find<PictureLabel>(trainer, "spelling_hint")->text(), "American spelling");
     home_save_file()->close();
     EXPECT_TRUE(load_save(*home_save_file())->find_user("Ann")->strict_spelling)
         << "stored at once";
 
     click(find<QAbstractButton>(block, "strict_spelling_switch"));
-    EXPECT_TRUE(trainer.spelling_hint->text().isEmpty());
-    EXPECT_TRUE(trainer.spelling_hint->picture().isNull());
+    EXPECT_TRUE(find<PictureLabel>(trainer, "spelling_hint")->text().isEmpty());
+    EXPECT_TRUE(find<PictureLabel>(trainer, "spelling_hint")->picture().isNull());
     EXPECT_FALSE(in_use()->strict_spelling);
 
     trainer.word_dict->entry->remove_spelling();
     click(find<QAbstractButton>(block, "strict_spelling_switch"));
-    EXPECT_TRUE(trainer.spelling_hint->text().isEmpty()) << "a word without a variant";
+    EXPECT_TRUE(find<PictureLabel>(trainer, "spelling_hint")->text().isEmpty())
+        << "a word without a variant";
 }
 
 TEST_F(ProfileTest, BackToLearningGivesThePracticePageAFreshStartAndBackToMainTheMainPage)

@@ -75,8 +75,9 @@ protected:
             click(find<QAbstractButton>(trainer, "play_word_btn"));
         ASSERT_TRUE(trainer.word_dict.has_value());
         const std::string word = trainer.word_dict->word;
-        QTest::keyClicks(trainer.word_entry, QString::fromStdString(correct ? word : word + "q"));
-        QTest::keyClick(trainer.word_entry, Qt::Key_Return);
+        QTest::keyClicks(find<EntryField>(trainer, "word_entry"),
+                         QString::fromStdString(correct ? word : word + "q"));
+        QTest::keyClick(find<EntryField>(trainer, "word_entry"), Qt::Key_Return);
         settle();
     }
 
