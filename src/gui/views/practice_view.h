@@ -28,8 +28,6 @@ public:
     QPixmap avatar;
     PictureLabel* title_text;
     QuillbyBlock* quillby_block;
-    SessionHistoryBlock* session_history_block;
-    DefinitionBlock* definition_block;
 
     // The learner's avatar at 60 x 60.
     QPixmap load_avatar();
@@ -47,4 +45,7 @@ private:
 
     Button* back_to_main_btn;
     CTAButton* finish_button;
+
+    SessionHistoryBlock* session_history_block;
+    DefinitionBlock* definition_block;
 };

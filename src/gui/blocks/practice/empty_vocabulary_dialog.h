@@ -17,6 +17,7 @@ public:
     EmptyVocabularyDialog(QWidget* parent, bool only_from_vocabulary,
                           std::function<void(bool)> switched);
 
+private:
     Switch* only_vocab_switch;
     CTAButton* ok_button;
 };

@@ -62,14 +62,8 @@ public:
     // Whether the play button speaks (else it opens the dialog).
     bool is_play_btn_on = true;
 
-    PlayButton* play_word_btn;
     CustomToolTip* play_word_tooltip;
-    QSlider* volume_slider;
-    PictureLabel* spelling_hint;
     QPixmap attention_img;
-    HintLabel* spellcheck_hint;
-    EntryField* word_entry;
-    CTAButton* spellcheck_btn;
     // The answer field's own keys, also items of its context menu.
     QAction* replay_action;
     QAction* slow_replay_action;
@@ -153,4 +147,11 @@ private:
     unsigned long long hint_serial = 0;
     std::optional<ExampleSentences> example_sentences;
     bool examples_unreadable = false;
+
+    PlayButton* play_word_btn;
+    QSlider* volume_slider;
+    PictureLabel* spelling_hint;
+    HintLabel* spellcheck_hint;
+    EntryField* word_entry;
+    CTAButton* spellcheck_btn;
 };
