@@ -74,16 +74,16 @@ protected:
     static QStringList column(const ImportDialog& dialog, int column)
     {
         QStringList texts;
-        for (int row = 0; row < dialog.table->rowCount(); ++row)
-            texts << dialog.table->item(row, column)->text();
+        for (int row = 0; row < find<QTableWidget>(dialog, "import_table")->rowCount(); ++row)
+            texts << find<QTableWidget>(dialog, "import_table")->item(row, column)->text();
         return texts;
     }
 
     // Selects the row and picks the choice with the keyboard, as a learner would.
     static void choose_with_keys(ImportDialog& dialog, int row, int presses_down)
     {
-        dialog.table->setFocus();
-        dialog.table->setCurrentCell(row, 0);
+        find<QTableWidget>(dialog, "import_table")->setFocus();
+        find<QTableWidget>(dialog, "import_table")->setCurrentCell(row, 0);
         dialog.choice->setFocus();
         dialog.choice->setCurrentIndex(0);
         emit dialog.choice->activated(0);
@@ -103,7 +103,7 @@ protected:
     void open_file(ImportDialog& dialog, const fs::path& path)
     {
         dialogs->files.push_back(QString::fromStdString(path.string()));
-        QTest::mouseClick(dialog.open_file_btn, Qt::LeftButton);
+        click(find<QAbstractButton>(dialog, "import_open_file"));
         wait_for_suggestions(dialog);
     }
 
@@ -175,21 +175,25 @@ TEST_F(ImportTest, APasteShowsEveryStateAndAddsReadyAndKeptWordsInOneSave)
     EXPECT_EQ(dialog->summary->text(),
               "7 words: 2 ready, 1 already in your vocabulary, 1 twice in "
               "this list, 2 not in the dictionary, 1 refused.");
-    EXPECT_EQ(dialog->add_btn->text(), "&Add 4 words");
+    EXPECT_EQ(find<QAbstractButton>(*dialog, "import_add")->text(), "&Add 4 words");
 
     choose_with_keys(*dialog, 3, 1);
-    EXPECT_EQ(dialog->table->item(3, ImportDialog::AddedAsColumn)->text(), "Receive (suggestion)");
+    EXPECT_EQ(
+        find<QTableWidget>(*dialog, "import_table")->item(3, ImportDialog::AddedAsColumn)->text(),
+        "Receive (suggestion)");
     choose_with_keys(*dialog, 6, 1);
     EXPECT_EQ(dialog->choice->currentIndex(), 2) << "no suggestion to take: Down skips it";
-    EXPECT_EQ(dialog->table->item(6, ImportDialog::AddedAsColumn)->text(), "Not added");
-    EXPECT_EQ(dialog->add_btn->text(), "&Add 3 words");
+    EXPECT_EQ(
+        find<QTableWidget>(*dialog, "import_table")->item(6, ImportDialog::AddedAsColumn)->text(),
+        "Not added");
+    EXPECT_EQ(find<QAbstractButton>(*dialog, "import_add")->text(), "&Add 3 words");
     choose_with_keys(*dialog, 1, 1);
     EXPECT_FALSE(dialog->choice->isEnabled()) << "only unknown words have a choice";
 
     const int new_words = session().new_words;
     dialogs->answers.push_back(Dialogs::Answer::Yes);
     LogCapture log;
-    QTest::mouseClick(dialog->add_btn, Qt::LeftButton);
+    click(find<QAbstractButton>(*dialog, "import_add"));
     settle();
     EXPECT_EQ(std::ranges::count(log.messages(), "Saved progress"), 2)
         << "the words in one save, then the switch";
@@ -221,7 +225,7 @@ TEST_F(ImportTest, AFailedSaveIsToldOnceAndTheNextSaveWritesEveryWord)
     paste(*dialog, "kiwi\nmelon\nlemon");
     {
         FileSizeLimit full_disk(1024);
-        QTest::mouseClick(dialog->add_btn, Qt::LeftButton);
+        click(find<QAbstractButton>(*dialog, "import_add"));
         settle();
     }
     ASSERT_EQ(errors().size(), 1U);
@@ -293,8 +297,8 @@ TEST_F(ImportTest, EachRefusedInputIsToldInOneBoxAndNothingIsAdded)
         open_file(*dialog, file);
         ASSERT_EQ(errors().size(), 1U) << file;
         EXPECT_NE(errors()[0].find(reason), std::string::npos) << errors()[0];
-        EXPECT_EQ(dialog->table->rowCount(), 0) << file;
-        EXPECT_FALSE(dialog->add_btn->isEnabled());
+        EXPECT_EQ(find<QTableWidget>(*dialog, "import_table")->rowCount(), 0) << file;
+        EXPECT_FALSE(find<QAbstractButton>(*dialog, "import_add")->isEnabled());
     }
 
     // The learner empties the field and pastes the long list.
@@ -347,7 +351,7 @@ TEST_F(ImportTest, TheExportIsInTheTableOrderAndImportsIntoAnEmptyVocabularyAsIt
     ImportDialog* dialog = open_dialog();
     open_file(*dialog, file);
     dialogs->answers.push_back(Dialogs::Answer::No);
-    QTest::mouseClick(dialog->add_btn, Qt::LeftButton);
+    click(find<QAbstractButton>(*dialog, "import_add"));
     settle();
     EXPECT_FALSE(learner->only_from_vocabulary) << "No keeps the setting";
     std::vector<std::pair<std::string, std::optional<std::string>>> imported;
@@ -383,21 +387,24 @@ TEST_F(ImportTest, TheDialogIsUsedFromTheKeyboardAndEveryControlIsNamed)
     QTest::keyClicks(dialog->text_area, "kiwi");
     QTest::keyClick(dialog->text_area, Qt::Key_Return);
     QTest::keyClicks(dialog->text_area, "recieve");
-    EXPECT_EQ(dialog->table->rowCount(), 0) << "typing is reviewed after a pause";
+    EXPECT_EQ(find<QTableWidget>(*dialog, "import_table")->rowCount(), 0)
+        << "typing is reviewed after a pause";
     clock->advance(std::chrono::milliseconds(ImportDialog::REVIEW_DELAY_MS));
     wait_for_suggestions(*dialog);
-    EXPECT_EQ(dialog->table->rowCount(), 2);
+    EXPECT_EQ(find<QTableWidget>(*dialog, "import_table")->rowCount(), 2);
     QTest::keyClick(dialog->text_area, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), dialog->open_file_btn);
+    EXPECT_EQ(QApplication::focusWidget(), find<QAbstractButton>(*dialog, "import_open_file"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), dialog->table);
-    QTest::keyClick(dialog->table, Qt::Key_Down);
-    EXPECT_EQ(dialog->table->currentRow(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), find<QTableWidget>(*dialog, "import_table"));
+    QTest::keyClick(find<QTableWidget>(*dialog, "import_table"), Qt::Key_Down);
+    EXPECT_EQ(find<QTableWidget>(*dialog, "import_table")->currentRow(), 1);
     EXPECT_TRUE(dialog->choice->isEnabled());
-    QTest::keyClick(dialog->table, Qt::Key_Tab);
+    QTest::keyClick(find<QTableWidget>(*dialog, "import_table"), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), dialog->choice);
     QTest::keyClick(dialog->choice, Qt::Key_Down);
-    EXPECT_EQ(dialog->table->item(1, ImportDialog::AddedAsColumn)->text(), "Receive (suggestion)");
+    EXPECT_EQ(
+        find<QTableWidget>(*dialog, "import_table")->item(1, ImportDialog::AddedAsColumn)->text(),
+        "Receive (suggestion)");
     expect_named_controls(*dialog);
     QTest::keyClick(dialog->choice, Qt::Key_Return);
     settle();
@@ -417,8 +424,10 @@ TEST_F(ImportTest, TheShortcutListNamesTheDialogsLetters)
     });
     ASSERT_NE(listed, rows.end());
     QStringList mnemonics;
-    for (const QString& text : {dialog->open_file_btn->text(), dialog->choice_caption->text(),
-                                dialog->stop_btn->text(), dialog->add_btn->text()})
+    for (const QString& text :
+         {find<QAbstractButton>(*dialog, "import_open_file")->text(),
+          dialog->choice_caption->text(), find<QAbstractButton>(*dialog, "import_stop")->text(),
+          find<QAbstractButton>(*dialog, "import_add")->text()})
         mnemonics << QKeySequence::mnemonic(text).toString(QKeySequence::PortableText);
     EXPECT_EQ(QString(listed->keys).split(", "), mnemonics);
     dialog->reject();
@@ -432,7 +441,7 @@ TEST_F(ImportTest, APracticeStoppedForAnEmptyVocabularyPlaysAgainAndNoQuestionIs
     practice->quillby_block->turn_off_play_btn();
     ImportDialog* dialog = open_dialog();
     paste(*dialog, "kiwi");
-    QTest::mouseClick(dialog->add_btn, Qt::LeftButton);
+    click(find<QAbstractButton>(*dialog, "import_add"));
     settle();
     EXPECT_TRUE(practice->quillby_block->is_play_btn_on);
     ASSERT_EQ(dialogs->shown.size(), 1U);
@@ -452,7 +461,7 @@ TEST_F(ImportTest, StopEndsTheLookForSuggestionsAndTheWordsStayAsTyped)
     EXPECT_EQ(dialog->suggestions_waiting(), 26) << "the table is shown before any suggestion";
     EXPECT_TRUE(dialog->progress->isVisibleTo(dialog));
     EXPECT_EQ(dialog->progress->maximum(), 26);
-    QTest::mouseClick(dialog->stop_btn, Qt::LeftButton);
+    click(find<QAbstractButton>(*dialog, "import_stop"));
     EXPECT_EQ(dialog->suggestions_waiting(), 0);
     EXPECT_FALSE(dialog->progress->isVisibleTo(dialog));
     QTest::qWait(300);
@@ -460,6 +469,6 @@ TEST_F(ImportTest, StopEndsTheLookForSuggestionsAndTheWordsStayAsTyped)
     EXPECT_EQ(column(*dialog, ImportDialog::StateColumn),
               QStringList(26, "Not in the dictionary; no suggestion"))
         << "answers that come after Stop are dropped";
-    EXPECT_EQ(dialog->add_btn->text(), "&Add 26 words");
+    EXPECT_EQ(find<QAbstractButton>(*dialog, "import_add")->text(), "&Add 26 words");
     dialog->reject();
 }
