@@ -47,15 +47,11 @@ public:
     std::shared_ptr<User> learner;
 
     QPlainTextEdit* text_area;
-    Button* open_file_btn;
     QLabel* summary;
     QTableWidget* table;
     QLabel* choice_caption;
     QComboBox* choice;
     QProgressBar* progress;
-    Button* stop_btn;
-    Button* cancel_btn;
-    CTAButton* add_btn;
 
     // Reviews the text area's words now; a list over the limits is refused with one box.
     void review_text();
@@ -83,6 +79,11 @@ private:
     void take_suggestion(unsigned generation, std::size_t row,
                          const std::optional<std::string>& suggestion);
     void refuse(const QString& reason);
+
+    Button* open_file_btn;
+    Button* stop_btn;
+    Button* cancel_btn;
+    CTAButton* add_btn;
 
     Added added;
     std::optional<ImportReview> review;
