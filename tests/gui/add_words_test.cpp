@@ -39,10 +39,10 @@ protected:
     // Types the word and presses Add, answering a question with `answer`.
     void add(const QString& typed, Dialogs::Answer answer = Dialogs::Answer::Cancel)
     {
-        adding().entry_field->clear();
-        QTest::keyClicks(adding().entry_field, typed);
+        find<EntryField>(adding(), "add_entry_field")->clear();
+        QTest::keyClicks(find<EntryField>(adding(), "add_entry_field"), typed);
         dialogs->answers.push_back(answer);
-        QTest::mouseClick(adding().add_btn, Qt::LeftButton);
+        click(find<QAbstractButton>(adding(), "add_btn"));
         dialogs->answers.clear();
     }
 
@@ -65,7 +65,7 @@ protected:
 
     DoubleSpellingDialog* open_dialog()
     {
-        QTest::mouseClick(adding().double_spelling, Qt::LeftButton);
+        click(find<QAbstractButton>(adding(), "double_spelling"));
         settle();
         return adding().dialog;
     }
@@ -82,13 +82,13 @@ protected:
 TEST_F(AddWordsTest, AddFollowsTheTrimmedEntryOfAtMost45Characters)
 {
     open();
-    EntryField* entry = adding().entry_field;
+    EntryField* entry = find<EntryField>(adding(), "add_entry_field");
     QTest::keyClicks(entry, "  ");
-    EXPECT_FALSE(adding().add_btn->isEnabled());
+    EXPECT_FALSE(find<QAbstractButton>(adding(), "add_btn")->isEnabled());
     QTest::keyClicks(entry, "a");
-    EXPECT_TRUE(adding().add_btn->isEnabled());
+    EXPECT_TRUE(find<QAbstractButton>(adding(), "add_btn")->isEnabled());
     QTest::keyClick(entry, Qt::Key_Backspace);
-    EXPECT_FALSE(adding().add_btn->isEnabled());
+    EXPECT_FALSE(find<QAbstractButton>(adding(), "add_btn")->isEnabled());
 
     entry->clear();
     const QString longest(45, 'q');
@@ -111,8 +111,9 @@ TEST_F(AddWordsTest, ASuggestionIsOfferedWithYesNoAndCancel)
     ASSERT_EQ(dialogs->shown.size(), 1U);
     EXPECT_EQ(dialogs->shown[0], (ScriptedDialogs::Shown {"yes_no_cancel", {}, question, warning}));
     EXPECT_EQ(learner->dictionaries->vocabulary.size(), 1U);
-    EXPECT_EQ(adding().entry_field->text(), "recieve") << "Cancel keeps the entry";
-    EXPECT_TRUE(adding().add_btn->isEnabled());
+    EXPECT_EQ(find<EntryField>(adding(), "add_entry_field")->text(), "recieve")
+        << "Cancel keeps the entry";
+    EXPECT_TRUE(find<QAbstractButton>(adding(), "add_btn")->isEnabled());
 
     add("recieve", Dialogs::Answer::Yes);
     EXPECT_EQ(times_to_spell("Receive"), 10);
@@ -120,8 +121,8 @@ TEST_F(AddWordsTest, ASuggestionIsOfferedWithYesNoAndCancel)
     EXPECT_EQ(times_to_spell("Recieve"), 10);
     EXPECT_EQ(dialogs->shown.size(), 3U);
     EXPECT_EQ(shown_words(), (QStringList {"Kiwi", "Receive", "Recieve"}));
-    EXPECT_EQ(adding().entry_field->text(), "");
-    EXPECT_FALSE(adding().add_btn->isEnabled());
+    EXPECT_EQ(find<EntryField>(adding(), "add_entry_field")->text(), "");
+    EXPECT_FALSE(find<QAbstractButton>(adding(), "add_btn")->isEnabled());
     EXPECT_TRUE(saved_learner()->dictionaries->vocabulary.contains("Recieve"));
 }
 
@@ -136,7 +137,7 @@ TEST_F(AddWordsTest, AWordOnlyInTheVocabularyIsRefusedAndOneStillInAWordListStar
     EXPECT_EQ(
         dialogs->shown[0],
         (ScriptedDialogs::Shown {"error", {}, "The word \"Kiwi\" is already in your vocabulary"}));
-    EXPECT_EQ(adding().entry_field->text(), "kiwi");
+    EXPECT_EQ(find<EntryField>(adding(), "add_entry_field")->text(), "kiwi");
     EXPECT_EQ(times_to_spell("Kiwi"), 5);
     EXPECT_TRUE(success_messages().isEmpty());
 
@@ -219,10 +220,11 @@ TEST_F(AddWordsTest, APastedWordKeepsItsInnerCharactersAndGoesThroughTheQuestion
 {
     open();
     QApplication::clipboard()->setText("  o'neil-2 <b>x</b>  ");
-    adding().entry_field->paste();
-    EXPECT_TRUE(adding().add_btn->isEnabled());
+    find<EntryField>(adding(), "add_entry_field")->paste();
+    EXPECT_TRUE(find<QAbstractButton>(adding(), "add_btn")->isEnabled());
     dialogs->answers.push_back(Dialogs::Answer::No);
-    QTest::keyClick(adding().entry_field, Qt::Key_Return); // Enter adds, as Add does
+    QTest::keyClick(find<EntryField>(adding(), "add_entry_field"),
+                    Qt::Key_Return); // Enter adds, as Add does
     EXPECT_EQ(times_to_spell("O'Neil-2 <B>X</B>"), 10);
     EXPECT_EQ(shown_words(), QStringList {"O'Neil-2 <B>X</B>"});
     EXPECT_EQ(success_messages(),
@@ -242,8 +244,8 @@ TEST_F(AddWordsTest, MissingSpellingDictionariesAreReportedAndNothingIsAdded)
     EXPECT_TRUE(dialogs->shown[0].text.startsWith(
         "The word could not be checked for spelling, so it was not added."));
     EXPECT_FALSE(learner->dictionaries->vocabulary.contains("Mango"));
-    EXPECT_EQ(adding().entry_field->text(), "mango");
-    EXPECT_TRUE(adding().add_btn->isEnabled());
+    EXPECT_EQ(find<EntryField>(adding(), "add_entry_field")->text(), "mango");
+    EXPECT_TRUE(find<QAbstractButton>(adding(), "add_btn")->isEnabled());
     choose_order(0);
     EXPECT_EQ(shown_words(), QStringList {"Kiwi"}) << "the page stays usable";
 }
@@ -273,20 +275,20 @@ TEST_F(AddWordsTest, TheDoubleSpellingDialogAddsBothSpellingsWithoutAQuestion)
     EXPECT_TRUE(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
     const QPoint block = adding().mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(dialog->pos(), block + QPoint(90, 25));
-    EXPECT_EQ(QApplication::focusWidget(), dialog->british_entry);
+    EXPECT_EQ(QApplication::focusWidget(), find<EntryField>(*dialog, "british_entry"));
     expect_named_controls(*dialog);
 
-    QTest::mouseClick(adding().double_spelling, Qt::LeftButton);
+    click(find<QAbstractButton>(adding(), "double_spelling"));
     EXPECT_EQ(adding().dialog, dialog);
     EXPECT_EQ(adding().findChildren<DoubleSpellingDialog*>().size(), 1) << "never a second one";
 
-    QTest::keyClicks(dialog->british_entry, " colour");
-    EXPECT_FALSE(dialog->add_btn->isEnabled());
-    QTest::keyClicks(dialog->american_entry, "  ");
-    EXPECT_FALSE(dialog->add_btn->isEnabled());
-    QTest::keyClicks(dialog->american_entry, "colr");
-    EXPECT_TRUE(dialog->add_btn->isEnabled());
-    QTest::mouseClick(dialog->add_btn, Qt::LeftButton);
+    QTest::keyClicks(find<EntryField>(*dialog, "british_entry"), " colour");
+    EXPECT_FALSE(find<QAbstractButton>(*dialog, "dialog_add_btn")->isEnabled());
+    QTest::keyClicks(find<EntryField>(*dialog, "american_entry"), "  ");
+    EXPECT_FALSE(find<QAbstractButton>(*dialog, "dialog_add_btn")->isEnabled());
+    QTest::keyClicks(find<EntryField>(*dialog, "american_entry"), "colr");
+    EXPECT_TRUE(find<QAbstractButton>(*dialog, "dialog_add_btn")->isEnabled());
+    click(find<QAbstractButton>(*dialog, "dialog_add_btn"));
     settle();
 
     EXPECT_TRUE(dialogs->shown.empty()) << "no spelling question on this path";
