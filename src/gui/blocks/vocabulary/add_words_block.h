@@ -26,10 +26,6 @@ public:
 
     QPointer<DoubleSpellingDialog> dialog;
 
-    EntryField* entry_field;
-    CTAButton* add_btn;
-    CTAButton* double_spelling;
-
     // Add follows the entry: enabled while it holds more than blanks.
     void on_entry_change();
     // `word` trimmed and in title case. With `spellcheck`, a word the dictionaries do not know
@@ -53,4 +49,8 @@ private:
     void after_word_stored();
 
     QGridLayout* grid;
+
+    EntryField* entry_field;
+    CTAButton* add_btn;
+    CTAButton* double_spelling;
 };

@@ -19,15 +19,15 @@ public:
 
     DoubleSpellingDialog(QWidget* owner, Add add);
 
-    EntryField* british_entry;
-    EntryField* american_entry;
-    Button* cancel_btn;
-    CTAButton* add_btn;
-
     void on_entry_change();
 
 private:
     void add_both();
 
     Add add;
+
+    EntryField* british_entry;
+    EntryField* american_entry;
+    Button* cancel_btn;
+    CTAButton* add_btn;
 };
