@@ -176,7 +176,7 @@ TEST_F(AddWordsTest, EveryStoredWordIsANewWordOfTheSessionAndTheProfileFiguresFo
 
     tick_row(0);
     dialogs->answers.push_back(Dialogs::Answer::Yes);
-    QTest::mouseClick(table().delete_btn, Qt::LeftButton);
+    click(find<CTAButton>(table(), "delete_btn"));
     EXPECT_EQ(overall.to_learn->text(), "2");
     EXPECT_EQ(overall.learned_words->text(), "1");
     EXPECT_EQ(session().new_words, 2);

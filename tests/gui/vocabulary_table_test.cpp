@@ -24,12 +24,12 @@ namespace {
 class VocabularyTableTest : public VocabularyFixture
 {
 protected:
-    void clear_search() { QTest::mouseClick(table().clear_btn, Qt::LeftButton); }
+    void clear_search() { click(find<CTAButton>(table(), "clear_btn")); }
 
     void press_delete(Dialogs::Answer answer)
     {
         dialogs->answers.push_back(answer);
-        QTest::mouseClick(table().delete_btn, Qt::LeftButton);
+        click(find<CTAButton>(table(), "delete_btn"));
     }
 
     // The learner as the save file holds it.
@@ -41,8 +41,8 @@ protected:
 
     bool arrows_enabled(bool previous_page, bool next_page) const
     {
-        return table().prev_btn->isEnabled() == previous_page
-            && table().next_btn->isEnabled() == next_page;
+        return find<CTAButton>(table(), "prev_btn")->isEnabled() == previous_page
+            && find<CTAButton>(table(), "next_btn")->isEnabled() == next_page;
     }
 };
 
@@ -61,16 +61,17 @@ TEST_F(VocabularyTableTest, FourteenWordsMakeOnePageAndAFifteenthASecondThatFill
     open(numbered_words(15));
     EXPECT_EQ(page_label(), "Page: 1/2");
     EXPECT_TRUE(arrows_enabled(false, true));
-    const QRect next_place = table().next_btn->geometry();
-    const QRect delete_place = table().delete_btn->geometry();
-    QTest::mouseClick(table().next_btn, Qt::LeftButton);
+    const QRect next_place = find<CTAButton>(table(), "next_btn")->geometry();
+    const QRect delete_place = find<CTAButton>(table(), "delete_btn")->geometry();
+    click(find<CTAButton>(table(), "next_btn"));
     EXPECT_EQ(shown_words(), QStringList {"Word 15"});
     EXPECT_EQ(page_label(), "Page: 2/2");
     EXPECT_TRUE(arrows_enabled(true, false));
-    EXPECT_EQ(table().next_btn->geometry(), next_place) << "the rows without words keep their room";
-    EXPECT_EQ(table().delete_btn->geometry(), delete_place);
+    EXPECT_EQ(find<CTAButton>(table(), "next_btn")->geometry(), next_place)
+        << "the rows without words keep their room";
+    EXPECT_EQ(find<CTAButton>(table(), "delete_btn")->geometry(), delete_place);
     EXPECT_EQ(table().size(), QSize(300, 450));
-    QTest::mouseClick(table().prev_btn, Qt::LeftButton);
+    click(find<CTAButton>(table(), "prev_btn"));
     EXPECT_EQ(shown_words().size(), 14);
 }
 
@@ -83,7 +84,7 @@ TEST_F(VocabularyTableTest, AnEmptyVocabularyShowsItsMessageAndATypedSearchTheNo
     EXPECT_TRUE(arrows_enabled(false, false));
     EXPECT_EQ(page_label(), "");
     EXPECT_FALSE(table().select_all->isVisible());
-    EXPECT_FALSE(table().delete_btn->isEnabled());
+    EXPECT_FALSE(find<CTAButton>(table(), "delete_btn")->isEnabled());
     EXPECT_TRUE(shown_words().isEmpty());
 
     search("Ab ");
@@ -99,11 +100,11 @@ TEST_F(VocabularyTableTest, ASearchMatchesAnywhereInAnyCaseAndPagesItsOwnMatches
     words.insert(words.begin() + 5, {"Bread", 10});
     words.insert(words.begin() + 30, {"Earth", 3});
     open(words);
-    QTest::mouseClick(table().next_btn, Qt::LeftButton);
-    QTest::mouseClick(table().next_btn, Qt::LeftButton);
+    click(find<CTAButton>(table(), "next_btn"));
+    click(find<CTAButton>(table(), "next_btn"));
     EXPECT_EQ(page_label(), "Page: 3/3");
 
-    QTest::keyClicks(table().search_field, "EA");
+    QTest::keyClicks(find<EntryField>(table(), "search_field"), "EA");
     EXPECT_EQ(page_label(), "Page: 3/3") << "nothing before 500 ms";
     clock->advance(499ms);
     EXPECT_EQ(page_label(), "Page: 3/3");
@@ -113,8 +114,8 @@ TEST_F(VocabularyTableTest, ASearchMatchesAnywhereInAnyCaseAndPagesItsOwnMatches
     EXPECT_EQ(page_label(), "Page: 1/1") << "pages count the matches";
     EXPECT_TRUE(arrows_enabled(false, false));
 
-    table().search_field->selectAll();
-    QTest::keyClick(table().search_field, Qt::Key_Backspace);
+    find<EntryField>(table(), "search_field")->selectAll();
+    QTest::keyClick(find<EntryField>(table(), "search_field"), Qt::Key_Backspace);
     clock->advance(500ms);
     EXPECT_EQ(page_label(), "Page: 1/3");
     EXPECT_EQ(shown_words().first(), "Word 01");
@@ -123,14 +124,15 @@ TEST_F(VocabularyTableTest, ASearchMatchesAnywhereInAnyCaseAndPagesItsOwnMatches
 TEST_F(VocabularyTableTest, EveryEditSchedulesItsOwnRefreshThatReadsTheFieldWhenItRuns)
 {
     open({{"Ant", 10}, {"Bee", 10}, {"Beetle", 10}});
-    QTest::keyClick(table().search_field, Qt::Key_B);
-    EXPECT_TRUE(table().clear_btn->isEnabled()) << "Clear follows each edit at once";
+    QTest::keyClick(find<EntryField>(table(), "search_field"), Qt::Key_B);
+    EXPECT_TRUE(find<CTAButton>(table(), "clear_btn")->isEnabled())
+        << "Clear follows each edit at once";
     clock->advance(300ms);
-    QTest::keyClick(table().search_field, Qt::Key_T);
+    QTest::keyClick(find<EntryField>(table(), "search_field"), Qt::Key_T);
     EXPECT_EQ(clock->pending(), 2U);
     clock->advance(200ms);
     EXPECT_EQ(table().empty_msg->text(), "The word \"bt\" was not found");
-    QTest::keyClick(table().search_field, Qt::Key_Backspace);
+    QTest::keyClick(find<EntryField>(table(), "search_field"), Qt::Key_Backspace);
     clock->advance(300ms);
     EXPECT_EQ(shown_words(), (QStringList {"Bee", "Beetle"}))
         << "the refresh scheduled for \"bt\" read \"b\"";
@@ -142,14 +144,14 @@ TEST_F(VocabularyTableTest, ABlankSearchFindsWordsWithABlankWhileClearStaysDisab
     open({{"Ice Cream", 10}, {"Bread", 10}, {"Hot Dog", 3}});
     search(" ");
     EXPECT_EQ(shown_words(), (QStringList {"Ice Cream", "Hot Dog"}));
-    EXPECT_FALSE(table().clear_btn->isEnabled());
+    EXPECT_FALSE(find<CTAButton>(table(), "clear_btn")->isEnabled());
 
     search("d");
     EXPECT_EQ(shown_words(), QStringList {"Hot Dog"});
-    EXPECT_TRUE(table().clear_btn->isEnabled());
+    EXPECT_TRUE(find<CTAButton>(table(), "clear_btn")->isEnabled());
     clear_search();
-    EXPECT_EQ(table().search_field->text(), "");
-    EXPECT_FALSE(table().clear_btn->isEnabled());
+    EXPECT_EQ(find<EntryField>(table(), "search_field")->text(), "");
+    EXPECT_FALSE(find<CTAButton>(table(), "clear_btn")->isEnabled());
     EXPECT_EQ(shown_words().size(), 3);
     EXPECT_EQ(clock->pending(), 0U) << "Clear schedules no refresh of its own";
 }
@@ -158,7 +160,8 @@ TEST_F(VocabularyTableTest, TheFourOrdersWithCounterOrdersStableBothWays)
 {
     open({{"Zebra", 10}, {"Apple", 3}, {"Éclair", 10}, {"Mango", 3}, {"Kiwi", 7}});
     EXPECT_EQ(shown_words(), (QStringList {"Zebra", "Apple", "Éclair", "Mango", "Kiwi"}));
-    EXPECT_EQ(table().sorting->currentText(), "") << "no order until one is chosen";
+    EXPECT_EQ(find<QComboBox>(table(), "sorting")->currentText(), "")
+        << "no order until one is chosen";
     const std::vector<std::pair<Order, QStringList>> orders {
         {AZ, {"Apple", "Kiwi", "Mango", "Zebra", "Éclair"}},
         {ZA, {"Éclair", "Zebra", "Mango", "Kiwi", "Apple"}},
@@ -169,7 +172,7 @@ TEST_F(VocabularyTableTest, TheFourOrdersWithCounterOrdersStableBothWays)
         choose_order(order);
         EXPECT_EQ(shown_words(), expected) << order;
     }
-    EXPECT_EQ(table().sorting->currentText(), "Times to spell ▲");
+    EXPECT_EQ(find<QComboBox>(table(), "sorting")->currentText(), "Times to spell ▲");
 
     search("a");
     EXPECT_EQ(shown_words(), (QStringList {"Apple", "Mango", "Zebra", "Éclair"}))
@@ -200,7 +203,7 @@ TEST_F(VocabularyTableTest, AnOrderChosenOnPage2KeepsPage2AndOneUnderTheNotFound
     Words words = numbered_words(30);
     std::reverse(words.begin(), words.end());
     open(words);
-    QTest::mouseClick(table().next_btn, Qt::LeftButton);
+    click(find<CTAButton>(table(), "next_btn"));
     choose_order(AZ);
     EXPECT_EQ(page_label(), "Page: 2/3");
     EXPECT_EQ(shown_words().first(), "Word 15");
@@ -209,8 +212,8 @@ TEST_F(VocabularyTableTest, AnOrderChosenOnPage2KeepsPage2AndOneUnderTheNotFound
     search("x");
     choose_order(ZA);
     EXPECT_TRUE(table().empty_msg->isVisible()) << "the message stays";
-    table().search_field->selectAll();
-    QTest::keyClick(table().search_field, Qt::Key_Backspace);
+    find<EntryField>(table(), "search_field")->selectAll();
+    QTest::keyClick(find<EntryField>(table(), "search_field"), Qt::Key_Backspace);
     search("word 0");
     EXPECT_EQ(shown_words().first(), "Word 09") << "the order applies once the search finds words";
 }
@@ -221,24 +224,24 @@ TEST_F(VocabularyTableTest, SelectAllFollowsTheRowsAndEveryRedrawClearsTheTicks)
     for (int row = 0; row < 14; ++row)
         tick_row(row);
     EXPECT_TRUE(table().select_all->isChecked());
-    EXPECT_EQ(table().delete_btn->text(), "Delete 14 word(s)");
+    EXPECT_EQ(find<CTAButton>(table(), "delete_btn")->text(), "Delete 14 word(s)");
     tick_row(3);
     EXPECT_FALSE(table().select_all->isChecked());
-    EXPECT_EQ(table().delete_btn->text(), "Delete 13 word(s)");
-    EXPECT_TRUE(table().delete_btn->isEnabled());
+    EXPECT_EQ(find<CTAButton>(table(), "delete_btn")->text(), "Delete 13 word(s)");
+    EXPECT_TRUE(find<CTAButton>(table(), "delete_btn")->isEnabled());
 
-    QTest::mouseClick(table().next_btn, Qt::LeftButton);
+    click(find<CTAButton>(table(), "next_btn"));
     EXPECT_TRUE(table().ticked_words().empty());
     EXPECT_FALSE(table().select_all->isChecked());
-    EXPECT_EQ(table().delete_btn->text(), "Delete");
-    EXPECT_FALSE(table().delete_btn->isEnabled());
+    EXPECT_EQ(find<CTAButton>(table(), "delete_btn")->text(), "Delete");
+    EXPECT_FALSE(find<CTAButton>(table(), "delete_btn")->isEnabled());
 
     QTest::mouseClick(table().select_all, Qt::LeftButton, {}, QPoint(9, 9));
     EXPECT_EQ(table().ticked_words().size(), 6U);
-    EXPECT_EQ(table().delete_btn->text(), "Delete 6 word(s)");
+    EXPECT_EQ(find<CTAButton>(table(), "delete_btn")->text(), "Delete 6 word(s)");
     QTest::mouseClick(table().select_all, Qt::LeftButton, {}, QPoint(9, 9));
     EXPECT_TRUE(table().ticked_words().empty());
-    EXPECT_EQ(table().delete_btn->text(), "Delete");
+    EXPECT_EQ(find<CTAButton>(table(), "delete_btn")->text(), "Delete");
 
     tick_row(0);
     choose_order(ZA);
@@ -248,7 +251,7 @@ TEST_F(VocabularyTableTest, SelectAllFollowsTheRowsAndEveryRedrawClearsTheTicks)
 TEST_F(VocabularyTableTest, DeletingMovesTheTickedWordsToTheLearnedWordsAndSavesThem)
 {
     open(numbered_words(15));
-    QTest::mouseClick(table().next_btn, Qt::LeftButton);
+    click(find<CTAButton>(table(), "next_btn"));
     tick_row(0);
     press_delete(Dialogs::Answer::Yes);
     ASSERT_EQ(dialogs->shown.size(), 1U);
@@ -279,7 +282,7 @@ TEST_F(VocabularyTableTest, NoInTheConfirmationChangesNothing)
     press_delete(Dialogs::Answer::No);
     EXPECT_EQ(learner->dictionaries->vocabulary.size(), 3U);
     EXPECT_EQ(table().ticked_words(), std::vector<std::string> {"Word 02"}) << "the ticks stay";
-    EXPECT_EQ(table().delete_btn->text(), "Delete 1 word(s)");
+    EXPECT_EQ(find<CTAButton>(table(), "delete_btn")->text(), "Delete 1 word(s)");
     EXPECT_EQ(saved_learner()->dictionaries->vocabulary.size(), 3U);
 }
 
@@ -294,9 +297,9 @@ TEST_F(VocabularyTableTest, DeletingEveryMatchOfASearchShowsNotFoundAndCuttingTh
     EXPECT_FALSE(table().matched_subset.has_value()) << "no deleted word stays in the subset";
 
     // Emptied with the mouse: no key is pressed.
-    table().search_field->selectAll();
-    table().search_field->cut();
-    EXPECT_FALSE(table().clear_btn->isEnabled());
+    find<EntryField>(table(), "search_field")->selectAll();
+    find<EntryField>(table(), "search_field")->cut();
+    EXPECT_FALSE(find<CTAButton>(table(), "clear_btn")->isEnabled());
     clock->advance(500ms);
     EXPECT_EQ(shown_words(), (QStringList {"Kiwi", "Mango"}));
     EXPECT_EQ(page_label(), "Page: 1/1");
@@ -308,8 +311,9 @@ TEST_F(VocabularyTableTest, DeleteTakesTheWordsTheRowsShowEvenBeforeAnEditedSear
     search("i");
     EXPECT_EQ(shown_words(), QStringList {"Kiwi"});
     tick_row(0);
-    table().search_field->clear();
-    QTest::keyClick(table().search_field, Qt::Key_Backspace); // an edit; its refresh is pending
+    find<EntryField>(table(), "search_field")->clear();
+    QTest::keyClick(find<EntryField>(table(), "search_field"),
+                    Qt::Key_Backspace); // an edit; its refresh is pending
     press_delete(Dialogs::Answer::Yes);
     EXPECT_FALSE(learner->dictionaries->vocabulary.contains("Kiwi"));
     EXPECT_TRUE(learner->dictionaries->vocabulary.contains("Bread"));
@@ -365,12 +369,12 @@ TEST_F(VocabularyTableTest, TheAccessibleToggleActionTicksAsAClickDoes)
     };
     toggle(table().findChild<TickBox*>("row_tick_0"));
     EXPECT_EQ(table().ticked_words(), std::vector<std::string> {"Word 01"});
-    EXPECT_EQ(table().delete_btn->text(), "Delete 1 word(s)");
-    EXPECT_TRUE(table().delete_btn->isEnabled());
+    EXPECT_EQ(find<CTAButton>(table(), "delete_btn")->text(), "Delete 1 word(s)");
+    EXPECT_TRUE(find<CTAButton>(table(), "delete_btn")->isEnabled());
 
     toggle(table().select_all);
     EXPECT_EQ(table().ticked_words().size(), 14U);
-    EXPECT_EQ(table().delete_btn->text(), "Delete 14 word(s)");
+    EXPECT_EQ(find<CTAButton>(table(), "delete_btn")->text(), "Delete 14 word(s)");
     toggle(table().findChild<TickBox*>("row_tick_3"));
     EXPECT_FALSE(table().select_all->isChecked()) << "one row unticked clears Select all";
     EXPECT_EQ(table().ticked_words().size(), 13U) << "and leaves the other rows ticked";
@@ -378,16 +382,17 @@ TEST_F(VocabularyTableTest, TheAccessibleToggleActionTicksAsAClickDoes)
     EXPECT_TRUE(table().select_all->isChecked());
     toggle(table().select_all);
     EXPECT_TRUE(table().ticked_words().empty());
-    EXPECT_EQ(table().delete_btn->text(), "Delete");
-    EXPECT_FALSE(table().delete_btn->isEnabled());
+    EXPECT_EQ(find<CTAButton>(table(), "delete_btn")->text(), "Delete");
+    EXPECT_FALSE(find<CTAButton>(table(), "delete_btn")->isEnabled());
 }
 
 TEST_F(VocabularyTableTest, TheTableIsUsedFromTheKeyboardAndEveryControlHasAName)
 {
     open(numbered_words(20));
-    EXPECT_EQ(QApplication::focusWidget(), table().sorting) << "the sort menu has the focus";
-    QTest::keyClick(table().sorting, Qt::Key_Down);
-    EXPECT_EQ(table().sorting->currentText(), "A→Z");
+    EXPECT_EQ(QApplication::focusWidget(), find<QComboBox>(table(), "sorting"))
+        << "the sort menu has the focus";
+    QTest::keyClick(find<QComboBox>(table(), "sorting"), Qt::Key_Down);
+    EXPECT_EQ(find<QComboBox>(table(), "sorting")->currentText(), "A→Z");
 
     // Tab goes from the menu through the ticks to the arrows and Delete.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -395,23 +400,25 @@ TEST_F(VocabularyTableTest, TheTableIsUsedFromTheKeyboardAndEveryControlHasAName
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(table().ticked_words(), std::vector<std::string> {"Word 01"});
-    EXPECT_EQ(table().delete_btn->text(), "Delete 1 word(s)");
+    EXPECT_EQ(find<CTAButton>(table(), "delete_btn")->text(), "Delete 1 word(s)");
     for (int press = 0; press < 14; ++press)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), table().next_btn) << "previous is disabled on page 1";
+    EXPECT_EQ(QApplication::focusWidget(), find<CTAButton>(table(), "next_btn"))
+        << "previous is disabled on page 1";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), table().delete_btn);
+    EXPECT_EQ(QApplication::focusWidget(), find<CTAButton>(table(), "delete_btn"));
     dialogs->answers.push_back(Dialogs::Answer::Yes);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(learner->dictionaries->vocabulary.contains("Word 01"));
 
-    table().sorting->setFocus();
-    QTest::keyClick(table().sorting, Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), table().search_field);
+    find<QComboBox>(table(), "sorting")->setFocus();
+    QTest::keyClick(find<QComboBox>(table(), "sorting"), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), find<EntryField>(table(), "search_field"));
     bool tab_reaches_search = false;
     for (int press = 0; press < 40 && !tab_reaches_search; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        tab_reaches_search = QApplication::focusWidget() == table().search_field;
+        tab_reaches_search
+            = QApplication::focusWidget() == find<EntryField>(table(), "search_field");
     }
     EXPECT_TRUE(tab_reaches_search) << "Tab comes round to the search field too";
     expect_named_controls(*page);
@@ -432,7 +439,7 @@ TEST_F(VocabularyTableTest, EachPressOnTheProfileBuildsAFreshPageAndBackRaisesTh
     auto* again = qobject_cast<VocabularyPage*>(window->pages().top());
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, page.data()) << "a new page on every press";
-    EXPECT_EQ(again->vocabulary_block->search_field->text(), "");
-    EXPECT_EQ(again->vocabulary_block->sorting->currentText(), "");
-    EXPECT_EQ(again->vocabulary_block->page_label->text(), "Page: 1/2");
+    EXPECT_EQ(find<EntryField>(*again->vocabulary_block, "search_field")->text(), "");
+    EXPECT_EQ(find<QComboBox>(*again->vocabulary_block, "sorting")->currentText(), "");
+    EXPECT_EQ(find<QLabel>(*again->vocabulary_block, "page_label")->text(), "Page: 1/2");
 }
