@@ -47,13 +47,9 @@ public:
     std::optional<std::vector<WordRecord>> user_vocabulary_copy;
 
     EntryField* search_field;
-    CTAButton* clear_btn;
     QComboBox* sorting;
     TickBox* select_all;
-    CTAButton* prev_btn;
-    CTAButton* next_btn;
     QLabel* page_label;
-    CTAButton* delete_btn;
     // In place of the rows: the empty-vocabulary header or the not-found message, and the
     // empty-vocabulary text.
     PictureLabel* empty_msg;
@@ -130,4 +126,9 @@ private:
     QGridLayout* grid;
     std::array<Row, page_size> rows;
     std::vector<WordRecord> shown_rows;
+
+    CTAButton* clear_btn;
+    CTAButton* prev_btn;
+    CTAButton* next_btn;
+    CTAButton* delete_btn;
 };
