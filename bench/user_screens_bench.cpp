@@ -331,8 +331,8 @@ void BM_create_user_to_practice_page(benchmark::State& state)
         auto* change = qobject_cast<ChangeUserPage*>(window->pages().top());
         change->findChild<QAbstractButton*>("create_new_user_btn")->click();
         auto* registration = qobject_cast<UserRegistrationPage*>(window->pages().top());
-        registration->registration_block->username_field->setText(
-            QString("New learner %1").arg(++registered));
+        registration->findChild<EntryField*>("username_field")
+            ->setText(QString("New learner %1").arg(++registered));
         run_until_idle();
         watch.start();
         registration->findChild<QAbstractButton*>("save_btn")->click();

@@ -69,7 +69,7 @@ protected:
         click(find<QAbstractButton>(*profile, "edit_btn"));
         auto* edit = top_page<EditProfilePage>();
         ASSERT_NE(edit, nullptr);
-        edit->profile_edit_block->username_field->setText(new_name);
+        find<EntryField>(*edit, "username_field")->setText(new_name);
         click(find<QAbstractButton>(*edit, "save_btn"));
     }
 };
@@ -206,12 +206,12 @@ TEST_F(ChangeUserTest, ARenameIsShownEverywhereAndTheListHoldsTheNewName)
     auto* edit = top_page<EditProfilePage>();
     ASSERT_NE(edit, nullptr);
     const RegistrationEditBlock& block = *edit->profile_edit_block;
-    EXPECT_EQ(block.username_field->text(), "Ann");
+    EXPECT_EQ(find<EntryField>(block, "username_field")->text(), "Ann");
     EXPECT_EQ(block.canvas->ringed(), "fox.png") << "the ring starts on the learner's avatar";
-    EXPECT_EQ(block.strict_spelling_switch, nullptr);
+    EXPECT_EQ(block.findChild<QWidget*>("strict_spelling_switch"), nullptr);
     EXPECT_TRUE(find<CTAButton>(*edit, "save_btn")->isEnabled());
 
-    edit->profile_edit_block->username_field->setText("Anna");
+    find<EntryField>(*edit, "username_field")->setText("Anna");
     click(find<QAbstractButton>(*edit, "avatar_panda.png"));
     click(find<QAbstractButton>(*edit, "save_btn"));
     EXPECT_EQ(top(), profile);
@@ -242,7 +242,7 @@ TEST_F(ChangeUserTest, ARenameToAnotherLearnersNameIsRefusedAndCancelChangesNoth
     auto* edit = top_page<EditProfilePage>();
     ASSERT_NE(edit, nullptr);
 
-    edit->profile_edit_block->username_field->setText("Bob");
+    find<EntryField>(*edit, "username_field")->setText("Bob");
     click(find<QAbstractButton>(*edit, "save_btn"));
     ASSERT_EQ(dialogs->shown.size(), 1U);
     EXPECT_EQ(dialogs->shown[0], (ScriptedDialogs::Shown {"error", {}, "User Bob already exists"}));
@@ -250,9 +250,9 @@ TEST_F(ChangeUserTest, ARenameToAnotherLearnersNameIsRefusedAndCancelChangesNoth
     EXPECT_EQ(in_use()->name, "Ann");
     EXPECT_EQ(saved_names(), (std::vector<std::string> {"Bob", "Ann"}));
 
-    edit->profile_edit_block->username_field->setText("   ");
+    find<EntryField>(*edit, "username_field")->setText("   ");
     EXPECT_FALSE(find<CTAButton>(*edit, "save_btn")->isEnabled());
-    edit->profile_edit_block->username_field->setText("bob");
+    find<EntryField>(*edit, "username_field")->setText("bob");
     click(find<QAbstractButton>(*edit, "avatar_panda.png"));
     click(find<QAbstractButton>(*edit, "cancel_btn"));
     EXPECT_EQ(top(), profile);
@@ -262,7 +262,7 @@ TEST_F(ChangeUserTest, ARenameToAnotherLearnersNameIsRefusedAndCancelChangesNoth
     click(find<QAbstractButton>(*profile, "edit_btn"));
     edit = top_page<EditProfilePage>();
     ASSERT_NE(edit, nullptr);
-    EXPECT_EQ(edit->profile_edit_block->username_field->text(), "Ann") << "a new page";
+    EXPECT_EQ(find<EntryField>(*edit, "username_field")->text(), "Ann") << "a new page";
     EXPECT_EQ(edit->profile_edit_block->canvas->ringed(), "fox.png");
     click(find<QAbstractButton>(*edit, "avatar_panda.png"));
     click(find<QAbstractButton>(*edit, "save_btn"));

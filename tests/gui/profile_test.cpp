@@ -89,7 +89,7 @@ TEST_F(ProfileTest, TheStrictSwitchActsOnThePracticePageAtOnce)
     ProfilePage* profile = top_page<ProfilePage>();
     ASSERT_NE(profile, nullptr);
     UserBlock& block = *profile->user_block;
-    EXPECT_FALSE(block.strict_spelling_switch->isChecked());
+    EXPECT_FALSE(find<QAbstractButton>(block, "strict_spelling_switch")->isChecked());
 
     click(find<QAbstractButton>(block, "strict_spelling_switch"));
     EXPECT_TRUE(in_use()->strict_spelling);

@@ -34,7 +34,7 @@ TEST_F(RegistrationTest, AFirstStartGoesThroughRegistrationToPractice)
     click(find<QAbstractButton>(*welcome, "cta_button"));
     QPointer<UserRegistrationPage> registration = top_page<UserRegistrationPage>();
     ASSERT_TRUE(registration);
-    EXPECT_EQ(registration->registration_block->username_field, QApplication::focusWidget())
+    EXPECT_EQ(find<EntryField>(*registration, "username_field"), QApplication::focusWidget())
         << "the name field holds the focus";
     EXPECT_FALSE(find<CTAButton>(*registration, "save_btn")->isEnabled());
 
@@ -72,7 +72,7 @@ TEST_F(RegistrationTest, TheNameFieldDecidesTheButtonAndKeepsTheNameAsTyped)
 {
     UserRegistrationPage* page = open_registration();
     ASSERT_NE(page, nullptr);
-    EntryField* field = page->registration_block->username_field;
+    EntryField* field = find<EntryField>(*page, "username_field");
     const struct
     {
         QString typed;
@@ -122,7 +122,7 @@ TEST_F(RegistrationTest, TheAvatarGridShowsTheLoadablePicturesInListingOrderWith
     EXPECT_EQ(block.canvas->size(), QSize(243, 243));
     EXPECT_EQ(block.canvas->ringed(), "") << "no avatar is chosen at first";
     EXPECT_FALSE(block.selected_avatar.has_value());
-    EXPECT_FALSE(block.strict_spelling_switch->isChecked());
+    EXPECT_FALSE(find<QAbstractButton>(block, "strict_spelling_switch")->isChecked());
 
     click(avatars[0].button);
     click(avatars[2].button);
@@ -174,7 +174,7 @@ TEST_F(RegistrationTest, TheAccessibleToggleActionChoosesTheAvatar)
                             [](const auto& avatar) { return avatar.button->isChecked(); }),
               1);
 
-    QTest::keyClicks(block.username_field, "Ann");
+    QTest::keyClicks(find<EntryField>(block, "username_field"), "Ann");
     click(find<QAbstractButton>(*page, "save_btn"));
     ASSERT_NE(in_use(), nullptr);
     EXPECT_EQ(in_use()->avatar, avatars[2].name);
@@ -186,7 +186,7 @@ TEST_F(RegistrationTest, WithoutAChosenAvatarTheLearnerGetsALoadableOneAtRandom)
     for (int round = 0; round < 5; ++round) {
         UserRegistrationPage* page = open_registration();
         ASSERT_NE(page, nullptr);
-        page->registration_block->username_field->setText(QString("Learner %1").arg(round));
+        find<EntryField>(*page, "username_field")->setText(QString("Learner %1").arg(round));
         click(find<QAbstractButton>(*page, "save_btn"));
         const std::string avatar = in_use()->avatar;
         EXPECT_NE(avatar, "broken.png");
@@ -225,7 +225,7 @@ TEST_F(RegistrationTest, ANameAlreadySavedIsRefusedExactlyAndTheFormKeepsIt)
     ASSERT_EQ(dialogs->shown.size(), 1U);
     EXPECT_EQ(dialogs->shown[0], (ScriptedDialogs::Shown {"error", {}, "User Ann already exists"}));
     EXPECT_EQ(top(), registration);
-    EXPECT_EQ(registration->registration_block->username_field->text(), "Ann");
+    EXPECT_EQ(find<EntryField>(*registration, "username_field")->text(), "Ann");
     EXPECT_EQ(saved_names(), std::vector<std::string> {"Ann"});
 
     click(find<QAbstractButton>(*registration, "back_btn"));
@@ -233,7 +233,7 @@ TEST_F(RegistrationTest, ANameAlreadySavedIsRefusedExactlyAndTheFormKeepsIt)
     click(find<QAbstractButton>(*change, "create_new_user_btn"));
     registration = top_page<UserRegistrationPage>();
     ASSERT_NE(registration, nullptr);
-    EXPECT_TRUE(registration->registration_block->username_field->text().isEmpty())
+    EXPECT_TRUE(find<EntryField>(*registration, "username_field")->text().isEmpty())
         << "a new, empty registration page";
     create_user("ann");
     EXPECT_NE(top_page<PracticePage>(), nullptr) << "names that differ in case are two learners";
@@ -279,7 +279,7 @@ TEST_F(RegistrationTest, TheKeyboardAloneRegistersALearner)
     press(Qt::Key_Right);
     press(Qt::Key_Space);
     press(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), page->registration_block->strict_spelling_switch);
+    EXPECT_EQ(QApplication::focusWidget(), find<QWidget>(*page, "strict_spelling_switch"));
     press(Qt::Key_Space);
     press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), find<QWidget>(*page, "back_btn"));

@@ -126,7 +126,7 @@ TEST_F(RunTimeFailuresTest, SavingAProfileIntoAFileThatCannotBeReadIsToldAndNoth
     ASSERT_NE(edit, nullptr);
     home_save_file()->close();
     std::ofstream(get_savefile_path(), std::ios::trunc) << "not a save file";
-    edit->profile_edit_block->username_field->setText("Robert");
+    find<EntryField>(*edit, "username_field")->setText("Robert");
     click(find<QAbstractButton>(*edit, "save_btn"));
     expect_one_error("Your latest progress could not be saved.", "savefile");
     EXPECT_EQ(in_use()->name, "Bob") << "the rename did not happen";

@@ -52,7 +52,7 @@ protected:
     {
         auto* page = top_page<UserRegistrationPage>();
         ASSERT_NE(page, nullptr);
-        QTest::keyClicks(page->registration_block->username_field, name);
+        QTest::keyClicks(find<EntryField>(*page, "username_field"), name);
         if (avatar)
             click(find<QAbstractButton>(*page, QString("avatar_") + avatar));
         click(find<QAbstractButton>(*page, "save_btn"));
