@@ -37,11 +37,9 @@ public:
     // Edit mode only: the learner's name as it was.
     std::optional<std::string> username;
     // Registration mode only.
-    StrictSpellingSwitch* strict_spelling_switch = nullptr;
     HintLabel* strict_spelling_hint = nullptr;
     QLabel* title;
     QLabel* username_field_title;
-    EntryField* username_field;
     QLabel* avatars_title;
 
     // After every change of the name.
@@ -55,4 +53,8 @@ public:
 
 private:
     void display_widgets();
+
+    EntryField* username_field;
+    // Registration mode only.
+    StrictSpellingSwitch* strict_spelling_switch = nullptr;
 };

@@ -29,7 +29,6 @@ public:
     QLabel* avatar;
     ElidedLabel* username;
     GreyLine* horizontal_line;
-    StrictSpellingSwitch* strict_spelling_switch;
     HintLabel* strict_spelling_hint;
     CustomToolTip* name_tip = nullptr;
 
@@ -41,4 +40,5 @@ public:
 
 private:
     Button* edit_btn;
+    StrictSpellingSwitch* strict_spelling_switch;
 };
