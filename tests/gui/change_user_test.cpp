@@ -1,5 +1,4 @@
 #include "core/session.h"
-#include "gui/blocks/content_block.h"
 #include "gui/blocks/profile/statistics_block.h"
 #include "gui/blocks/profile/user_block.h"
 #include "gui/views/change_user_view.h"
@@ -41,8 +40,7 @@ protected:
         ChangeUserPage* change = open_change_user(main);
         if (!change)
             return nullptr;
-        change->content_block->dropdown->setCurrentText(name);
-        EXPECT_EQ(change->content_block->dropdown->currentText(), name);
+        choose(find<QComboBox>(*change, "dropdown"), name);
         click(find<QAbstractButton>(*change, "continue_learning_btn"));
         return top_page<PracticePage>();
     }
@@ -83,7 +81,7 @@ TEST_F(ChangeUserTest, TheListHoldsTheSavedLearnersInFileOrderWithTheLastUserSho
     ASSERT_NE(main, nullptr);
     ChangeUserPage* change = open_change_user(*main);
     ASSERT_NE(change, nullptr);
-    const QComboBox& dropdown = *change->content_block->dropdown;
+    const QComboBox& dropdown = *find<QComboBox>(*change, "dropdown");
     EXPECT_EQ(entries(dropdown), (QStringList {"Cleo", "Ann", "Bob"}));
     EXPECT_EQ(dropdown.currentText(), "Bob") << "the learner in use, who saved last";
     EXPECT_FALSE(dropdown.isEditable());
@@ -106,13 +104,16 @@ TEST_F(ChangeUserTest, ContinueLearningSwitchesThePagesToTheChosenLearnerWithANe
 
     ChangeUserPage* change = open_change_user(*main);
     ASSERT_NE(change, nullptr);
-    change->content_block->dropdown->setCurrentText("Ann");
+    const QList<PracticePage*> built = window->pages().findChildren<PracticePage*>();
+    choose(find<QComboBox>(*change, "dropdown"), "Ann");
     click(find<QAbstractButton>(*change, "continue_learning_btn"));
     PracticePage* practice = top_page<PracticePage>();
-    ASSERT_EQ(practice, change->practice_page);
+    ASSERT_NE(practice, nullptr);
+    EXPECT_NE(practice, bobs_practice);
+    EXPECT_TRUE(built.contains(practice)) << "the practice page built with the change-user page";
     EXPECT_EQ(in_use()->name, "Ann");
     EXPECT_NE(run(), old_session);
-    EXPECT_EQ(main->welcome_block->username->text(), "Ann");
+    EXPECT_EQ(find<QLabel>(*main, "username")->text(), "Ann");
     expect_identity();
     EXPECT_EQ(learners().saved().last_user, "Ann");
     home_save_file()->close();
@@ -227,8 +228,8 @@ TEST_F(ChangeUserTest, ARenameIsShownEverywhereAndTheListHoldsTheNewName)
 
     ChangeUserPage* change = open_change_user(*main);
     ASSERT_NE(change, nullptr);
-    EXPECT_EQ(entries(*change->content_block->dropdown), (QStringList {"Bob", "Anna"}));
-    EXPECT_EQ(change->content_block->dropdown->currentText(), "Anna");
+    EXPECT_EQ(entries(*find<QComboBox>(*change, "dropdown")), (QStringList {"Bob", "Anna"}));
+    EXPECT_EQ(find<QComboBox>(*change, "dropdown")->currentText(), "Anna");
 }
 
 TEST_F(ChangeUserTest, ARenameToAnotherLearnersNameIsRefusedAndCancelChangesNothing)

@@ -1,4 +1,3 @@
-#include "gui/blocks/content_block.h"
 #include "gui/elements/strict_spelling_switch.h"
 #include "gui/palette.h"
 #include "gui/views/change_user_view.h"
@@ -7,7 +6,6 @@
 #include "user_screens.h"
 
 #include <QAccessible>
-#include <QComboBox>
 
 namespace fs = std::filesystem;
 
