@@ -142,8 +142,8 @@ TEST_F(ChangeUserTest, ChoosingTheSameLearnerStartsANewSessionSoTheFiguresRestar
     ASSERT_NE(practice, nullptr);
     ProfilePage* profile = open_profile(*practice);
     ASSERT_NE(profile, nullptr);
-    EXPECT_EQ(profile->session_statistics_block->attempts->text(), "0");
-    EXPECT_EQ(profile->overall_statistics_block->attempts->text(), "2");
+    EXPECT_EQ(figure(*profile, "session_statistics_block", "attempts"), "0");
+    EXPECT_EQ(figure(*profile, "overall_statistics_block", "attempts"), "2");
 }
 
 TEST_F(ChangeUserTest, FromAToBAndBackToAKeepsAllOfAsProgress)
@@ -216,10 +216,10 @@ TEST_F(ChangeUserTest, ARenameIsShownEverywhereAndTheListHoldsTheNewName)
     click(find<QAbstractButton>(*edit, "avatar_panda.png"));
     click(find<QAbstractButton>(*edit, "save_btn"));
     EXPECT_EQ(top(), profile);
-    EXPECT_EQ(profile->user_block->username->text(), "Anna");
+    EXPECT_EQ(find<ElidedLabel>(*profile, "username")->text(), "Anna");
     EXPECT_EQ(in_use()->name, "Anna");
     EXPECT_EQ(in_use()->avatar, "panda.png");
-    EXPECT_EQ(main->welcome_block->username->text(), "Anna");
+    EXPECT_EQ(find<QLabel>(*main, "username")->text(), "Anna");
     EXPECT_EQ(learners().saved().user_names(), (std::vector<std::string> {"Bob", "Anna"}));
     expect_identity();
     EXPECT_EQ(saved_names(), (std::vector<std::string> {"Bob", "Anna"}));
@@ -326,7 +326,7 @@ TEST_F(ChangeUserTest, ProgressKeptAfterAFailedSaveSurvivesAnotherLearnersProfil
     ASSERT_NE(practice, nullptr);
     ProfilePage* profile = open_profile(*practice);
     ASSERT_NE(profile, nullptr);
-    EXPECT_EQ(profile->overall_statistics_block->attempts->text(), "3");
+    EXPECT_EQ(figure(*profile, "overall_statistics_block", "attempts"), "3");
     click(find<QAbstractButton>(*profile, "back_to_learning"));
     answer(*practice, true);
     home_save_file()->close();
