@@ -63,7 +63,7 @@ TEST_F(RegistrationTest, AFirstStartGoesThroughRegistrationToPractice)
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(in_use(), ann) << "the very learner made, not a copy";
     expect_identity();
-    EXPECT_EQ(main->welcome_block->username->text(), "Ann");
+    EXPECT_EQ(find<QLabel>(*main, "username")->text(), "Ann");
 }
 
 TEST_F(RegistrationTest, TheNameFieldDecidesTheButtonAndKeepsTheNameAsTyped)
@@ -95,8 +95,8 @@ TEST_F(RegistrationTest, TheNameFieldDecidesTheButtonAndKeepsTheNameAsTyped)
     click(find<QAbstractButton>(*practice, "back_to_main_btn"));
     auto* main = top_page<MainPage>();
     ASSERT_NE(main, nullptr);
-    EXPECT_EQ(main->welcome_block->username->textFormat(), Qt::PlainText);
-    EXPECT_EQ(main->welcome_block->username->text(), "  <b>Zoë</b> ");
+    EXPECT_EQ(find<QLabel>(*main, "username")->textFormat(), Qt::PlainText);
+    EXPECT_EQ(find<QLabel>(*main, "username")->text(), "  <b>Zoë</b> ");
 }
 
 TEST_F(RegistrationTest, TheAvatarGridShowsTheLoadablePicturesInListingOrderWithOneRing)

@@ -101,7 +101,7 @@ TEST_F(RunTimeFailuresTest, ASwitchToALearnerWhoseRecordCannotBeReadIsRefused)
     expect_one_error("Quillby cannot switch to Ann", "savefile");
     EXPECT_EQ(top(), change) << "the switch stopped";
     EXPECT_EQ(in_use(), bob) << "the learner in use is kept";
-    EXPECT_EQ(main->welcome_block->username->text(), "Bob");
+    EXPECT_EQ(find<QLabel>(*main, "username")->text(), "Bob");
 }
 
 TEST_F(RunTimeFailuresTest, PracticeGoesOnWithoutRandomNounsWhenTheNounListIsGone)
