@@ -206,9 +206,10 @@ TEST_F(ChangeUserTest, ARenameIsShownEverywhereAndTheListHoldsTheNewName)
     click(find<QAbstractButton>(*profile, "edit_btn"));
     auto* edit = top_page<EditProfilePage>();
     ASSERT_NE(edit, nullptr);
-    const RegistrationEditBlock& block = *edit->profile_edit_block;
+    const auto& block = *find<RegistrationEditBlock>(*edit, "registration_edit_block");
     EXPECT_EQ(find<EntryField>(block, "username_field")->text(), "Ann");
-    EXPECT_EQ(block.canvas->ringed(), "fox.png") << "the ring starts on the learner's avatar";
+    EXPECT_EQ(find<AvatarGrid>(block, "canvas")->ringed(), "fox.png")
+        << "the ring starts on the learner's avatar";
     EXPECT_EQ(block.findChild<QWidget*>("strict_spelling_switch"), nullptr);
     EXPECT_TRUE(find<CTAButton>(*edit, "save_btn")->isEnabled());
 
@@ -264,7 +265,7 @@ TEST_F(ChangeUserTest, ARenameToAnotherLearnersNameIsRefusedAndCancelChangesNoth
     edit = top_page<EditProfilePage>();
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(find<EntryField>(*edit, "username_field")->text(), "Ann") << "a new page";
-    EXPECT_EQ(edit->profile_edit_block->canvas->ringed(), "fox.png");
+    EXPECT_EQ(find<AvatarGrid>(*edit, "canvas")->ringed(), "fox.png");
     click(find<QAbstractButton>(*edit, "avatar_panda.png"));
     click(find<QAbstractButton>(*edit, "save_btn"));
     EXPECT_TRUE(dialogs->shown.size() == 1U) << "keeping one's own name is no clash";
