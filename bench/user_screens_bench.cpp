@@ -14,7 +14,6 @@
 #include "core/startup.h"
 #include "core/user.h"
 #include "full_size_resources.h"
-#include "gui/blocks/content_block.h"
 #include "gui/blocks/practice/quillby_block.h"
 #include "gui/blocks/registration_edit_block.h"
 #include "gui/blocks/welcome_block.h"
@@ -307,7 +306,7 @@ void BM_change_of_user(benchmark::State& state)
         watch.start();
         main->findChild<QAbstractButton*>("change_user_btn")->click();
         auto* change = qobject_cast<ChangeUserPage*>(window->pages().top());
-        change->content_block->dropdown->setCurrentIndex(turn++ % 50);
+        change->findChild<QComboBox*>("dropdown")->setCurrentIndex(turn++ % 50);
         change->findChild<QAbstractButton*>("continue_learning_btn")->click();
         run_until_idle();
         watch.stop(state);
@@ -395,7 +394,7 @@ void BM_long_day_of_rounds(benchmark::State& state)
                 window->pages().raise(main);
                 main->findChild<QAbstractButton*>("change_user_btn")->click();
                 auto* change = qobject_cast<ChangeUserPage*>(window->pages().top());
-                change->content_block->dropdown->setCurrentIndex((round / 4 + 1) % 50);
+                change->findChild<QComboBox*>("dropdown")->setCurrentIndex((round / 4 + 1) % 50);
                 change->findChild<QAbstractButton*>("continue_learning_btn")->click();
                 run_until_idle();
             }

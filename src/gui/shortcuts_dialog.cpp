@@ -67,7 +67,7 @@ ShortcutsDialog::ShortcutsDialog(QWidget* owner)
 #endif
 
     const auto& rows = shortcuts();
-    table = new QTableWidget(static_cast<int>(rows.size()), 3, this);
+    auto* table = new QTableWidget(static_cast<int>(rows.size()), 3, this);
     table->setObjectName("shortcuts_table");
     table->setAccessibleName("Keyboard shortcuts");
     table->setHorizontalHeaderLabels({"Where", "Keys", "What they do"});
@@ -91,7 +91,7 @@ ShortcutsDialog::ShortcutsDialog(QWidget* owner)
     table->horizontalHeader()->setStretchLastSection(true);
     table->setCurrentCell(0, 0);
 
-    close_btn = new Button(
+    auto* close_btn = new Button(
         this, "Close", [this] { close(); }, {}, 80);
     close_btn->setObjectName("close_shortcuts_btn");
     close_btn->setAccessibleName("Close");

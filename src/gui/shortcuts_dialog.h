@@ -2,9 +2,6 @@
 
 #include <QDialog>
 
-class Button;
-class QTableWidget;
-
 // "Keyboard shortcuts" of the Help menu: every key of the practice page, the vocabulary page and
 // the dialogs, as a read-only table in plain text. Modal for the whole program while open;
 // arrows move through the rows, Escape or Close closes it.
@@ -24,7 +21,4 @@ public:
 
     // The rows shown, in order. Keys with Ctrl read Command on macOS.
     static const std::vector<Shortcut>& shortcuts();
-
-    QTableWidget* table;
-    Button* close_btn;
 };

@@ -165,22 +165,22 @@ TEST_F(AddWordsTest, EveryStoredWordIsANewWordOfTheSessionAndTheProfileFiguresFo
     learned->set_times_to_spell(1);
     learner->dictionaries->learned_words.set("Mango", learned);
     open({{"Kiwi", 5}});
-    const StatisticsBlock& overall = *profile->overall_statistics_block;
-    const StatisticsBlock& run = *profile->session_statistics_block;
+    const auto& overall = *find<StatisticsBlock>(*profile, "overall_statistics_block");
+    const auto& run = *find<StatisticsBlock>(*profile, "session_statistics_block");
     add("pear");
     add("mango");
     EXPECT_EQ(session().new_words, 2) << "a word back from the learned words counts too";
-    EXPECT_EQ(overall.to_learn->text(), "3");
-    EXPECT_EQ(overall.learned_words->text(), "0");
-    EXPECT_EQ(run.to_learn->text(), "2");
+    EXPECT_EQ(find<QLabel>(overall, "to_learn")->text(), "3");
+    EXPECT_EQ(find<QLabel>(overall, "learned_words")->text(), "0");
+    EXPECT_EQ(find<QLabel>(run, "to_learn")->text(), "2");
 
     tick_row(0);
     dialogs->answers.push_back(Dialogs::Answer::Yes);
     click(find<CTAButton>(table(), "delete_btn"));
-    EXPECT_EQ(overall.to_learn->text(), "2");
-    EXPECT_EQ(overall.learned_words->text(), "1");
+    EXPECT_EQ(find<QLabel>(overall, "to_learn")->text(), "2");
+    EXPECT_EQ(find<QLabel>(overall, "learned_words")->text(), "1");
     EXPECT_EQ(session().new_words, 2);
-    EXPECT_EQ(run.to_learn->text(), "2");
+    EXPECT_EQ(find<QLabel>(run, "to_learn")->text(), "2");
 }
 
 TEST_F(AddWordsTest, EachSuccessMessageShowsForItsOwn3000Milliseconds)

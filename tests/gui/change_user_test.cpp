@@ -1,5 +1,4 @@
 #include "core/session.h"
-#include "gui/blocks/content_block.h"
 #include "gui/blocks/profile/statistics_block.h"
 #include "gui/blocks/profile/user_block.h"
 #include "gui/views/change_user_view.h"
@@ -41,8 +40,7 @@ protected:
         ChangeUserPage* change = open_change_user(main);
         if (!change)
             return nullptr;
-        change->content_block->dropdown->setCurrentText(name);
-        EXPECT_EQ(change->content_block->dropdown->currentText(), name);
+        choose(find<QComboBox>(*change, "dropdown"), name);
         click(find<QAbstractButton>(*change, "continue_learning_btn"));
         return top_page<PracticePage>();
     }
@@ -83,7 +81,7 @@ TEST_F(ChangeUserTest, TheListHoldsTheSavedLearnersInFileOrderWithTheLastUserSho
     ASSERT_NE(main, nullptr);
     ChangeUserPage* change = open_change_user(*main);
     ASSERT_NE(change, nullptr);
-    const QComboBox& dropdown = *change->content_block->dropdown;
+    const QComboBox& dropdown = *find<QComboBox>(*change, "dropdown");
     EXPECT_EQ(entries(dropdown), (QStringList {"Cleo", "Ann", "Bob"}));
     EXPECT_EQ(dropdown.currentText(), "Bob") << "the learner in use, who saved last";
     EXPECT_FALSE(dropdown.isEditable());
@@ -106,13 +104,16 @@ TEST_F(ChangeUserTest, ContinueLearningSwitchesThePagesToTheChosenLearnerWithANe
 
     ChangeUserPage* change = open_change_user(*main);
     ASSERT_NE(change, nullptr);
-    change->content_block->dropdown->setCurrentText("Ann");
+    const QList<PracticePage*> built = window->pages().findChildren<PracticePage*>();
+    choose(find<QComboBox>(*change, "dropdown"), "Ann");
     click(find<QAbstractButton>(*change, "continue_learning_btn"));
     PracticePage* practice = top_page<PracticePage>();
-    ASSERT_EQ(practice, change->practice_page);
+    ASSERT_NE(practice, nullptr);
+    EXPECT_NE(practice, bobs_practice);
+    EXPECT_TRUE(built.contains(practice)) << "the practice page built with the change-user page";
     EXPECT_EQ(in_use()->name, "Ann");
     EXPECT_NE(run(), old_session);
-    EXPECT_EQ(main->welcome_block->username->text(), "Ann");
+    EXPECT_EQ(find<QLabel>(*main, "username")->text(), "Ann");
     expect_identity();
     EXPECT_EQ(learners().saved().last_user, "Ann");
     home_save_file()->close();
@@ -141,8 +142,8 @@ TEST_F(ChangeUserTest, ChoosingTheSameLearnerStartsANewSessionSoTheFiguresRestar
     ASSERT_NE(practice, nullptr);
     ProfilePage* profile = open_profile(*practice);
     ASSERT_NE(profile, nullptr);
-    EXPECT_EQ(profile->session_statistics_block->attempts->text(), "0");
-    EXPECT_EQ(profile->overall_statistics_block->attempts->text(), "2");
+    EXPECT_EQ(figure(*profile, "session_statistics_block", "attempts"), "0");
+    EXPECT_EQ(figure(*profile, "overall_statistics_block", "attempts"), "2");
 }
 
 TEST_F(ChangeUserTest, FromAToBAndBackToAKeepsAllOfAsProgress)
@@ -205,9 +206,10 @@ TEST_F(ChangeUserTest, ARenameIsShownEverywhereAndTheListHoldsTheNewName)
     click(find<QAbstractButton>(*profile, "edit_btn"));
     auto* edit = top_page<EditProfilePage>();
     ASSERT_NE(edit, nullptr);
-    const RegistrationEditBlock& block = *edit->profile_edit_block;
+    const auto& block = *find<RegistrationEditBlock>(*edit, "registration_edit_block");
     EXPECT_EQ(find<EntryField>(block, "username_field")->text(), "Ann");
-    EXPECT_EQ(block.canvas->ringed(), "fox.png") << "the ring starts on the learner's avatar";
+    EXPECT_EQ(find<AvatarGrid>(block, "canvas")->ringed(), "fox.png")
+        << "the ring starts on the learner's avatar";
     EXPECT_EQ(block.findChild<QWidget*>("strict_spelling_switch"), nullptr);
     EXPECT_TRUE(find<CTAButton>(*edit, "save_btn")->isEnabled());
 
@@ -215,10 +217,10 @@ TEST_F(ChangeUserTest, ARenameIsShownEverywhereAndTheListHoldsTheNewName)
     click(find<QAbstractButton>(*edit, "avatar_panda.png"));
     click(find<QAbstractButton>(*edit, "save_btn"));
     EXPECT_EQ(top(), profile);
-    EXPECT_EQ(profile->user_block->username->text(), "Anna");
+    EXPECT_EQ(find<ElidedLabel>(*profile, "username")->text(), "Anna");
     EXPECT_EQ(in_use()->name, "Anna");
     EXPECT_EQ(in_use()->avatar, "panda.png");
-    EXPECT_EQ(main->welcome_block->username->text(), "Anna");
+    EXPECT_EQ(find<QLabel>(*main, "username")->text(), "Anna");
     EXPECT_EQ(learners().saved().user_names(), (std::vector<std::string> {"Bob", "Anna"}));
     expect_identity();
     EXPECT_EQ(saved_names(), (std::vector<std::string> {"Bob", "Anna"}));
@@ -227,8 +229,8 @@ TEST_F(ChangeUserTest, ARenameIsShownEverywhereAndTheListHoldsTheNewName)
 
     ChangeUserPage* change = open_change_user(*main);
     ASSERT_NE(change, nullptr);
-    EXPECT_EQ(entries(*change->content_block->dropdown), (QStringList {"Bob", "Anna"}));
-    EXPECT_EQ(change->content_block->dropdown->currentText(), "Anna");
+    EXPECT_EQ(entries(*find<QComboBox>(*change, "dropdown")), (QStringList {"Bob", "Anna"}));
+    EXPECT_EQ(find<QComboBox>(*change, "dropdown")->currentText(), "Anna");
 }
 
 TEST_F(ChangeUserTest, ARenameToAnotherLearnersNameIsRefusedAndCancelChangesNothing)
@@ -263,7 +265,7 @@ TEST_F(ChangeUserTest, ARenameToAnotherLearnersNameIsRefusedAndCancelChangesNoth
     edit = top_page<EditProfilePage>();
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(find<EntryField>(*edit, "username_field")->text(), "Ann") << "a new page";
-    EXPECT_EQ(edit->profile_edit_block->canvas->ringed(), "fox.png");
+    EXPECT_EQ(find<AvatarGrid>(*edit, "canvas")->ringed(), "fox.png");
     click(find<QAbstractButton>(*edit, "avatar_panda.png"));
     click(find<QAbstractButton>(*edit, "save_btn"));
     EXPECT_TRUE(dialogs->shown.size() == 1U) << "keeping one's own name is no clash";
@@ -325,7 +327,7 @@ TEST_F(ChangeUserTest, ProgressKeptAfterAFailedSaveSurvivesAnotherLearnersProfil
     ASSERT_NE(practice, nullptr);
     ProfilePage* profile = open_profile(*practice);
     ASSERT_NE(profile, nullptr);
-    EXPECT_EQ(profile->overall_statistics_block->attempts->text(), "3");
+    EXPECT_EQ(figure(*profile, "overall_statistics_block", "attempts"), "3");
     click(find<QAbstractButton>(*profile, "back_to_learning"));
     answer(*practice, true);
     home_save_file()->close();

@@ -65,12 +65,13 @@ TEST_F(FirstPageTest, WithoutASaveFileTheWelcomePageIsOnTopWithItsRegistrationPa
     start_window();
     auto* welcome = top_page<WelcomePage>();
     ASSERT_NE(welcome, nullptr);
-    EXPECT_EQ(welcome->welcome_block->title->text(), "Welcome to the Quillby!");
+    EXPECT_EQ(find<QLabel>(*welcome, "title")->text(), "Welcome to the Quillby!");
     EXPECT_EQ(find<QAbstractButton>(*welcome, "cta_button")->text(), "Start Learning");
-    EXPECT_EQ(welcome->welcome_block->size(), QSize(700, 350));
-    EXPECT_NE(qobject_cast<UserRegistrationPage*>(welcome->welcome_block->next_page.data()),
-              nullptr);
+    EXPECT_EQ(find<WelcomeBlock>(*welcome, "welcome_block")->size(), QSize(700, 350));
+    auto* registration = find<UserRegistrationPage>(window->pages(), "user_registration_page");
     EXPECT_FALSE(fs::exists(get_savefile_path())) << "nothing is saved before a learner exists";
+    click(find<QAbstractButton>(*welcome, "cta_button"));
+    EXPECT_EQ(top(), registration);
 }
 
 TEST_F(FirstPageTest, AReturningStartShowsTheMainPageOfTheLastUserWithItsOwnProfile)
@@ -91,18 +92,18 @@ TEST_F(FirstPageTest, AReturningStartShowsTheMainPageOfTheLastUserWithItsOwnProf
         = std::count(messages.begin(), messages.end(), "Creating session for user: Bob");
     EXPECT_EQ(creating, 1);
 
-    const WelcomeBlock& block = *main->welcome_block;
-    const QString title = block.title_text;
-    EXPECT_EQ(QTextDocumentFragment::fromHtml(block.title->text()).toPlainText(), title);
+    const WelcomeBlock& block = *find<WelcomeBlock>(*main, "welcome_block");
+    const QString title
+        = QTextDocumentFragment::fromHtml(find<QLabel>(block, "title")->text()).toPlainText();
     EXPECT_TRUE(title.startsWith("Welcome back! ")) << title.toStdString();
     EXPECT_TRUE(std::any_of(strings::GREETING_EMOJI.begin(), strings::GREETING_EMOJI.end(),
                             [&](std::string_view emoji) { return title.endsWith(qt_text(emoji)); }))
         << "one of the nine emoji: " << title.toStdString();
-    EXPECT_EQ(block.username->text(), "Bob");
-    EXPECT_EQ(block.avatar_label->pixmap().size(), QSize(100, 100));
-    EXPECT_TRUE(
-        std::any_of(strings::SPELLING_TIPS.begin(), strings::SPELLING_TIPS.end(),
-                    [&](std::string_view tip) { return block.tip->text() == qt_text(tip); }));
+    EXPECT_EQ(find<QLabel>(block, "username")->text(), "Bob");
+    EXPECT_EQ(find<QLabel>(block, "avatar_label")->pixmap().size(), QSize(100, 100));
+    const QString tip = find<PictureLabel>(block, "tip")->text();
+    EXPECT_TRUE(std::any_of(strings::SPELLING_TIPS.begin(), strings::SPELLING_TIPS.end(),
+                            [&](std::string_view listed) { return tip == qt_text(listed); }));
     EXPECT_EQ(find<QAbstractButton>(block, "cta_button")->text(), "Continue Learning");
     EXPECT_EQ(find<QAbstractButton>(*main, "change_user_btn")->text(), "Change user");
     EXPECT_EQ(find<QAbstractButton>(*main, "user_profile_btn")->text(), "Go to my profile");
@@ -233,5 +234,5 @@ TEST_F(FirstPageTest, WithoutAnyAvatarPictureThePagesBuildAndALearnerCanRegister
     click(find<QAbstractButton>(*practice, "back_to_main_btn"));
     auto* main = top_page<MainPage>();
     ASSERT_NE(main, nullptr);
-    EXPECT_FALSE(main->welcome_block->avatar_label->pixmap().isNull()) << "a neutral disc";
+    EXPECT_FALSE(find<QLabel>(*main, "avatar_label")->pixmap().isNull()) << "a neutral disc";
 }

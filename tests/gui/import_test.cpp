@@ -200,8 +200,12 @@ TEST_F(ImportTest, APasteShowsEveryStateAndAddsReadyAndKeptWordsInOneSave)
     EXPECT_EQ(menu().dialog, nullptr) << "the dialog closed";
     EXPECT_EQ(shown_words(), (QStringList {"Bread", "Kiwi", "Receive", "Grey"}));
     EXPECT_EQ(session().new_words, new_words + 3);
-    EXPECT_EQ(profile->overall_statistics_block->to_learn->text(), "4");
-    EXPECT_EQ(profile->session_statistics_block->to_learn->text(), QString::number(new_words + 3));
+    EXPECT_EQ(find<QLabel>(*find<StatisticsBlock>(*profile, "overall_statistics_block"), "to_learn")
+                  ->text(),
+              "4");
+    EXPECT_EQ(find<QLabel>(*find<StatisticsBlock>(*profile, "session_statistics_block"), "to_learn")
+                  ->text(),
+              QString::number(new_words + 3));
     ASSERT_FALSE(dialogs->shown.empty());
     EXPECT_EQ(dialogs->shown.back().kind, "yes_no");
     EXPECT_EQ(dialogs->shown.back().text,

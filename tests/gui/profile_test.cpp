@@ -11,17 +11,16 @@ namespace {
 class ProfileTest : public UserScreensTest
 {
 protected:
-    static QStringList figures(const StatisticsBlock& block)
+    // The five figures of the page's statistics block of that name, or with a suffix their
+    // captions ("_label").
+    static QStringList figures(const QWidget& page, const char* block, const QString& suffix = {})
     {
-        return {block.attempts->text(), block.correctly->text(), block.learned_words->text(),
-                block.to_learn->text(), block.incorrectly->text()};
-    }
-
-    static QStringList captions(const StatisticsBlock& block)
-    {
-        return {block.attempts_label->text(), block.correctly_label->text(),
-                block.learned_words_label->text(), block.to_learn_label->text(),
-                block.incorrectly_label->text()};
+        const auto* statistics = find<StatisticsBlock>(page, block);
+        QStringList texts;
+        for (const QString name :
+             {"attempts", "correctly", "learned_words", "to_learn", "incorrectly"})
+            texts << find<QLabel>(*statistics, name + suffix)->text();
+        return texts;
     }
 };
 
@@ -34,8 +33,8 @@ TEST_F(ProfileTest, AfterThreeRightAndTwoWrongAnswersBothBlocksShowThem)
     click(find<QAbstractButton>(*practice, "finish_button"));
     ProfilePage* fresh = top_page<ProfilePage>();
     ASSERT_NE(fresh, nullptr);
-    EXPECT_EQ(figures(*fresh->overall_statistics_block), QStringList(5, "0"));
-    EXPECT_EQ(figures(*fresh->session_statistics_block), QStringList(5, "0"));
+    EXPECT_EQ(figures(*fresh, "overall_statistics_block"), QStringList(5, "0"));
+    EXPECT_EQ(figures(*fresh, "session_statistics_block"), QStringList(5, "0"));
 
     const QPointer<ProfilePage> left = fresh;
     click(find<QAbstractButton>(*fresh, "back_to_learning"));
@@ -47,34 +46,37 @@ TEST_F(ProfileTest, AfterThreeRightAndTwoWrongAnswersBothBlocksShowThem)
     ProfilePage* profile = top_page<ProfilePage>();
     ASSERT_NE(profile, nullptr);
     const QString vocabulary = QString::number(in_use()->dictionaries->vocabulary.size());
-    EXPECT_EQ(figures(*profile->overall_statistics_block),
+    EXPECT_EQ(figures(*profile, "overall_statistics_block"),
               (QStringList {"5", "3", "0", vocabulary, "2"}));
-    EXPECT_EQ(figures(*profile->session_statistics_block),
+    EXPECT_EQ(figures(*profile, "session_statistics_block"),
               (QStringList {"5", "3", "0", QString::number(run()->new_words), "2"}));
 
-    EXPECT_EQ(captions(*profile->overall_statistics_block),
+    EXPECT_EQ(figures(*profile, "overall_statistics_block", "_label"),
               (QStringList {"Attempts", "Correctly", "Learned words", "To learn", "Incorrectly"}));
-    EXPECT_EQ(captions(*profile->session_statistics_block),
+    EXPECT_EQ(figures(*profile, "session_statistics_block", "_label"),
               (QStringList {"Attempts", "Correctly", "Learned words", "New words", "Incorrectly"}));
-    EXPECT_EQ(profile->overall_statistics_block->header->text(), "Overall Statistics");
-    EXPECT_EQ(profile->session_statistics_block->header->text(), "Session Statistics");
-    const StatisticsBlock& overall = *profile->overall_statistics_block;
-    EXPECT_EQ(overall.learned_words->font().pixelSize(), 30);
-    EXPECT_EQ(overall.learned_words->palette().color(QPalette::WindowText), palette::GREEN);
-    EXPECT_EQ(overall.attempts->font().pixelSize(), 26);
-    EXPECT_EQ(overall.green_line->colour(), palette::GREEN);
-    EXPECT_EQ(overall.blue_line->size(), QSize(80, 7));
-    EXPECT_EQ(overall.attempts->accessibleName(), "Attempts: 5");
-    EXPECT_EQ(overall.attempts_tooltip->text(), "Overall number of times\nyou've spelled words");
-    EXPECT_EQ(profile->session_statistics_block->attempts_tooltip->text(),
-              overall.attempts_tooltip->text());
-    EXPECT_EQ(profile->session_statistics_block->learned_words_tooltip->text(),
+    const auto& overall = *find<StatisticsBlock>(*profile, "overall_statistics_block");
+    const auto& session = *find<StatisticsBlock>(*profile, "session_statistics_block");
+    EXPECT_EQ(find<QLabel>(overall, "header")->text(), "Overall Statistics");
+    EXPECT_EQ(find<QLabel>(session, "header")->text(), "Session Statistics");
+    const QLabel& learned_words = *find<QLabel>(overall, "learned_words");
+    EXPECT_EQ(learned_words.font().pixelSize(), 30);
+    EXPECT_EQ(learned_words.palette().color(QPalette::WindowText), palette::GREEN);
+    const QLabel& attempts = *find<QLabel>(overall, "attempts");
+    EXPECT_EQ(attempts.font().pixelSize(), 26);
+    EXPECT_EQ(find<ThickLine>(overall, "learned_words_bar")->colour(), palette::GREEN);
+    EXPECT_EQ(find<ThickLine>(overall, "attempts_bar")->size(), QSize(80, 7));
+    EXPECT_EQ(attempts.accessibleName(), "Attempts: 5");
+    const QString attempts_tip = find<CustomToolTip>(overall, "attempts_tooltip")->text();
+    EXPECT_EQ(attempts_tip, "Overall number of times\nyou've spelled words");
+    EXPECT_EQ(find<CustomToolTip>(session, "attempts_tooltip")->text(), attempts_tip);
+    EXPECT_EQ(find<CustomToolTip>(session, "learned_words_tooltip")->text(),
               "The number of words that you've\nlearned during this learning session");
-    EXPECT_EQ(profile->title_text->text(), "My profile");
+    EXPECT_EQ(find<QLabel>(*profile, "title_text")->text(), "My profile");
     EXPECT_TRUE(find<QAbstractButton>(*profile, "show_vocab_btn")->isEnabled());
-    EXPECT_EQ(profile->user_block->username->text(), "Ann");
+    EXPECT_EQ(find<ElidedLabel>(*profile, "username")->text(), "Ann");
     EXPECT_LE(profile->geometry().width(), 800);
-    EXPECT_LE(profile->user_block->width() + profile->overall_statistics_block->width(), 800);
+    EXPECT_LE(find<UserBlock>(*profile, "user_block")->width() + overall.width(), 800);
 }
 
 TEST_F(ProfileTest, TheStrictSwitchActsOnThePracticePageAtOnce)
@@ -88,7 +90,7 @@ TEST_F(ProfileTest, TheStrictSwitchActsOnThePracticePageAtOnce)
     click(find<QAbstractButton>(*practice, "finish_button"));
     ProfilePage* profile = top_page<ProfilePage>();
     ASSERT_NE(profile, nullptr);
-    UserBlock& block = *profile->user_block;
+    UserBlock& block = *find<UserBlock>(*profile, "user_block");
     EXPECT_FALSE(find<QAbstractButton>(block, "strict_spelling_switch")->isChecked());
 
     click(find<QAbstractButton>(block, "strict_spelling_switch"));
@@ -133,10 +135,13 @@ TEST_F(ProfileTest, BackToLearningGivesThePracticePageAFreshStartAndBackToMainTh
     click(find<QAbstractButton>(*main, "user_profile_btn"));
     ProfilePage* from_main = top_page<ProfilePage>();
     ASSERT_NE(from_main, nullptr);
-    EXPECT_EQ(from_main->main_page, main);
-    ASSERT_TRUE(from_main->previous_page);
-    EXPECT_NE(from_main->previous_page, practice) << "a practice page of its own";
-    const QPointer<PracticePage> own_practice = from_main->previous_page;
+    click(find<QAbstractButton>(*from_main, "back_to_main_btn"));
+    EXPECT_EQ(top(), main);
+    click(find<QAbstractButton>(*main, "user_profile_btn"));
+    from_main = top_page<ProfilePage>();
+    ASSERT_NE(from_main, nullptr);
     click(find<QAbstractButton>(*from_main, "back_to_learning"));
-    EXPECT_EQ(top(), own_practice);
+    auto* own_practice = top_page<PracticePage>();
+    ASSERT_NE(own_practice, nullptr);
+    EXPECT_NE(own_practice, practice) << "a practice page of its own";
 }

@@ -1,4 +1,3 @@
-#include "gui/blocks/content_block.h"
 #include "gui/elements/strict_spelling_switch.h"
 #include "gui/palette.h"
 #include "gui/views/change_user_view.h"
@@ -7,7 +6,6 @@
 #include "user_screens.h"
 
 #include <QAccessible>
-#include <QComboBox>
 
 namespace fs = std::filesystem;
 
@@ -65,7 +63,7 @@ TEST_F(RegistrationTest, AFirstStartGoesThroughRegistrationToPractice)
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(in_use(), ann) << "the very learner made, not a copy";
     expect_identity();
-    EXPECT_EQ(main->welcome_block->username->text(), "Ann");
+    EXPECT_EQ(find<QLabel>(*main, "username")->text(), "Ann");
 }
 
 TEST_F(RegistrationTest, TheNameFieldDecidesTheButtonAndKeepsTheNameAsTyped)
@@ -97,8 +95,8 @@ TEST_F(RegistrationTest, TheNameFieldDecidesTheButtonAndKeepsTheNameAsTyped)
     click(find<QAbstractButton>(*practice, "back_to_main_btn"));
     auto* main = top_page<MainPage>();
     ASSERT_NE(main, nullptr);
-    EXPECT_EQ(main->welcome_block->username->textFormat(), Qt::PlainText);
-    EXPECT_EQ(main->welcome_block->username->text(), "  <b>Zoë</b> ");
+    EXPECT_EQ(find<QLabel>(*main, "username")->textFormat(), Qt::PlainText);
+    EXPECT_EQ(find<QLabel>(*main, "username")->text(), "  <b>Zoë</b> ");
 }
 
 TEST_F(RegistrationTest, TheAvatarGridShowsTheLoadablePicturesInListingOrderWithOneRing)
@@ -106,8 +104,9 @@ TEST_F(RegistrationTest, TheAvatarGridShowsTheLoadablePicturesInListingOrderWith
     std::ofstream(avatars_folder() / "broken.png") << "not a picture";
     UserRegistrationPage* page = open_registration();
     ASSERT_NE(page, nullptr);
-    RegistrationEditBlock& block = *page->registration_block;
-    const auto& avatars = block.canvas->avatars();
+    RegistrationEditBlock& block = *find<RegistrationEditBlock>(*page, "registration_edit_block");
+    const AvatarGrid& grid = *find<AvatarGrid>(block, "canvas");
+    const auto& avatars = grid.avatars();
 
     std::vector<std::string> loadable = get_avatars_list();
     std::erase(loadable, "broken.png");
@@ -119,17 +118,17 @@ TEST_F(RegistrationTest, TheAvatarGridShowsTheLoadablePicturesInListingOrderWith
         EXPECT_EQ(avatars[index].position, QPoint(3 + 60 * (place % 4), 3 + 60 * (place / 4)));
         EXPECT_EQ(avatars[index].button->geometry(), QRect(avatars[index].position, QSize(55, 55)));
     }
-    EXPECT_EQ(block.canvas->size(), QSize(243, 243));
-    EXPECT_EQ(block.canvas->ringed(), "") << "no avatar is chosen at first";
+    EXPECT_EQ(grid.size(), QSize(243, 243));
+    EXPECT_EQ(grid.ringed(), "") << "no avatar is chosen at first";
     EXPECT_FALSE(block.selected_avatar.has_value());
     EXPECT_FALSE(find<QAbstractButton>(block, "strict_spelling_switch")->isChecked());
 
     click(avatars[0].button);
     click(avatars[2].button);
-    EXPECT_EQ(block.canvas->ringed(), avatars[2].name);
+    EXPECT_EQ(grid.ringed(), avatars[2].name);
     EXPECT_EQ(block.selected_avatar, avatars[2].name);
     click(avatars[2].button);
-    EXPECT_EQ(block.canvas->ringed(), avatars[2].name) << "a second click keeps the choice";
+    EXPECT_EQ(grid.ringed(), avatars[2].name) << "a second click keeps the choice";
     EXPECT_EQ(std::count_if(avatars.begin(), avatars.end(),
                             [](const auto& avatar) { return avatar.button->isChecked(); }),
               1);
@@ -151,8 +150,9 @@ TEST_F(RegistrationTest, TheAccessibleToggleActionChoosesTheAvatar)
 {
     UserRegistrationPage* page = open_registration();
     ASSERT_NE(page, nullptr);
-    RegistrationEditBlock& block = *page->registration_block;
-    const auto& avatars = block.canvas->avatars();
+    RegistrationEditBlock& block = *find<RegistrationEditBlock>(*page, "registration_edit_block");
+    const AvatarGrid& grid = *find<AvatarGrid>(block, "canvas");
+    const auto& avatars = grid.avatars();
     ASSERT_GE(avatars.size(), 3u);
     const auto toggle = [](QWidget* button) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
@@ -166,7 +166,7 @@ TEST_F(RegistrationTest, TheAccessibleToggleActionChoosesTheAvatar)
     EXPECT_EQ(block.selected_avatar, avatars[1].name);
     toggle(avatars[2].button);
     EXPECT_EQ(block.selected_avatar, avatars[2].name);
-    EXPECT_EQ(block.canvas->ringed(), avatars[2].name);
+    EXPECT_EQ(grid.ringed(), avatars[2].name);
     toggle(avatars[2].button);
     EXPECT_EQ(block.selected_avatar, avatars[2].name) << "toggling the choice again keeps it";
     EXPECT_TRUE(avatars[2].button->isChecked());
@@ -274,7 +274,7 @@ TEST_F(RegistrationTest, TheKeyboardAloneRegistersALearner)
     };
     QTest::keyClicks(QApplication::focusWidget(), "Ann");
     press(Qt::Key_Tab);
-    const auto& avatars = page->registration_block->canvas->avatars();
+    const auto& avatars = find<AvatarGrid>(*page, "canvas")->avatars();
     EXPECT_EQ(QApplication::focusWidget(), avatars.front().button) << "one stop for the grid";
     press(Qt::Key_Right);
     press(Qt::Key_Space);

@@ -1,4 +1,3 @@
-#include "gui/blocks/content_block.h"
 #include "gui/views/change_user_view.h"
 #include "gui/views/edit_profile_view.h"
 #include "support/file_size_limit.h"
@@ -97,12 +96,12 @@ TEST_F(RunTimeFailuresTest, ASwitchToALearnerWhoseRecordCannotBeReadIsRefused)
     click(find<QAbstractButton>(*main, "change_user_btn"));
     auto* change = top_page<ChangeUserPage>();
     ASSERT_NE(change, nullptr);
-    change->content_block->dropdown->setCurrentText("Ann");
+    choose(find<QComboBox>(*change, "dropdown"), "Ann");
     click(find<QAbstractButton>(*change, "continue_learning_btn"));
     expect_one_error("Quillby cannot switch to Ann", "savefile");
     EXPECT_EQ(top(), change) << "the switch stopped";
     EXPECT_EQ(in_use(), bob) << "the learner in use is kept";
-    EXPECT_EQ(main->welcome_block->username->text(), "Bob");
+    EXPECT_EQ(find<QLabel>(*main, "username")->text(), "Bob");
 }
 
 TEST_F(RunTimeFailuresTest, PracticeGoesOnWithoutRandomNounsWhenTheNounListIsGone)

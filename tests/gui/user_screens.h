@@ -19,6 +19,7 @@
 #include "platform/locations.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QTest>
 #include <fstream>
@@ -38,6 +39,25 @@ protected:
         EXPECT_NE(page, nullptr) << "on top: "
                                  << (top() ? top()->objectName().toStdString() : "nothing");
         return page;
+    }
+
+    // Chooses that entry of a drop-down list as the keyboard does: from the first entry down.
+    static void choose(QComboBox* list, const QString& entry)
+    {
+        ASSERT_NE(list, nullptr);
+        const int index = list->findText(entry);
+        ASSERT_GE(index, 0) << "no entry " << entry.toStdString();
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int step = 0; step < index; ++step)
+            QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(list->currentText(), entry);
+    }
+
+    // The text of one figure ("attempts", "to_learn", ...) of the page's statistics block of that
+    // name.
+    static QString figure(const QWidget& page, const char* block, const char* name)
+    {
+        return find<QLabel>(*find<QWidget>(page, block), name)->text();
     }
 
     // A click through the fixture, and the page's answer to it settled.

@@ -114,15 +114,19 @@ TEST(Window, KeyboardShortcutsListsTheKeysInAModalTableUsedByKeyboard)
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(dialog->windowTitle(), "Keyboard shortcuts");
-    EXPECT_FALSE(dialog->table->accessibleName().isEmpty());
-    EXPECT_FALSE(dialog->close_btn->accessibleName().isEmpty());
+    auto* table = dialog->findChild<QTableWidget*>("shortcuts_table");
+    ASSERT_NE(table, nullptr);
+    auto* close = dialog->findChild<QAbstractButton*>("close_shortcuts_btn");
+    ASSERT_NE(close, nullptr);
+    EXPECT_FALSE(table->accessibleName().isEmpty());
+    EXPECT_FALSE(close->accessibleName().isEmpty());
 
     // Every row as "where | keys | what", in plain text items that cannot be edited.
     QStringList rows;
-    for (int row = 0; row < dialog->table->rowCount(); ++row) {
+    for (int row = 0; row < table->rowCount(); ++row) {
         QStringList cells;
         for (int column = 0; column < 3; ++column) {
-            const QTableWidgetItem* item = dialog->table->item(row, column);
+            const QTableWidgetItem* item = table->item(row, column);
             EXPECT_FALSE(item->flags() & Qt::ItemIsEditable);
             cells << item->text();
         }
@@ -138,11 +142,11 @@ TEST(Window, KeyboardShortcutsListsTheKeysInAModalTableUsedByKeyboard)
     EXPECT_EQ(rows.size(), static_cast<int>(ShortcutsDialog::shortcuts().size()));
 
     // The table has the focus; arrows move through it, Escape closes the dialog.
-    EXPECT_EQ(QApplication::focusWidget(), dialog->table);
-    QTest::keyClick(dialog->table, Qt::Key_Down);
-    EXPECT_EQ(dialog->table->currentRow(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), table);
+    QTest::keyClick(table, Qt::Key_Down);
+    EXPECT_EQ(table->currentRow(), 1);
     const QPointer<ShortcutsDialog> open = dialog;
-    QTest::keyClick(dialog->table, Qt::Key_Escape);
+    QTest::keyClick(table, Qt::Key_Escape);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(open.isNull());
 }

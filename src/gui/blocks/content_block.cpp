@@ -21,7 +21,6 @@ ContentBlock::ContentBlock(QWidget* parent, PageServices& controller,
                            std::function<void()> continue_learning,
                            std::function<void()> create_new)
     : QFrame(parent)
-    , controller(controller)
 {
     setObjectName("content_block");
     setMinimumSize(config::WINDOW_WIDTH - 380, config::WINDOW_HEIGHT - 250);
@@ -47,6 +46,7 @@ ContentBlock::ContentBlock(QWidget* parent, PageServices& controller,
     for (const std::string& name : saved.user_names())
         dropdown->addItem(qt_text(name));
     dropdown->setCurrentText(qt_text(saved.last_user));
+    setFocusProxy(dropdown);
 
     continue_learning_btn = new CTAButton(this, qt_text(strings::CONTINUE_LEARNING), 160, 35,
                                           std::move(continue_learning));
@@ -66,6 +66,11 @@ ContentBlock::ContentBlock(QWidget* parent, PageServices& controller,
     place(*grid, continue_learning_btn, {2, 1}, Qt::AlignCenter);
     place(*grid, horizontal_line, {3, 1}, Qt::AlignCenter, {0, 120, 0, 15});
     place(*grid, create_new_user_btn, {4, 1}, Qt::AlignCenter);
+}
+
+QString ContentBlock::chosen_name() const
+{
+    return dropdown->currentText();
 }
 
 QPixmap ContentBlock::button_image()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QString>
 #include <functional>
 
 class Button;
@@ -21,14 +22,15 @@ public:
     ContentBlock(QWidget* parent, PageServices& controller, std::function<void()> continue_learning,
                  std::function<void()> create_new);
 
-    PageServices& controller;
-    QLabel* title_text;
-    QComboBox* dropdown;
-    GreyLine* horizontal_line;
+    // The learner chosen in the list, as listed.
+    QString chosen_name() const;
 
     static QPixmap button_image();
 
 private:
+    QLabel* title_text;
+    QComboBox* dropdown;
+    GreyLine* horizontal_line;
     CTAButton* continue_learning_btn;
     Button* create_new_user_btn;
 };

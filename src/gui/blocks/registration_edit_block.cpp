@@ -44,9 +44,8 @@ RegistrationEditBlock::RegistrationEditBlock(QWidget* parent, PageServices& cont
         username = this->current_user->name;
         selected_avatar = this->current_user->avatar;
     }
-    title_text = qt_text(username ? strings::EDIT_PROFILE_TITLE : strings::REGISTRATION_TITLE);
-
-    title = new QLabel(title_text, this);
+    title = new QLabel(
+        qt_text(username ? strings::EDIT_PROFILE_TITLE : strings::REGISTRATION_TITLE), this);
     title->setObjectName("title");
     title->setFont(controller.title_font());
     title->setContentsMargins(0, 2, 0, 2);

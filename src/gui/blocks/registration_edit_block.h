@@ -2,7 +2,6 @@
 
 #include "gui/elements/base_frame.h"
 
-#include <QString>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,20 +26,8 @@ public:
     RegistrationEditBlock(QWidget* parent, PageServices& controller, CTAButton& save_btn,
                           std::shared_ptr<User> current_user = nullptr);
 
-    // The page's button that saves the form.
-    CTAButton& save_btn;
-    std::shared_ptr<User> current_user;
-    AvatarGrid* canvas;
     // The chosen avatar's file name; in edit mode the learner's at first.
     std::optional<std::string> selected_avatar;
-    QString title_text;
-    // Edit mode only: the learner's name as it was.
-    std::optional<std::string> username;
-    // Registration mode only.
-    HintLabel* strict_spelling_hint = nullptr;
-    QLabel* title;
-    QLabel* username_field_title;
-    QLabel* avatars_title;
 
     // After every change of the name.
     void on_entry_change();
@@ -54,7 +41,17 @@ public:
 private:
     void display_widgets();
 
+    // The page's button that saves the form.
+    CTAButton& save_btn;
+    std::shared_ptr<User> current_user;
+    // Edit mode only: the learner's name as it was.
+    std::optional<std::string> username;
+    QLabel* title;
+    QLabel* username_field_title;
     EntryField* username_field;
+    QLabel* avatars_title;
+    AvatarGrid* canvas;
     // Registration mode only.
     StrictSpellingSwitch* strict_spelling_switch = nullptr;
+    HintLabel* strict_spelling_hint = nullptr;
 };

@@ -69,9 +69,8 @@ WelcomeBlock::WelcomeBlock(QWidget* parent, PageServices& controller, Form form,
 
 void WelcomeBlock::build_returning_form()
 {
-    title_text = returning_title(controller.random());
     // Escaped rich text, so that an emoji such as "☺️" is drawn in colour.
-    title = new QLabel(colour_emoji_rich_text(title_text), this);
+    title = new QLabel(colour_emoji_rich_text(returning_title(controller.random())), this);
     title->setObjectName("title");
     title->setTextFormat(Qt::RichText);
     title->setFont(controller.title_font());
@@ -110,8 +109,7 @@ void WelcomeBlock::build_returning_form()
 
 void WelcomeBlock::build_first_run_form()
 {
-    title_text = qt_text(strings::WELCOME_PAGE_TITLE);
-    title = new QLabel(title_text, this);
+    title = new QLabel(qt_text(strings::WELCOME_PAGE_TITLE), this);
     title->setObjectName("title");
     title->setTextFormat(Qt::PlainText);
     title->setFont(controller.title_font());

@@ -29,15 +29,6 @@ public:
     // Returning form: builds the next page at the first press and after a change of learner (the
     // main page's practice_page, for the main page's learner and session at that moment).
     std::function<QWidget*()> build_next_page;
-    QString title_text;
-    QLabel* title;
-    // Returning form only.
-    QPixmap avatar;
-    QLabel* avatar_label = nullptr;
-    QLabel* username = nullptr;
-    PictureLabel* tip = nullptr;
-    // First-run form only.
-    PictureLabel* block_body = nullptr;
 
     // After a change of learner: shows the learner in use, and the next press of the button makes
     // a new next page; the title and the tip stay.
@@ -59,6 +50,14 @@ private:
     CTAButton* make_button(std::string_view text);
     void show_user();
 
+    QLabel* title;
+    // Returning form only.
+    QPixmap avatar;
+    QLabel* avatar_label = nullptr;
+    QLabel* username = nullptr;
+    PictureLabel* tip = nullptr;
+    // First-run form only.
+    PictureLabel* block_body = nullptr;
     bool avatar_outdated = false;
 
     CTAButton* cta_button;

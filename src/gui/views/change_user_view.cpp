@@ -14,7 +14,6 @@
 #include "gui/views/page_builder.h"
 #include "gui/views/practice_view.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <spdlog/spdlog.h>
 
@@ -30,7 +29,7 @@ ChangeUserPage::ChangeUserPage(PageStack& parent, PageServices& controller,
         this, controller, [this] { continue_learning(); }, [this] { create_new(); });
     // The list takes the focus when the page comes up; the practice page built first covers this
     // page until then, so the list cannot take it while it is built.
-    setFocusProxy(content_block->dropdown);
+    setFocusProxy(content_block);
     back_btn = new Button(this, qt_text(strings::BACK_TO_MAIN_BTN_TEXT),
                           [this] { this->controller.pages().raise(this->previous_page); });
     back_btn->setObjectName("back_btn");
@@ -45,8 +44,7 @@ ChangeUserPage::ChangeUserPage(PageStack& parent, PageServices& controller,
 
 bool ChangeUserPage::update_pages()
 {
-    return controller.learner_state().switch_to(
-        content_block->dropdown->currentText().toStdString());
+    return controller.learner_state().switch_to(content_block->chosen_name().toStdString());
 }
 
 void ChangeUserPage::continue_learning()
@@ -57,7 +55,7 @@ void ChangeUserPage::continue_learning()
         if (!update_pages())
             return;
     } catch (const SaveFileError& error) {
-        const QString text = "Quillby cannot switch to " + content_block->dropdown->currentText()
+        const QString text = "Quillby cannot switch to " + content_block->chosen_name()
             + ", because that learner's progress cannot be read from the save file.\n\n"
             + QString::fromStdString(error.what()) + "\n\nYou go on as "
             + qt_text(controller.learner_state().user()->name)

@@ -19,11 +19,6 @@ class ChangeUserPage : public BaseView
 public:
     ChangeUserPage(PageStack& parent, PageServices& controller, QPointer<MainPage> previous_page);
 
-    QPointer<MainPage> previous_page;
-    // Built with this page; it follows the learner chosen before it is first shown.
-    QPointer<PracticePage> practice_page;
-    ContentBlock* content_block;
-
     // Takes the learner chosen in the list into use, so the pages switch to it; false when the
     // list names nobody saved.
     bool update_pages();
@@ -32,5 +27,9 @@ private:
     void continue_learning();
     void create_new();
 
+    QPointer<MainPage> previous_page;
+    // Built with this page; it follows the learner chosen before it is first shown.
+    QPointer<PracticePage> practice_page;
+    ContentBlock* content_block;
     Button* back_btn;
 };

@@ -19,13 +19,12 @@ public:
     EditProfilePage(PageStack& parent, PageServices& controller,
                     QPointer<ProfilePage> previous_page);
 
-    QPointer<ProfilePage> previous_page;
-    RegistrationEditBlock* profile_edit_block;
-
     // "Save".
     void save_changes();
 
 private:
+    QPointer<ProfilePage> previous_page;
+    RegistrationEditBlock* profile_edit_block;
     CTAButton* save_btn;
     Button* cancel_btn;
 };

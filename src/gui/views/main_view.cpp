@@ -37,6 +37,11 @@ PracticePage* MainPage::practice_page()
     return build_practice_page(controller, this);
 }
 
+void MainPage::continue_learning()
+{
+    welcome_block->open_next_page();
+}
+
 void MainPage::open_change_user_page()
 {
     controller.pages().raise(build_change_user_page(controller, this));

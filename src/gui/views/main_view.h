@@ -15,10 +15,10 @@ class MainPage : public BaseView
 public:
     MainPage(PageStack& parent, PageServices& controller);
 
-    WelcomeBlock* welcome_block;
-
     // A new practice page that leads back here.
     PracticePage* practice_page();
+    // "Continue Learning": raises the practice page, built at the first press.
+    void continue_learning();
 
 private:
     void configure_rows_and_columns();
@@ -26,6 +26,7 @@ private:
     void open_change_user_page();
     void open_profile_page();
 
+    WelcomeBlock* welcome_block;
     Button* change_user_btn;
     Button* user_profile_btn;
 };

@@ -17,6 +17,7 @@
 #include "gui/views/practice_view.h"
 
 #include <QGridLayout>
+#include <QLabel>
 
 ProfilePage::ProfilePage(PageStack& parent, PageServices& controller, QPointer<BaseView> main_page,
                          QPointer<PracticePage> previous_page)
@@ -26,19 +27,19 @@ ProfilePage::ProfilePage(PageStack& parent, PageServices& controller, QPointer<B
 {
     setObjectName("profile_page");
     setAccessibleName("Profile page");
-    title_text = new QLabel(qt_text(strings::PROFILE_PAGE_TITLE), this);
+    auto* title_text = new QLabel(qt_text(strings::PROFILE_PAGE_TITLE), this);
     title_text->setObjectName("title_text");
     title_text->setFont(controller.title_font());
     QPalette colours = title_text->palette();
     colours.setColor(QPalette::WindowText, palette::WHITE);
     title_text->setPalette(colours);
 
-    user_block = new UserBlock(this, controller, [this] {
+    auto* user_block = new UserBlock(this, controller, [this] {
         return opened(build_edit_profile_page(this->controller, this));
     });
-    overall_statistics_block
+    auto* overall_statistics_block
         = new StatisticsBlock(this, controller, StatisticsBlock::Figures::Overall);
-    session_statistics_block
+    auto* session_statistics_block
         = new StatisticsBlock(this, controller, StatisticsBlock::Figures::Session);
 
     // A new vocabulary page on every press, so each opening starts afresh.

@@ -2,15 +2,12 @@
 
 #include "gui/views/base_view.h"
 
-#include <QLabel>
 #include <QList>
 #include <QPointer>
 
 class Button;
 class CTAButton;
 class PracticePage;
-class StatisticsBlock;
-class UserBlock;
 
 // Who is practising and how it goes: the learner's block, the overall and the session figures as
 // they were when the page was built, and the ways to the vocabulary, the main page and back to
@@ -23,13 +20,6 @@ public:
     ProfilePage(PageStack& parent, PageServices& controller, QPointer<BaseView> main_page,
                 QPointer<PracticePage> previous_page);
 
-    QPointer<BaseView> main_page;
-    QPointer<PracticePage> previous_page;
-    QLabel* title_text;
-    UserBlock* user_block;
-    StatisticsBlock* overall_statistics_block;
-    StatisticsBlock* session_statistics_block;
-
     // "Back to learning": the practice page's trainer block serves the learner afresh, with no
     // current word, and the practice page comes to the top.
     void update_previous_and_raise();
@@ -41,6 +31,8 @@ private:
     // Built from here, to be deleted with it.
     QWidget* opened(QWidget* page);
 
+    QPointer<BaseView> main_page;
+    QPointer<PracticePage> previous_page;
     QList<QPointer<QWidget>> opened_pages;
 
     CTAButton* show_vocab_btn;

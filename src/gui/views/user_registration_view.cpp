@@ -6,7 +6,6 @@
 #include "core/user.h"
 #include "core/word_list_error.h"
 #include "gui/blocks/registration_edit_block.h"
-#include "gui/blocks/welcome_block.h"
 #include "gui/elements/avatars.h"
 #include "gui/elements/button.h"
 #include "gui/elements/cta_button.h"
@@ -76,8 +75,7 @@ void UserRegistrationPage::create_user()
     }
     spdlog::info("User {} has been created", learner->name);
     learners.add(std::move(learner));
-    MainPage* new_main_page = main_page();
-    new_main_page->welcome_block->open_next_page();
+    main_page()->continue_learning();
 }
 
 MainPage* UserRegistrationPage::main_page()

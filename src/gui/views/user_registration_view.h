@@ -21,9 +21,6 @@ public:
     UserRegistrationPage(PageStack& parent, PageServices& controller,
                          QPointer<BaseView> previous_page);
 
-    QPointer<BaseView> previous_page;
-    RegistrationEditBlock* registration_block;
-
     // "Create user": the new learner is saved and taken into use; a name a saved learner holds is
     // refused.
     void create_user();
@@ -35,6 +32,8 @@ private:
     // Tells why no learner was made, and what to do.
     void refuse_learner(const std::string& reason, const QString& what_to_do);
 
+    QPointer<BaseView> previous_page;
+    RegistrationEditBlock* registration_block;
     CTAButton* save_btn;
     Button* back_btn;
 };

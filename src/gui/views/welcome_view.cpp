@@ -14,7 +14,7 @@ WelcomePage::WelcomePage(PageStack& parent, PageServices& controller)
 {
     setObjectName("welcome_page");
     setAccessibleName("Welcome page");
-    welcome_block = new WelcomeBlock(this, controller);
+    auto* welcome_block = new WelcomeBlock(this, controller);
     welcome_block->next_page = build_registration_page(controller, this);
 
     auto* grid = tight_grid(this, {.rows = {0, 4}, .columns = {0, 3}});

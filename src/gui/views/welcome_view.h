@@ -2,8 +2,6 @@
 
 #include "gui/views/base_view.h"
 
-class WelcomeBlock;
-
 // The page of the first start: the first-run welcome block, whose "Start Learning" leads to the
 // registration page built together with this page.
 class WelcomePage : public BaseView
@@ -12,6 +10,4 @@ class WelcomePage : public BaseView
 
 public:
     WelcomePage(PageStack& parent, PageServices& controller);
-
-    WelcomeBlock* welcome_block;
 };

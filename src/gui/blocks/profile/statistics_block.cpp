@@ -23,11 +23,11 @@ namespace {
 // would give, so that both blocks fit beside the learner's block within 800 pixels.
 constexpr int BAR_SPACING = 10;
 
-struct Column
+} // namespace
+
+struct StatisticsBlock::Column
 {
     QLabel* StatisticsBlock::*figure;
-    CustomToolTip* StatisticsBlock::*tooltip;
-    ThickLine* StatisticsBlock::*bar;
     QLabel* StatisticsBlock::*caption;
     const char* name;
     QColor colour;
@@ -35,31 +35,24 @@ struct Column
     const char* session_tip;
 };
 
-const Column COLUMNS[] = {
-    {&StatisticsBlock::attempts, &StatisticsBlock::attempts_tooltip, &StatisticsBlock::blue_line,
-     &StatisticsBlock::attempts_label, "attempts", palette::ATTEMPTS_BAR,
-     "Overall number of times\nyou've spelled words", nullptr},
-    {&StatisticsBlock::correctly, &StatisticsBlock::correctly_tooltip,
-     &StatisticsBlock::light_green_line, &StatisticsBlock::correctly_label, "correctly",
+const StatisticsBlock::Column StatisticsBlock::COLUMNS[] = {
+    {&StatisticsBlock::attempts, &StatisticsBlock::attempts_label, "attempts",
+     palette::ATTEMPTS_BAR, "Overall number of times\nyou've spelled words", nullptr},
+    {&StatisticsBlock::correctly, &StatisticsBlock::correctly_label, "correctly",
      palette::CORRECT_BAR, "Number of times you\ncorrectly spelled words", nullptr},
-    {&StatisticsBlock::learned_words, &StatisticsBlock::learned_words_tooltip,
-     &StatisticsBlock::green_line, &StatisticsBlock::learned_words_label, "learned_words",
+    {&StatisticsBlock::learned_words, &StatisticsBlock::learned_words_label, "learned_words",
      palette::GREEN,
      "The number of words you've consistently\nspelled correctly and now you know\nhow to spell "
      "them",
      "The number of words that you've\nlearned during this learning session"},
-    {&StatisticsBlock::to_learn, &StatisticsBlock::to_learn_tooltip, &StatisticsBlock::yellow_line,
-     &StatisticsBlock::to_learn_label, "to_learn", palette::TO_LEARN_BAR,
-     "Words in your vocabulary\nwhich require more practice",
+    {&StatisticsBlock::to_learn, &StatisticsBlock::to_learn_label, "to_learn",
+     palette::TO_LEARN_BAR, "Words in your vocabulary\nwhich require more practice",
      "Words which have been added to your vocabulary\nand need more practice"},
-    {&StatisticsBlock::incorrectly, &StatisticsBlock::incorrectly_tooltip,
-     &StatisticsBlock::red_line, &StatisticsBlock::incorrectly_label, "incorrectly",
+    {&StatisticsBlock::incorrectly, &StatisticsBlock::incorrectly_label, "incorrectly",
      palette::INCORRECT_BAR,
      "The number of attempts to spell a word\nresulted in a spelling mistake",
      "The number of spelling mistakes you've\nmade during this learning session"},
 };
-
-} // namespace
 
 StatisticsBlock::StatisticsBlock(QWidget* parent, PageServices& controller, Figures figures)
     // The content decides the least size; the page stretches the block over its cells.
@@ -68,8 +61,8 @@ StatisticsBlock::StatisticsBlock(QWidget* parent, PageServices& controller, Figu
 {
     const bool overall = figures == Figures::Overall;
     setObjectName(overall ? "overall_statistics_block" : "session_statistics_block");
-    header_text = qt_text(overall ? strings::OVERALL_STATISTICS : strings::SESSION_STATISTICS);
-    header = new QLabel(header_text, this);
+    auto* header = new QLabel(
+        qt_text(overall ? strings::OVERALL_STATISTICS : strings::SESSION_STATISTICS), this);
     header->setObjectName("header");
     header->setFont(default_font(config::STATISTICS_FONT_SIZE));
 
@@ -100,13 +93,14 @@ StatisticsBlock::StatisticsBlock(QWidget* parent, PageServices& controller, Figu
         this->*column.caption = caption;
 
         const char* tip = overall || !column.session_tip ? column.overall_tip : column.session_tip;
-        this->*column.tooltip = new CustomToolTip(figure, tip, controller.scheduler());
-        this->*column.bar = new ThickLine(this, column.colour);
-        (this->*column.bar)->setObjectName(name + "_bar");
+        auto* tooltip = new CustomToolTip(figure, tip, controller.scheduler());
+        tooltip->setObjectName(name + "_tooltip");
+        auto* bar = new ThickLine(this, column.colour);
+        bar->setObjectName(name + "_bar");
 
         const int spacing = index % 2 == 0 ? BAR_SPACING : 0;
         place(*grid, figure, {1, index}, Qt::AlignCenter);
-        place(*grid, this->*column.bar, {2, index}, Qt::AlignCenter, {spacing, 0, spacing, 0});
+        place(*grid, bar, {2, index}, Qt::AlignCenter, {spacing, 0, spacing, 0});
         place(*grid, caption, {3, index}, Qt::AlignCenter,
               {0, 0, 0, column.figure == &StatisticsBlock::learned_words ? 10 : 0});
     }

@@ -24,14 +24,6 @@ public:
     // edit_page builds the page "Edit profile" raises.
     UserBlock(QWidget* parent, PageServices& controller, std::function<QWidget*()> edit_page);
 
-    std::function<QWidget*()> edit_page;
-    QPixmap avatar_image;
-    QLabel* avatar;
-    ElidedLabel* username;
-    GreyLine* horizontal_line;
-    HintLabel* strict_spelling_hint;
-    CustomToolTip* name_tip = nullptr;
-
     // Stores the switch's value for the learner.
     void on_toggle_switch();
     void configure_strict_spelling_switch();
@@ -39,6 +31,13 @@ public:
     void update_profile();
 
 private:
+    std::function<QWidget*()> edit_page;
+    QPixmap avatar_image;
+    QLabel* avatar;
+    ElidedLabel* username;
+    CustomToolTip* name_tip = nullptr;
     Button* edit_btn;
+    GreyLine* horizontal_line;
     StrictSpellingSwitch* strict_spelling_switch;
+    HintLabel* strict_spelling_hint;
 };
