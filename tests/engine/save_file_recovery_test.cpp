@@ -167,8 +167,8 @@ TEST_F(SaveFileTest, AStepOfTheSchemaThatCannotFinishLeavesTheOlderFileAsItWas)
     copy_first_release_file(path);
     const std::string bytes = read_bytes(path);
     {
-        // The file's pages fit in the log of the step; the step does not.
-        FileSizeLimit full_disk(64 * 1024);
+        // The new file that the step writes beside the older one does not fit.
+        FileSizeLimit full_disk(8 * 1024);
         try {
             load_save(*home_save_file());
             ADD_FAILURE() << "the step finished";
@@ -178,6 +178,7 @@ TEST_F(SaveFileTest, AStepOfTheSchemaThatCannotFinishLeavesTheOlderFileAsItWas)
     }
     home_save_file()->close();
     EXPECT_EQ(read_bytes(path), bytes);
+    EXPECT_FALSE(fs::exists(path.string() + ".new")) << "the half-written file is removed";
     const nlohmann::ordered_json expected = nlohmann::ordered_json::parse(
         std::ifstream(QUILLBY_FIXTURES_DIR "/save_files/schema_1_two_learners.json"));
     EXPECT_EQ(dump_save_data(reload()), expected);
