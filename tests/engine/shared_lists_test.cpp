@@ -199,9 +199,9 @@ TEST_F(SaveFileTest, AFileBroughtUpToDateKeepsTheShippedListsThatNewLearnersStar
               0);
 }
 
-// A file mostly of free pages, as the step that folds learners' list rows into shared lists
-// leaves it, is written anew without them after the step. A file of this schema is not, when
-// opened: its words are checked only when first read, and a file refused then must be as it was.
+// A file of the previous schema mostly of free pages is written anew without them by its step.
+// A file of this schema is not, when opened: its words are checked only when first read, and a
+// file refused then must be as it was.
 TEST_F(SaveFileTest, AFileMostlyOfFreePagesIsWrittenSmallerAfterItsStepOnly)
 {
     const fs::path path = get_savefile_path();
