@@ -2,13 +2,17 @@
 
 #include "core/constants.h"
 #include "core/definitions_json.h"
+#include "core/save_file_rows.h"
+#include "core/save_file_schema.h"
 #include "core/sqlite_error.h"
 #include "platform/locations.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <simdjson.h>
 #include <sqlite3.h>
 #include <sstream>
 #include <stdexcept>
@@ -71,14 +75,6 @@ std::optional<std::string> definitions_column(const WordEntry& entry)
     return json;
 }
 
-// One group of learners' lists: the same list and version.
-struct Group
-{
-    std::string name;
-    int version;
-    std::vector<std::int64_t> learners;
-};
-
 // Whether the list's words stand at the ordinals they have in `base`.
 bool follows(const std::vector<ListRow>& rows, const SharedWordList& base)
 {
@@ -90,30 +86,16 @@ bool follows(const std::vector<ListRow>& rows, const SharedWordList& base)
     return true;
 }
 
-// The list the group's learners start from: the shipped file of that version when their words
-// follow it, else what the learners hold, joined by their words' ordinals. Shipped entries
-// carry neither a counter nor a mark: those are the learners' own.
-std::shared_ptr<const SharedWordList> base_of(SqliteConnection& connection, int store,
-                                              const Group& group)
+// The list the learners start from when the shipped one is not it: what they hold, joined by
+// their words' ordinals. Shipped entries carry neither a counter nor a mark: those are the
+// learners' own.
+std::shared_ptr<const SharedWordList> joined_list(SqliteConnection& connection, int store,
+                                                  int version,
+                                                  const std::vector<std::int64_t>& learners)
 {
-    try {
-        std::ifstream file(get_path("assets", group.name), std::ios::binary);
-        std::ostringstream text;
-        // The words of a file of another version are not read.
-        if (file && text << file.rdbuf()
-            && SharedWordList::version_in_text(text.view()) == group.version) {
-            auto shipped = SharedWordList::from_text(text.view());
-            for (const std::int64_t learner : group.learners) {
-                if (follows(list_rows(connection, learner, store), *shipped))
-                    return shipped;
-            }
-        }
-    } catch (const std::invalid_argument&) {
-        // Not a list this build can read: the learners' own words make the list.
-    }
     std::map<std::int64_t, ListRow> joined;
     std::unordered_set<std::string> words;
-    for (const std::int64_t learner : group.learners) {
+    for (const std::int64_t learner : learners) {
         for (ListRow& row : list_rows(connection, learner, store)) {
             if (!joined.contains(row.ordinal) && words.insert(row.word).second)
                 joined.emplace(row.ordinal, std::move(row));
@@ -129,17 +111,36 @@ std::shared_ptr<const SharedWordList> base_of(SqliteConnection& connection, int 
                     row.ame, std::nullopt, std::nullopt);
     }
     try {
-        return builder.finish(group.version);
+        return builder.finish(version);
     } catch (const std::invalid_argument& error) {
         broken(std::string("cannot be made of the learners' words: ") + error.what());
     }
 }
 
+// The shipped list of that name when it is of that version; nothing otherwise.
+std::shared_ptr<const SharedWordList> shipped_list(std::string_view name, int version)
+{
+    try {
+        std::ifstream file(get_path("assets", std::string(name)), std::ios::binary);
+        std::ostringstream text;
+        // The words of a file of another version are not read.
+        if (file && text << file.rdbuf() && SharedWordList::version_in_text(text.view()) == version)
+            return SharedWordList::from_text(text.view());
+    } catch (const std::invalid_argument&) {
+        // Not a list this build can read: the learners' own words make the list.
+    }
+    return nullptr;
+}
+
+const char* const INSERT_ROW = "INSERT INTO words (user_id, store, ordinal, word, definitions, "
+                               "ame, times_to_spell, spelling) VALUES (?1, ?2, ?3, ?4, ?5, ?6, "
+                               "?7, ?8)";
+const char* const INSERT_REMOVAL
+    = "INSERT INTO removed_words (user_id, store, ordinal) VALUES (?1, ?2, ?3)";
+
 void insert_row(SqliteConnection& connection, std::int64_t user, int store, const ListRow& row)
 {
-    SqliteStatement& insert = connection.statement(
-        "INSERT INTO words (user_id, store, ordinal, word, definitions, ame, times_to_spell, "
-        "spelling) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+    SqliteStatement& insert = connection.statement(INSERT_ROW);
     insert.bind(1, user).bind(2, std::int64_t(store)).bind(3, row.ordinal).bind(4, row.word);
     if (row.definitions)
         insert.bind(5, *row.definitions);
@@ -152,48 +153,149 @@ void insert_row(SqliteConnection& connection, std::int64_t user, int store, cons
     insert.run();
 }
 
-// Rewrites one learner's list as what differs from `base`; a list whose words do not stand at
-// the base's ordinals stays whole, without a base. Returns whether it starts from the base.
-// `base_definitions` keeps the base's definitions as rows write them, made once per word.
-bool rewrite_as_changes(SqliteConnection& connection, std::int64_t user, int store,
-                        const SharedWordList& base,
-                        std::vector<std::optional<std::optional<std::string>>>& base_definitions)
+bool same_text(const SqliteStatement& row, int column, const std::optional<std::string>& value)
 {
-    const std::vector<ListRow> rows = list_rows(connection, user, store);
-    if (!follows(rows, base))
-        return false;
-    connection.statement("DELETE FROM words WHERE user_id = ?1 AND store = ?2")
-        .bind(1, user)
-        .bind(2, std::int64_t(store))
-        .run();
-    std::vector<bool> held(base.size(), false);
-    for (const ListRow& row : rows) {
-        const auto position = std::size_t(row.ordinal - 1);
-        held[position] = true;
-        const WordEntry& listed = base.entry(position);
-        if (!base_definitions[position])
-            base_definitions[position] = definitions_column(listed);
-        const bool same = row.definitions == *base_definitions[position] && row.ame == listed.ame()
-            && row.times_to_spell == listed.times_to_spell() && row.spelling == listed.spelling();
-        if (!same)
-            insert_row(connection, user, store, row);
+    if (row.is_null(column))
+        return !value;
+    return value && row.type(column) == SQLITE_TEXT && row.text(column) == *value;
+}
+
+// A list version that learners' lists may start from, with its entries' columns as rows write
+// them, each made once, when first compared: every learner on the version compares with it.
+struct Base
+{
+    explicit Base(std::shared_ptr<const SharedWordList> list)
+        : list(std::move(list))
+        , definitions(this->list->size())
+    { }
+
+    const std::optional<std::string>& definitions_of(std::size_t position)
+    {
+        std::optional<std::optional<std::string>>& made = definitions[position];
+        if (!made)
+            made = definitions_column(list->entry(position));
+        return *made;
     }
-    for (std::size_t position = 0; position < base.size(); ++position) {
+
+    // Whether the row, selected as (store, ordinal, word, definitions, ame, times_to_spell,
+    // spelling), holds the base's entry at `position` to the byte, so that it is the base's.
+    bool holds_listed(const SqliteStatement& row, std::size_t position)
+    {
+        const WordEntry& listed = list->entry(position);
+        const std::optional<int> times = listed.times_to_spell();
+        const bool same_times = row.is_null(5)
+            ? !times
+            : times && row.type(5) == SQLITE_INTEGER && row.integer(5) == *times;
+        return same_times && same_text(row, 4, listed.ame()) && same_text(row, 6, listed.spelling())
+            && same_text(row, 3, definitions_of(position));
+    }
+
+    // Adds the row of the base's entry at `position` to the learner's rows.
+    void write_listed(SqliteConnection& connection, std::int64_t user, int store,
+                      std::size_t position)
+    {
+        const WordEntry& listed = list->entry(position);
+        insert_row(connection, user, store,
+                   {std::int64_t(position) + 1, std::string(list->word(position)),
+                    definitions_of(position), listed.ame(),
+                    listed.times_to_spell() ? std::optional<std::int64_t>(*listed.times_to_spell())
+                                            : std::nullopt,
+                    listed.spelling()});
+    }
+
+    std::shared_ptr<const SharedWordList> list;
+    std::vector<std::optional<std::optional<std::string>>> definitions;
+    // Its row in word_lists, once a learner starts from it.
+    std::optional<std::int64_t> id;
+};
+
+void insert_removals(SqliteConnection& connection, std::int64_t user, int store,
+                     const std::vector<bool>& held)
+{
+    for (std::size_t position = 0; position < held.size(); ++position) {
         if (!held[position])
-            connection
-                .statement(
-                    "INSERT INTO removed_words (user_id, store, ordinal) VALUES (?1, ?2, ?3)")
+            connection.statement(INSERT_REMOVAL)
                 .bind(1, user)
                 .bind(2, std::int64_t(store))
                 .bind(3, std::int64_t(position) + 1)
                 .run();
     }
+}
+
+// Rewrites one learner's list, stored whole, as what differs from `base`; a list whose words do
+// not stand at the base's ordinals stays whole, without a base. Returns whether it starts from
+// the base.
+bool rewrite_as_changes(SqliteConnection& connection, std::int64_t user, int store, Base& base)
+{
+    const std::vector<ListRow> rows = list_rows(connection, user, store);
+    if (!follows(rows, *base.list))
+        return false;
+    connection.statement("DELETE FROM words WHERE user_id = ?1 AND store = ?2")
+        .bind(1, user)
+        .bind(2, std::int64_t(store))
+        .run();
+    std::vector<bool> held(base.list->size(), false);
+    for (const ListRow& row : rows) {
+        const auto position = std::size_t(row.ordinal - 1);
+        held[position] = true;
+        const WordEntry& listed = base.list->entry(position);
+        const bool same = row.definitions == base.definitions_of(position)
+            && row.ame == listed.ame() && row.times_to_spell == listed.times_to_spell()
+            && row.spelling == listed.spelling();
+        if (!same)
+            insert_row(connection, user, store, row);
+    }
+    insert_removals(connection, user, store, held);
     return true;
 }
+
+// Copies the row as it is: its values were checked.
+void copy_row(SqliteConnection& connection, std::int64_t user, const WordRowKey& key,
+              const SqliteStatement& row)
+{
+    SqliteStatement& insert = connection.statement(INSERT_ROW);
+    insert.bind(1, user).bind(2, key.store).bind(3, key.ordinal).bind(4, key.word);
+    for (const int column : {3, 4, 6}) {
+        if (!row.is_null(column))
+            insert.bind(column + 2, row.text(column));
+    }
+    if (!row.is_null(5))
+        insert.bind(7, row.integer(5));
+    insert.run();
+}
+
+// The learners of one list version.
+struct Group
+{
+    std::vector<std::int64_t> learners;
+    // The shipped list, when it is of that version.
+    std::optional<Base> shipped;
+    bool followed = false;
+};
+
+// One learner's list as the pass meets its rows: while its words stand at the base's ordinals,
+// only the rows that differ from the base are written.
+struct ListInPass
+{
+    Base* base = nullptr;
+    std::vector<bool> held;
+    // The positions held with the base's very entry, so not written.
+    std::vector<std::size_t> as_listed;
+};
 
 constexpr std::array<const char*, 2> LIST_COLUMNS = {"high_priority_list", "low_priority_list"};
 constexpr std::array<std::string_view, 2> LIST_NAMES
     = {constants::HIGH_PRIORITY_WORDS, constants::LOW_PRIORITY_WORDS};
+
+void starts_from(SqliteConnection& connection, std::int64_t user, std::size_t store,
+                 std::int64_t list)
+{
+    connection
+        .statement(std::string("UPDATE users SET ") + LIST_COLUMNS[store] + " = ?2 WHERE id = ?1")
+        .bind(1, user)
+        .bind(2, list)
+        .run();
+}
 
 } // namespace
 
@@ -279,42 +381,121 @@ bool forget_unused_lists(SqliteConnection& connection)
     return sqlite3_changes(connection.handle()) > 0;
 }
 
-void share_learners_lists(SqliteConnection& connection)
+void share_learners_lists(SqliteConnection& from, int version,
+                          const std::vector<LearnerRow>& learners, SqliteConnection& to)
 {
-    for (int store = 0; store < 2; ++store) {
-        std::map<int, Group> groups;
-        SqliteStatement& learners = connection.statement(
-            store == 0 ? "SELECT id, high_priority_version FROM users ORDER BY id"
-                       : "SELECT id, low_priority_version FROM users ORDER BY id");
-        while (learners.step()) {
-            const int version = static_cast<int>(learners.integer(1));
-            Group& group = groups[version];
-            group.name = std::string(LIST_NAMES[store]);
-            group.version = version;
-            group.learners.push_back(learners.integer(0));
+    std::array<std::map<int, Group>, 2> groups;
+    std::vector<const LearnerRow*> by_id;
+    for (const LearnerRow& learner : learners)
+        by_id.push_back(&learner);
+    std::sort(by_id.begin(), by_id.end(),
+              [](const LearnerRow* one, const LearnerRow* other) { return one->id < other->id; });
+    for (const LearnerRow* learner : by_id) {
+        for (std::size_t store = 0; store < 2; ++store) {
+            const int list_version
+                = store == 0 ? learner->high_priority_version : learner->low_priority_version;
+            const auto [group, added] = groups[store].try_emplace(list_version);
+            if (added) {
+                if (auto shipped = shipped_list(LIST_NAMES[store], list_version))
+                    group->second.shipped.emplace(std::move(shipped));
+            }
+            group->second.learners.push_back(learner->id);
         }
-        learners.reset();
-        for (const auto& [version, group] : groups) {
-            const std::shared_ptr<const SharedWordList> base = base_of(connection, store, group);
-            const std::int64_t list = list_in_file(connection, group.name, *base);
-            std::vector<std::optional<std::optional<std::string>>> base_definitions(base->size());
+    }
+
+    simdjson::dom::parser parser;
+    std::int64_t rows_read = 0;
+    for (const LearnerRow* learner : by_id) {
+        std::array<Group*, 2> group_of {};
+        std::array<ListInPass, 2> lists;
+        for (std::size_t store = 0; store < 2; ++store) {
+            group_of[store] = &groups[store].at(store == 0 ? learner->high_priority_version
+                                                           : learner->low_priority_version);
+            if (Group& group = *group_of[store]; group.shipped) {
+                lists[store].base = &*group.shipped;
+                lists[store].held.assign(group.shipped->list->size(), false);
+            }
+        }
+        std::array<std::unordered_set<std::string>, 4> words_written;
+        std::array<std::size_t, 4> counts {};
+        SqliteStatement& rows = from.statement(learner_words_query(version));
+        rows.bind(1, learner->id);
+        WordRowKey key;
+        while (rows.step()) {
+            key = checked_key(rows, key);
+            const auto store = static_cast<std::size_t>(key.store);
+            ++counts[store];
+            if (store < 2 && lists[store].base) {
+                ListInPass& list = lists[store];
+                const SharedWordList& base = *list.base->list;
+                const auto position = static_cast<std::size_t>(key.ordinal - 1);
+                if (key.ordinal <= std::int64_t(base.size()) && base.word(position) == key.word) {
+                    list.held[position] = true;
+                    if (list.base->holds_listed(rows, position)) {
+                        list.as_listed.push_back(position);
+                        continue;
+                    }
+                    entry_of(rows, parser);
+                    copy_row(to, learner->id, key, rows);
+                    continue;
+                }
+                // Not the base's order: the list is kept whole, its rows so far included.
+                for (const std::size_t listed : list.as_listed)
+                    list.base->write_listed(to, learner->id, int(store), listed);
+                for (std::size_t held = 0; held < list.held.size(); ++held) {
+                    if (list.held[held])
+                        words_written[store].emplace(base.word(held));
+                }
+                list.base = nullptr;
+            }
+            // Checked as the reader reads it.
+            entry_of(rows, parser);
+            if (!words_written[store].emplace(key.word).second)
+                throw SqliteError(SQLITE_CORRUPT,
+                                  "a store holds the word " + std::string(key.word) + " twice");
+            copy_row(to, learner->id, key, rows);
+        }
+        rows.reset();
+        if (counts != learner->sizes)
+            throw SqliteError(SQLITE_CORRUPT,
+                              "a learner's stores do not hold the words its row counts");
+        for (const std::size_t count : counts)
+            rows_read += std::int64_t(count);
+        for (std::size_t store = 0; store < 2; ++store) {
+            Base* base = lists[store].base;
+            if (!base)
+                continue;
+            insert_removals(to, learner->id, int(store), lists[store].held);
+            if (!base->id)
+                base->id = list_in_file(to, LIST_NAMES[store], *base->list);
+            starts_from(to, learner->id, store, *base->id);
+            group_of[store]->followed = true;
+        }
+    }
+    SqliteStatement& count = from.statement("SELECT count(*) FROM words");
+    const bool all_read = count.step() && count.integer(0) == rows_read;
+    count.reset();
+    if (!all_read)
+        throw SqliteError(SQLITE_CORRUPT, "it holds words of no learner");
+
+    // A version whose shipped list no learner follows starts from what its learners hold.
+    for (std::size_t store = 0; store < 2; ++store) {
+        for (const auto& [list_version, group] : groups[store]) {
+            if (group.followed)
+                continue;
+            Base joined(joined_list(to, int(store), list_version, group.learners));
             for (const std::int64_t learner : group.learners) {
-                if (rewrite_as_changes(connection, learner, store, *base, base_definitions))
-                    connection
-                        .statement(std::string("UPDATE users SET ") + LIST_COLUMNS[store]
-                                   + " = ?2 WHERE id = ?1")
-                        .bind(1, learner)
-                        .bind(2, list)
-                        .run();
+                if (!rewrite_as_changes(to, learner, int(store), joined))
+                    continue;
+                if (!joined.id)
+                    joined.id = list_in_file(to, LIST_NAMES[store], *joined.list);
+                starts_from(to, learner, store, *joined.id);
             }
         }
     }
-    connection
-        .statement("UPDATE users SET high_priority_rows = (SELECT count(*) FROM words WHERE "
-                   "user_id = users.id AND store = 0), low_priority_rows = (SELECT count(*) FROM "
-                   "words WHERE user_id = users.id AND store = 1)")
+    to.statement("UPDATE users SET high_priority_rows = (SELECT count(*) FROM words WHERE "
+                 "user_id = users.id AND store = 0), low_priority_rows = (SELECT count(*) FROM "
+                 "words WHERE user_id = users.id AND store = 1)")
         .run();
-    forget_unused_lists(connection);
 }
-
 } // namespace save_file

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/save_file_learners.h"
 #include "core/shared_word_list.h"
 #include "core/sqlite_connection.h"
 
@@ -7,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 // The "word_lists" table: the text of each shipped list version that a learner's list starts
 // from, kept once however many learners start from it. Internal to the engine.
@@ -34,11 +36,16 @@ void add_list_rows(SqliteConnection& connection, std::int64_t user_id, int store
 // Removes the lists no learner starts from any more; returns whether there were any.
 bool forget_unused_lists(SqliteConnection& connection);
 
-// The step from schema 2 to 3: each learner's two lists, stored whole until then, become the
-// list version they came from, kept once (the shipped file itself when it matches what the
-// learners hold), and rows of what differs from it. A list that does not follow the version its
-// word order came from is kept whole, as a list of the learner's own. Call inside the step's
-// transaction.
-void share_learners_lists(SqliteConnection& connection);
+// The step from schema 2 to 3, in one pass over the learners' rows in `from` (a file of schema
+// `version`, 1 or 2, whose `learners` were read), which checks each row as the reader would and
+// writes the learners' words into `to`, a file of the current tables holding the learners' rows:
+// each learner's two lists, stored whole until then, become the list version they came from,
+// kept once (the shipped file itself when a learner's words follow it, else what the learners
+// hold, joined by ordinal), and rows of what differs from it. A list that does not follow the
+// version its word order came from is kept whole, as a list of the learner's own. Throws
+// SqliteError (SQLITE_CORRUPT) for rows that break the record's rules, and writes nothing to
+// `from`. Call inside a transaction of `to`.
+void share_learners_lists(SqliteConnection& from, int version,
+                          const std::vector<LearnerRow>& learners, SqliteConnection& to);
 
 } // namespace save_file

@@ -7,6 +7,7 @@
 #include "core/save_file_learners.h"
 #include "core/save_file_lists.h"
 #include "core/save_file_schema.h"
+#include "core/save_file_upgrade.h"
 #include "core/sqlite_error.h"
 #include "core/sqlite_transaction.h"
 
@@ -163,9 +164,9 @@ void check_every_row_has_its_learner(SqliteConnection& connection,
     }
 }
 
-// A file of an older schema is read whole before the step that converts it, so a file the
-// step would refuse halfway is refused before anything is written. From schema 3 on, a
-// learner's lists start from the file's shared lists, with its removals and own rows on them.
+// A file of schema 3 is read whole before it is copied into the current schema. Its learners'
+// lists start from the file's shared lists, with its removals and own rows on them, so the rows
+// are few.
 void check_every_learners_words(SqliteConnection& connection, int version,
                                 const std::vector<LearnerRow>& learners)
 {
@@ -202,21 +203,12 @@ void check_every_learners_words(SqliteConnection& connection, int version,
         throw SqliteError(SQLITE_CORRUPT, "it holds words of no learner");
 }
 
-// The schema steps and the rewrite in small pages that follows them read every page of the
-// file; damage they would meet halfway, once the file has been written to, is found beforehand.
-void check_every_page(SqliteConnection& connection)
-{
-    SqliteStatement& check = connection.statement("PRAGMA quick_check(1)");
-    const std::string finding = check.step() ? std::string(check.text(0)) : std::string();
-    check.reset();
-    if (finding != "ok")
-        throw SqliteError(SQLITE_CORRUPT, "its pages are damaged: " + finding);
-}
-
 struct Checked
 {
     int version;
     std::string file_id;
+    // The learners of a file of an older schema, which is copied into the current one.
+    std::vector<LearnerRow> learners;
 };
 
 // Everything about the file that start-up may rely on, read in one snapshot: the schema, the
@@ -231,13 +223,14 @@ Checked check(SqliteConnection& connection, const fs::path& path, ExpectedSchema
     if (version < 1)
         throw SqliteError(SQLITE_CORRUPT, "it has no schema of a save file");
     check_schema(connection, version, schemas);
-    Checked checked {version, read_file_id(connection)};
-    const std::vector<LearnerRow> learners = read_learner_rows(connection, version);
-    if (version < current_schema_version()) {
-        check_every_page(connection);
-        check_every_learners_words(connection, version, learners);
-    } else
-        check_every_row_has_its_learner(connection, learners);
+    Checked checked {version, read_file_id(connection), read_learner_rows(connection, version)};
+    if (version == current_schema_version()) {
+        check_every_row_has_its_learner(connection, checked.learners);
+        checked.learners.clear();
+    } else if (version >= 3) {
+        check_every_learners_words(connection, version, checked.learners);
+    }
+    // The words of schemas 1 and 2 are checked while they are copied, in the same pass.
     return checked;
 }
 
@@ -322,26 +315,79 @@ bool is_damage(const SqliteError& error)
 
 namespace {
 
-// A file of an older release is in pages of 16 KiB, of which a save after an answer wrote about
-// five whole into the log. Its page size changes only by VACUUM outside the write-ahead log: in
-// the rollback journal, which a killed rewrite leaves for the next start to roll back. The
-// rewrite gives back the free pages too. A failure leaves the file as it was, and is logged.
-// It comes after the steps were committed, when the file has been checked whole, so it never
-// refuses the file: a refusal now would leave a file changed by the steps.
-void rewrite_in_small_pages(SqliteConnection& connection, const fs::path& path)
+void sync_to_disk(const fs::path& path, int flags)
 {
-    try {
-        if (pragma_integer(connection, "PRAGMA page_size") == PAGE_SIZE) {
-            give_back_free_pages(connection, path);
-            return;
-        }
-        connection.execute("PRAGMA journal_mode = DELETE");
-        connection.execute(("PRAGMA page_size = " + std::to_string(PAGE_SIZE)).c_str());
-        connection.execute("VACUUM");
-    } catch (const SqliteError& error) {
-        spdlog::warn("The save file {} was not rewritten in pages of {} bytes: {}", path.string(),
-                     PAGE_SIZE, error.what());
+    const int descriptor = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (descriptor < 0 || ::fsync(descriptor) != 0) {
+        if (descriptor >= 0)
+            ::close(descriptor);
+        throw SqliteError(SQLITE_IOERR_FSYNC, "cannot write " + path.string() + " to disk");
     }
+    ::close(descriptor);
+}
+
+// Folds the write-ahead log beside the file into it and removes the journals, so that none of
+// them can be taken for the new file's once it is renamed into the file's place. Every other
+// connection to the file must be closed.
+void fold_in_journals(const fs::path& path)
+{
+    if (has_content(with_suffix(path, "-wal"))) {
+        SqliteConnection folding(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
+        SqliteStatement& checkpoint = folding.statement("PRAGMA wal_checkpoint(TRUNCATE)");
+        const bool folded = checkpoint.step() && checkpoint.integer(0) == 0;
+        checkpoint.reset();
+        if (!folded)
+            throw SqliteError(SQLITE_BUSY, "its write-ahead log cannot be folded into it");
+    }
+    if (has_content(with_suffix(path, "-wal")))
+        throw SqliteError(SQLITE_BUSY, "its write-ahead log cannot be folded into it");
+    std::error_code ignored;
+    fs::remove(with_suffix(path, "-wal"), ignored);
+    fs::remove(with_suffix(path, "-shm"), ignored);
+}
+
+// A file of an older schema is written anew beside itself ("NAME.new"), of the current tables
+// in pages of PAGE_SIZE, and renamed into its place only once whole and on disk: a kill before
+// the rename leaves the old file as it was (what it left beside it is removed by the next
+// start's try), after it the new one. Nothing is written to the old file before every row has
+// been read and checked, so a file refused here is left as it was; `reading` is closed before
+// the rename.
+void write_anew(const fs::path& path, std::unique_ptr<SqliteConnection> reading,
+                const Checked& checked)
+{
+    const fs::path building = with_suffix(path, ".new");
+    std::error_code ignored;
+    for (const char* part : {"", "-journal", "-wal", "-shm"})
+        fs::remove(with_suffix(building, part), ignored);
+    try {
+        {
+            SqliteConnection built(
+                building, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
+            built.execute(("PRAGMA page_size = " + std::to_string(PAGE_SIZE)).c_str());
+            built.execute(("PRAGMA application_id = " + std::to_string(APPLICATION_ID)).c_str());
+            // No journal: a file that fails halfway is removed, never used.
+            built.execute("PRAGMA journal_mode = OFF");
+            built.execute("PRAGMA synchronous = OFF");
+            SqliteTransaction writing(built);
+            {
+                SqliteTransaction snapshot(*reading, "BEGIN");
+                copy_into_current_schema(*reading, checked.version, checked.learners, built);
+            }
+            writing.commit();
+        }
+        reading.reset();
+        sync_to_disk(building, O_RDONLY);
+        fold_in_journals(path);
+        fs::rename(building, path);
+    } catch (const fs::filesystem_error& error) {
+        fs::remove(building, ignored);
+        throw SqliteError(SQLITE_IOERR, std::string("it cannot be replaced: ") + error.what());
+    } catch (...) {
+        fs::remove(building, ignored);
+        throw;
+    }
+    sync_to_disk(path.has_parent_path() ? path.parent_path() : fs::path("."),
+                 O_RDONLY | O_DIRECTORY);
 }
 
 } // namespace
@@ -374,38 +420,37 @@ std::shared_ptr<OpenFile> SaveFileOpening::open_existing(const fs::path& path,
             spdlog::info("The save file {} cannot be written; it is read only", path.string());
             if (checked.version < current_schema_version()) {
                 // Brought up to date in memory, since the file cannot be.
-                sqlite3_int64 size = 0;
-                unsigned char* bytes = sqlite3_serialize(reading->handle(), "main", &size, 0);
-                if (!bytes)
-                    throw SqliteError(SQLITE_NOMEM, "no memory to read the file");
-                // A database in memory has no write-ahead log: its header must say so.
-                if (size > 19)
-                    bytes[18] = bytes[19] = 1;
-                reading = std::make_unique<SqliteConnection>(
+                auto in_memory = std::make_unique<SqliteConnection>(
                     ":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
-                const int result = sqlite3_deserialize(reading->handle(), "main", bytes, size, size,
-                                                       SQLITE_DESERIALIZE_FREEONCLOSE
-                                                           | SQLITE_DESERIALIZE_RESIZEABLE);
-                if (result != SQLITE_OK)
-                    throw SqliteError(result, "the file cannot be read into memory");
-                SqliteTransaction upgrade(*reading);
-                apply_schema_steps(*reading, checked.version);
+                SqliteTransaction upgrade(*in_memory);
+                {
+                    SqliteTransaction snapshot(*reading, "BEGIN");
+                    copy_into_current_schema(*reading, checked.version, checked.learners,
+                                             *in_memory);
+                }
                 upgrade.commit();
+                reading = std::move(in_memory);
             }
             file->connection = std::move(reading);
             return file;
         }
+        if (checked.version < current_schema_version()) {
+            writing.reset();
+            write_anew(path, std::move(reading), checked);
+            if (lock_for(path).acquire() == SaveFileLock::Result::HeldElsewhere)
+                throw SaveFileError(path, lock_for(path).error());
+            struct stat written;
+            if (::stat(path.c_str(), &written) != 0)
+                throw SaveFileError(path, "cannot be read after it was brought up to date");
+            file->device = written.st_dev;
+            file->inode = written.st_ino;
+            file->had_log = file->had_index = false;
+            writing = std::make_unique<SqliteConnection>(
+                path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
+            checkpoint_on_close(*writing, false);
+        }
         reading.reset();
         configure(*writing);
-        if (checked.version < current_schema_version()) {
-            SqliteTransaction upgrade(*writing);
-            apply_schema_steps(*writing, checked.version);
-            upgrade.commit();
-            // Only now: every word of an older file has been read and checked, while a file of
-            // this schema has its words checked when they are first read, and a file refused
-            // then must be as it was.
-            rewrite_in_small_pages(*writing, path);
-        }
         checkpoint_on_close(*writing, true);
         file->connection = std::move(writing);
         return file;

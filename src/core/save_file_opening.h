@@ -126,11 +126,10 @@ OpenFile create_database(const std::filesystem::path& path, int schema_version);
 // when it is left exactly as it was. Call outside a transaction.
 void use_write_ahead_log(SqliteConnection& connection);
 
-// SQLite keeps free pages in the file for good: the step to shared word lists frees most of a
-// file's, and a list no learner starts from any more frees its own. A file half free or more is
-// rewritten smaller, in one transaction, so a kill or a full disk leaves it as it was; a failure
-// other than damage is logged. Call outside a transaction, on a file checked whole or being
-// saved to. Throws SqliteError for damage.
+// SQLite keeps free pages in the file for good: a list no learner starts from any more frees
+// its own. A file half free or more is rewritten smaller, in one transaction, so a kill or a
+// full disk leaves it as it was; a failure other than damage is logged. Call outside a
+// transaction, on a file being saved to. Throws SqliteError for damage.
 void give_back_free_pages(SqliteConnection& connection, const std::filesystem::path& path);
 
 } // namespace save_file

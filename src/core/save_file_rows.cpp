@@ -41,8 +41,21 @@ std::int64_t whole_number(const SqliteStatement& row, int column, std::int64_t m
     return row.integer(column);
 }
 
-// The entry of a row selected as (store, ordinal, word, definitions, ame, times_to_spell,
-// spelling).
+} // namespace
+
+WordRowKey checked_key(const SqliteStatement& row, const WordRowKey& last)
+{
+    const std::int64_t store = whole_number(row, 0, 0, 3, "store");
+    const std::int64_t ordinal
+        = whole_number(row, 1, 1, std::numeric_limits<std::int64_t>::max(), "ordinal");
+    if (store < last.store || (store == last.store && ordinal <= last.ordinal))
+        broken("order");
+    const auto word = optional_text(row, 2, "word");
+    if (!word)
+        broken("word");
+    return {store, ordinal, *word};
+}
+
 std::shared_ptr<WordEntry> entry_of(const SqliteStatement& row, simdjson::dom::parser& parser)
 {
     auto entry = std::make_shared<WordEntry>();
@@ -70,8 +83,6 @@ std::shared_ptr<WordEntry> entry_of(const SqliteStatement& row, simdjson::dom::p
     }
     return entry;
 }
-
-} // namespace
 
 std::array<WordStore*, 4> stores_of(Dictionaries& dictionaries)
 {
@@ -263,19 +274,12 @@ void SaveFileAccess::read_word_rows(SqliteStatement& rows, SqliteStatement* remo
         stores[store]->reserve(std::min(added, std::size_t(1) << 20));
     }
     simdjson::dom::parser parser;
-    std::int64_t last_store = 0;
-    std::int64_t last_ordinal = 0;
+    save_file::WordRowKey key;
     while (rows.step()) {
-        const std::int64_t store = save_file::whole_number(rows, 0, 0, 3, "store");
-        const std::int64_t ordinal = save_file::whole_number(
-            rows, 1, 1, std::numeric_limits<std::int64_t>::max(), "ordinal");
-        if (store < last_store || (store == last_store && ordinal <= last_ordinal))
-            save_file::broken("order");
-        last_store = store;
-        last_ordinal = ordinal;
-        const auto word = save_file::optional_text(rows, 2, "word");
-        if (!word)
-            save_file::broken("word");
+        key = save_file::checked_key(rows, key);
+        const std::int64_t store = key.store;
+        const std::int64_t ordinal = key.ordinal;
+        const std::string_view word = key.word;
         WordStore& words = *stores[static_cast<std::size_t>(store)];
         std::shared_ptr<WordEntry> entry = save_file::entry_of(rows, parser);
         if (store < 2)
@@ -283,16 +287,16 @@ void SaveFileAccess::read_word_rows(SqliteStatement& rows, SqliteStatement* remo
         if (words.list && ordinal <= std::int64_t(words.list->size())) {
             // An entry of its own in the place of a shipped word, which must be that word.
             const auto position = static_cast<std::size_t>(ordinal - 1);
-            if (words.list->word(position) != *word
+            if (words.list->word(position) != word
                 || words.places[position] != WordStore::Place::Listed)
                 save_file::broken("place");
             words.put_own(position, std::move(entry));
             continue;
         }
-        if (words.contains(*word))
+        if (words.contains(word))
             throw SqliteError(SQLITE_CORRUPT,
-                              "a store holds the word " + std::string(*word) + " twice");
-        words.append(std::string(*word), std::move(entry), ordinal);
+                              "a store holds the word " + std::string(word) + " twice");
+        words.append(std::string(word), std::move(entry), ordinal);
     }
     rows.reset();
     for (std::size_t store = 0; store < stores.size(); ++store) {

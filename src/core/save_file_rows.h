@@ -8,6 +8,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+
+namespace simdjson::dom {
+class parser;
+}
 
 // The "words" table: one row per word of each store, keyed by learner, store (0 to 3 in field
 // order) and the word's ordinal in that store, so a learner's words lie together in store order.
@@ -15,6 +20,21 @@
 // rows in "removed_words" for the shipped words it no longer has. Internal to the engine;
 // reading and writing whole stores are SaveFileAccess::read_word_rows and write_whole_store.
 namespace save_file {
+
+// A word row's place, as (store, ordinal, word, ...) select it: rows come in store order.
+struct WordRowKey
+{
+    std::int64_t store = 0;
+    std::int64_t ordinal = 0;
+    std::string_view word;
+};
+
+// The place of the row selected as (store, ordinal, word, definitions, ame, times_to_spell,
+// spelling), which must come after `last` and name a word. Throws SqliteError (SQLITE_CORRUPT).
+WordRowKey checked_key(const SqliteStatement& row, const WordRowKey& last);
+// The entry of such a row. Throws SqliteError (SQLITE_CORRUPT) for a value that breaks the
+// record's rules.
+std::shared_ptr<WordEntry> entry_of(const SqliteStatement& row, simdjson::dom::parser& parser);
 
 // The stores in field order, the order of their numbers in the rows.
 std::array<WordStore*, 4> stores_of(Dictionaries& dictionaries);

@@ -1,6 +1,5 @@
 #include "core/save_file_schema.h"
 
-#include "core/save_file_lists.h"
 #include "core/sqlite_error.h"
 
 #include <array>
@@ -76,14 +75,10 @@ std::string users_table_3()
     return table;
 }
 
-// Step n brings a file from schema version n to n + 1: its SQL, then what it converts in C++.
-struct SchemaStep
-{
-    std::string sql;
-    void (*convert)(SqliteConnection& connection);
-};
-
-const std::array<SchemaStep, 4> SCHEMA_STEPS = {{
+// Step n makes the tables of schema version n + 1 of those of version n. A file of an older
+// schema is not brought up to date by them: its rows are read once into a new file of the
+// current tables (save_file_upgrade.h).
+const std::array<std::string, 4> SCHEMA_STEPS = {{
     {R"(CREATE TABLE save_file (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
        CREATE TABLE users (
            id INTEGER PRIMARY KEY,
@@ -108,8 +103,7 @@ const std::array<SchemaStep, 4> SCHEMA_STEPS = {{
            definitions TEXT,
            ame TEXT,
            times_to_spell INTEGER,
-           spelling TEXT);)",
-     nullptr},
+           spelling TEXT);)"},
     // Typed columns and the record's rules, so that no file of this schema can hold a value the
     // program would misread; words unique within a store; word rows keyed by their learner,
     // store and ordinal in plain columns.
@@ -117,48 +111,40 @@ const std::array<SchemaStep, 4> SCHEMA_STEPS = {{
        ALTER TABLE users RENAME TO users_1;
        ALTER TABLE words RENAME TO words_1;
        )")
-         + SAVE_FILE_TABLE_2 + R"(;
-       )" + USERS_TABLE_2
-         + R"(;
-       )" + WORDS_TABLE_2
-         + R"(;
+     + SAVE_FILE_TABLE_2 + R"(;
+       )"
+     + USERS_TABLE_2 + R"(;
+       )"
+     + WORDS_TABLE_2 + R"(;
        INSERT INTO save_file SELECT key, value FROM save_file_1;
        INSERT INTO users SELECT * FROM users_1;
        INSERT INTO words SELECT key >> 34, (key >> 32) & 3, key & 4294967295, word, definitions,
            ame, times_to_spell, spelling FROM words_1 ORDER BY key;
        DROP TABLE save_file_1;
        DROP TABLE users_1;
-       DROP TABLE words_1;)",
-     nullptr},
+       DROP TABLE words_1;)"},
     // Each shipped list version kept once, in word_lists; a learner's list rows hold only what
     // differs from the version it starts from: the words it no longer has (removed_words) and
     // entries of its own (words), which its row counts.
     {std::string(WORD_LISTS_TABLE_3) + R"(;
-       )" + REMOVED_WORDS_TABLE_3
-         + R"(;
+       )"
+     + REMOVED_WORDS_TABLE_3 + R"(;
        ALTER TABLE users RENAME TO users_2;
-       )" + users_table_3()
-         + R"(;
+       )"
+     + users_table_3() + R"(;
        INSERT INTO users SELECT *, NULL, NULL, 0, 0 FROM users_2;
-       DROP TABLE users_2;)",
-     share_learners_lists},
-    // The same tables in smaller pages: a page size changes only by VACUUM, outside any
-    // transaction, so the opening rewrites the file once the steps are committed.
-    {"", nullptr},
+       DROP TABLE users_2;)"},
+    // The same tables in smaller pages: a file of an older schema is written anew in them.
+    {""},
 }};
 
 // A new file: the tables the steps end with.
 const std::array<std::string, 5> CURRENT_TABLES = {
     SAVE_FILE_TABLE_2, users_table_3(), WORDS_TABLE_2, WORD_LISTS_TABLE_3, REMOVED_WORDS_TABLE_3};
 
-void apply_steps(SqliteConnection& connection, int from, int to)
+void set_schema_version(SqliteConnection& connection, int version)
 {
-    for (int step = from; step < to; ++step) {
-        const SchemaStep& schema_step = SCHEMA_STEPS[static_cast<std::size_t>(step)];
-        connection.execute(schema_step.sql.c_str());
-        if (schema_step.convert)
-            schema_step.convert(connection);
-    }
+    connection.execute(("PRAGMA user_version = " + std::to_string(version)).c_str());
 }
 
 SchemaObjects schema_objects(SqliteConnection& connection)
@@ -188,29 +174,19 @@ const SchemaObjects& expected_schema(int version, ExpectedSchemas& made)
 
 void make_schema(SqliteConnection& connection, int version)
 {
-    if (version != current_schema_version()) {
-        apply_schema_steps(connection, 0, version);
-        return;
+    if (version == current_schema_version()) {
+        for (const std::string& table : CURRENT_TABLES)
+            connection.execute(table.c_str());
+    } else {
+        for (int step = 0; step < version; ++step)
+            connection.execute(SCHEMA_STEPS[static_cast<std::size_t>(step)].c_str());
     }
-    for (const std::string& table : CURRENT_TABLES)
-        connection.execute(table.c_str());
-    connection.execute(("PRAGMA user_version = " + std::to_string(version)).c_str());
+    set_schema_version(connection, version);
 }
 
 int current_schema_version()
 {
     return static_cast<int>(SCHEMA_STEPS.size());
-}
-
-void apply_schema_steps(SqliteConnection& connection, int version, int to)
-{
-    apply_steps(connection, version, to);
-    connection.execute(("PRAGMA user_version = " + std::to_string(to)).c_str());
-}
-
-void apply_schema_steps(SqliteConnection& connection, int version)
-{
-    apply_schema_steps(connection, version, current_schema_version());
 }
 
 void check_schema(SqliteConnection& connection, int version, ExpectedSchemas& expected)

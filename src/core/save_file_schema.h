@@ -17,11 +17,6 @@ inline constexpr std::int32_t APPLICATION_ID = 0x51424C59;
 // The schema this build writes; PRAGMA user_version holds the version a file has reached.
 int current_schema_version();
 
-// Brings the schema from `version` to `to` (the current one unless said); call inside a
-// transaction.
-void apply_schema_steps(SqliteConnection& connection, int version, int to);
-void apply_schema_steps(SqliteConnection& connection, int version);
-
 // Makes the tables of schema `version` in an empty database: the current ones at once, an older
 // one as its release made it. Call inside a transaction.
 void make_schema(SqliteConnection& connection, int version);

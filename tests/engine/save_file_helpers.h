@@ -20,8 +20,8 @@ void run_sql(const std::filesystem::path& path, const std::string& sql);
 // when it fails or gives no number.
 std::int64_t query_number(const std::filesystem::path& path, const std::string& sql);
 
-// SQL that makes the file about 4 MB longer and frees that again, as the step to shared lists
-// or a list let go leaves a file: mostly free pages.
+// SQL that makes the file about 4 MB longer and frees that again, as a list let go leaves a
+// file: mostly free pages.
 inline constexpr const char* GROW_AND_FREE
     = "CREATE TABLE spill AS WITH RECURSIVE row (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM row "
       "WHERE n < 1000) SELECT randomblob(4000) AS bytes FROM row; DROP TABLE spill;";

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -161,14 +162,53 @@ TEST_F(SaveFileTest, WhileAnotherProcessHasTheFileNothingOfThisOneReachesIt)
     EXPECT_EQ(reload().user_names(), (std::vector<std::string> {"Learner 0", "Learner 1"}));
 }
 
+// An older file that a kill left with changes in its write-ahead log: the step reads them with
+// the file and folds the log into the old file before the new one takes its place, so the log is
+// never applied to the new file.
+TEST_F(SaveFileTest, AnOlderFileWithChangesInItsLogIsBroughtUpToDateWithThem)
+{
+    const fs::path path = get_savefile_path();
+    const fs::path log = path.string() + "-wal";
+    fs::copy_file(QUILLBY_FIXTURES_DIR "/save_files/schema_2_two_learners.savefile", path);
+    std::string file;
+    std::string log_bytes;
+    {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(database,
+                               "PRAGMA journal_mode = WAL; "
+                               "UPDATE users SET attempts_correct = 7 WHERE name = 'Ann'",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        // As a kill leaves them: the change only in the log.
+        file = read_bytes(path);
+        log_bytes = read_bytes(log);
+        sqlite3_close(database);
+    }
+    ASSERT_FALSE(log_bytes.empty());
+    write_bytes(path, file);
+    write_bytes(log, log_bytes);
+    fs::remove(path.string() + "-shm");
+
+    nlohmann::ordered_json expected = nlohmann::ordered_json::parse(
+        std::ifstream(QUILLBY_FIXTURES_DIR "/save_files/schema_2_two_learners.json"));
+    ASSERT_EQ(expected["users"][0]["name"], "Ann");
+    expected["users"][0]["attempts_correct"] = 7;
+    EXPECT_EQ(dump_save_data(reload()), expected);
+    home_save_file()->close();
+    EXPECT_EQ(query_number(path, "PRAGMA user_version"), 4);
+    EXPECT_EQ(query_number(path, "SELECT attempts_correct FROM users WHERE name = 'Ann'"), 7);
+    EXPECT_EQ(dump_save_data(reload()), expected);
+}
+
 TEST_F(SaveFileTest, AStepOfTheSchemaThatCannotFinishLeavesTheOlderFileAsItWas)
 {
     const fs::path path = get_savefile_path();
     copy_first_release_file(path);
     const std::string bytes = read_bytes(path);
     {
-        // The file's pages fit in the log of the step; the step does not.
-        FileSizeLimit full_disk(64 * 1024);
+        // The new file that the step writes beside the older one does not fit.
+        FileSizeLimit full_disk(8 * 1024);
         try {
             load_save(*home_save_file());
             ADD_FAILURE() << "the step finished";
@@ -178,6 +218,7 @@ TEST_F(SaveFileTest, AStepOfTheSchemaThatCannotFinishLeavesTheOlderFileAsItWas)
     }
     home_save_file()->close();
     EXPECT_EQ(read_bytes(path), bytes);
+    EXPECT_FALSE(fs::exists(path.string() + ".new")) << "the half-written file is removed";
     const nlohmann::ordered_json expected = nlohmann::ordered_json::parse(
         std::ifstream(QUILLBY_FIXTURES_DIR "/save_files/schema_1_two_learners.json"));
     EXPECT_EQ(dump_save_data(reload()), expected);

@@ -8,6 +8,7 @@
 #include "save_file_helpers.h"
 #include "test_resources.h"
 
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -199,9 +200,33 @@ TEST_F(SaveFileTest, AFileBroughtUpToDateKeepsTheShippedListsThatNewLearnersStar
               0);
 }
 
-// A file mostly of free pages, as the step that folds learners' list rows into shared lists
-// leaves it, is written anew without them after the step. A file of this schema is not, when
-// opened: its words are checked only when first read, and a file refused then must be as it was.
+// Bob's high-priority list stands at the shipped ordinals until its last word, which stands
+// after them: his list is kept whole, the rows the step had found equal to the shipped entries
+// included, while Ann's starts from the shipped list. Both read back as that release read them.
+TEST_F(SaveFileTest, AListThatLeavesTheShippedOrderHalfwayIsKeptWholeByTheStep)
+{
+    const fs::path path = get_savefile_path();
+    fs::copy_file(QUILLBY_FIXTURES_DIR "/save_files/schema_2_two_learners.savefile", path);
+    run_sql(path, "UPDATE words SET ordinal = 9 WHERE user_id = 2 AND store = 0 AND ordinal = 5");
+    const nlohmann::ordered_json expected = nlohmann::ordered_json::parse(
+        std::ifstream(QUILLBY_FIXTURES_DIR "/save_files/schema_2_two_learners.json"));
+    EXPECT_EQ(dump_save_data(reload()), expected);
+    home_save_file()->close();
+    EXPECT_EQ(query_number(path,
+                           "SELECT count(*) FROM users WHERE name = 'Bob' AND "
+                           "high_priority_list IS NULL AND low_priority_list IS NOT NULL"),
+              1);
+    EXPECT_EQ(query_number(path,
+                           "SELECT count(*) FROM users WHERE name = 'Ann' AND "
+                           "high_priority_list IS NOT NULL"),
+              1);
+    EXPECT_EQ(rows_of("Bob", 0), 5);
+    EXPECT_EQ(dump_save_data(reload()), expected);
+}
+
+// A file of the previous schema mostly of free pages is written anew without them by its step.
+// A file of this schema is not, when opened: its words are checked only when first read, and a
+// file refused then must be as it was.
 TEST_F(SaveFileTest, AFileMostlyOfFreePagesIsWrittenSmallerAfterItsStepOnly)
 {
     const fs::path path = get_savefile_path();
