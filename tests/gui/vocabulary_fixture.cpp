@@ -92,6 +92,11 @@ void VocabularyFixture::choose_order(int option)
     emit table().sorting->activated(option);
 }
 
+QString VocabularyFixture::profile_figure(const char* block, const char* figure) const
+{
+    return find<QLabel>(*find<QWidget>(*profile, block), figure)->text();
+}
+
 void VocabularyFixture::expect_named_controls(const QWidget& root)
 {
     for (QWidget* control : root.findChildren<QWidget*>()) {
