@@ -34,6 +34,7 @@ protected:
     QString page_label() const;
     // Types into the search field and lets its refreshes run.
     void search(const QString& text);
+    // Picks the order with the keyboard: from the first option down to that one.
     void choose_order(int option);
     void tick_row(int row);
     // A figure of the profile page's block of that name ("overall_statistics_block",

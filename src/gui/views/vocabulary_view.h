@@ -24,11 +24,11 @@ public:
                    QPointer<ProfilePage> previous_page);
 
     QPointer<ProfilePage> previous_page;
-    PictureLabel* title;
     VocabularyBlock* vocabulary_block;
-    AddWordsBlock* add_words_block;
-    AboutBlock* about_block;
 
 private:
+    PictureLabel* title;
+    AddWordsBlock* add_words_block;
+    AboutBlock* about_block;
     CTAButton* back_btn;
 };
