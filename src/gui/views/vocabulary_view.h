@@ -23,10 +23,10 @@ public:
     VocabularyPage(PageStack& parent, PageServices& controller,
                    QPointer<ProfilePage> previous_page);
 
-    QPointer<ProfilePage> previous_page;
     VocabularyBlock* vocabulary_block;
 
 private:
+    QPointer<ProfilePage> previous_page;
     PictureLabel* title;
     AddWordsBlock* add_words_block;
     AboutBlock* about_block;
