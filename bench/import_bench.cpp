@@ -64,22 +64,26 @@ struct OpenDialog
         window->show();
         dialog = new ImportDialog(window.get(), *window, learner(), [](const auto&) {});
         dialog->show();
+        text_area = dialog->findChild<QPlainTextEdit*>("import_text");
+        table = dialog->findChild<QTableWidget*>("import_table");
         is_known_spelling("Apple");
+        QApplication::processEvents();
+    }
+
+    // The paste, reviewed at once, until the table is drawn.
+    void paste(const QString& text) const
+    {
+        QApplication::clipboard()->setText(text);
+        text_area->paste();
+        table->viewport()->repaint();
         QApplication::processEvents();
     }
 
     std::unique_ptr<QuillbyApp> window;
     ImportDialog* dialog;
+    QPlainTextEdit* text_area;
+    QTableWidget* table;
 };
-
-// The paste, reviewed at once, until the table is drawn.
-void paste(ImportDialog& dialog, const QString& text)
-{
-    QApplication::clipboard()->setText(text);
-    dialog.text_area->paste();
-    dialog.table->viewport()->repaint();
-    QApplication::processEvents();
-}
 
 void BM_paste_to_table(benchmark::State& state)
 {
@@ -88,12 +92,12 @@ void BM_paste_to_table(benchmark::State& state)
         pasted_words(*learner(), static_cast<std::size_t>(state.range(0))));
     Stopwatch watch;
     for (auto _ : state) {
-        open.dialog->text_area->clear();
+        open.text_area->clear();
         QApplication::processEvents();
         watch.start();
-        paste(*open.dialog, text);
+        open.paste(text);
         watch.stop(state);
-        if (open.dialog->table->rowCount() != state.range(0))
+        if (open.table->rowCount() != state.range(0))
             state.SkipWithError("not every word was shown");
     }
     watch.report(state);
@@ -108,10 +112,10 @@ void BM_paste_to_last_suggestion(benchmark::State& state)
         pasted_words(*learner(), static_cast<std::size_t>(state.range(0))));
     Stopwatch watch;
     for (auto _ : state) {
-        open.dialog->text_area->clear();
+        open.text_area->clear();
         QApplication::processEvents();
         watch.start();
-        paste(*open.dialog, text);
+        open.paste(text);
         while (open.dialog->suggestions_waiting() > 0)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         watch.stop(state);

@@ -101,11 +101,12 @@ void BM_search_refresh(benchmark::State& state)
     const auto learner = learner_of(static_cast<std::size_t>(state.range(0)));
     OpenPage open(learner);
     VocabularyBlock& table = open.table();
+    auto* search_field = table.findChild<EntryField*>("search_field");
     Stopwatch watch;
     std::size_t matches = 0;
     int turn = 0;
     for (auto _ : state) {
-        table.search_field->setText(turn++ % 2 ? "an" : "e");
+        search_field->setText(turn++ % 2 ? "an" : "e");
         watch.start();
         table.display_vocabulary_subset(true);
         OpenPage::settle();
@@ -165,10 +166,11 @@ void BM_delete_page_of_words(benchmark::State& state)
     const auto learner = learner_of(static_cast<std::size_t>(state.range(0)));
     OpenPage open(learner);
     VocabularyBlock& table = open.table();
+    auto* select_all = table.findChild<TickBox*>("select_all");
     Dictionaries& stores = *learner->dictionaries;
     Stopwatch watch;
     for (auto _ : state) {
-        table.select_all->click();
+        select_all->click();
         const std::vector<std::string> words = table.ticked_words();
         open.dialogs->answers.push_back(Dialogs::Answer::Yes);
         watch.start();

@@ -27,11 +27,6 @@ public:
     // Placed in the bar before its first menu; the dialog opens over `window`.
     VocabularyMenu(QWidget& window, PageServices& services, QMenuBar& bar);
 
-    QMenu* menu;
-    QAction* import_action;
-    QAction* export_action;
-    QPointer<ImportDialog> dialog;
-
     void update_state();
     void import_word_list();
     void export_vocabulary();
@@ -43,4 +38,8 @@ private:
     QWidget& window;
     PageServices& services;
     PageStack& pages;
+    QMenu* menu;
+    QAction* import_action;
+    QAction* export_action;
+    QPointer<ImportDialog> dialog;
 };

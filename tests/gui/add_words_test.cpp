@@ -4,8 +4,6 @@
 #include "core/session.h"
 #include "core/user.h"
 #include "gui/blocks/practice/quillby_block.h"
-#include "gui/blocks/profile/statistics_block.h"
-#include "gui/blocks/vocabulary/about_block.h"
 #include "gui/blocks/vocabulary/add_words_block.h"
 #include "gui/blocks/vocabulary/double_spelling_dialog.h"
 #include "gui/blocks/vocabulary/vocabulary_block.h"
@@ -34,7 +32,7 @@ protected:
     AddWordsTest() { set_spelling_dictionary_folders({"/usr/share/hunspell"}); }
     ~AddWordsTest() override { set_spelling_dictionary_folders({}); }
 
-    AddWordsBlock& adding() const { return *page->add_words_block; }
+    AddWordsBlock& adding() const { return *find<AddWordsBlock>(*page, "add_words_block"); }
 
     // Types the word and presses Add, answering a question with `answer`.
     void add(const QString& typed, Dialogs::Answer answer = Dialogs::Answer::Cancel)
@@ -67,7 +65,13 @@ protected:
     {
         click(find<QAbstractButton>(adding(), "double_spelling"));
         settle();
-        return adding().dialog;
+        return shown_dialog();
+    }
+
+    // The double-spelling dialog open over the adding block; none once it has closed.
+    DoubleSpellingDialog* shown_dialog() const
+    {
+        return adding().findChild<DoubleSpellingDialog*>("double_spelling_dialog");
     }
 
     static std::shared_ptr<User> saved_learner()
@@ -165,22 +169,20 @@ TEST_F(AddWordsTest, EveryStoredWordIsANewWordOfTheSessionAndTheProfileFiguresFo
     learned->set_times_to_spell(1);
     learner->dictionaries->learned_words.set("Mango", learned);
     open({{"Kiwi", 5}});
-    const auto& overall = *find<StatisticsBlock>(*profile, "overall_statistics_block");
-    const auto& run = *find<StatisticsBlock>(*profile, "session_statistics_block");
     add("pear");
     add("mango");
     EXPECT_EQ(session().new_words, 2) << "a word back from the learned words counts too";
-    EXPECT_EQ(find<QLabel>(overall, "to_learn")->text(), "3");
-    EXPECT_EQ(find<QLabel>(overall, "learned_words")->text(), "0");
-    EXPECT_EQ(find<QLabel>(run, "to_learn")->text(), "2");
+    EXPECT_EQ(profile_figure("overall_statistics_block", "to_learn"), "3");
+    EXPECT_EQ(profile_figure("overall_statistics_block", "learned_words"), "0");
+    EXPECT_EQ(profile_figure("session_statistics_block", "to_learn"), "2");
 
     tick_row(0);
     dialogs->answers.push_back(Dialogs::Answer::Yes);
     click(find<CTAButton>(table(), "delete_btn"));
-    EXPECT_EQ(find<QLabel>(overall, "to_learn")->text(), "2");
-    EXPECT_EQ(find<QLabel>(overall, "learned_words")->text(), "1");
+    EXPECT_EQ(profile_figure("overall_statistics_block", "to_learn"), "2");
+    EXPECT_EQ(profile_figure("overall_statistics_block", "learned_words"), "1");
     EXPECT_EQ(session().new_words, 2);
-    EXPECT_EQ(find<QLabel>(run, "to_learn")->text(), "2");
+    EXPECT_EQ(profile_figure("session_statistics_block", "to_learn"), "2");
 }
 
 TEST_F(AddWordsTest, EachSuccessMessageShowsForItsOwn3000Milliseconds)
@@ -210,10 +212,10 @@ TEST_F(AddWordsTest, AnAddedWordShowsUnderTheSearchItMatchesAndNotUnderAnother)
     EXPECT_EQ(shown_words(), (QStringList {"Pear", "Bread"}));
     add("plum");
     EXPECT_EQ(shown_words(), (QStringList {"Pear", "Bread"}));
-    table().search_field->setText("zz");
-    table().display_vocabulary_subset();
+    click(find<CTAButton>(table(), "clear_btn"));
+    search("zz");
     add("fig");
-    EXPECT_EQ(table().empty_msg->text(), "The word \"zz\" was not found");
+    EXPECT_EQ(find<PictureLabel>(table(), "empty_msg")->text(), "The word \"zz\" was not found");
 }
 
 TEST_F(AddWordsTest, APastedWordKeepsItsInnerCharactersAndGoesThroughTheQuestion)
@@ -279,7 +281,7 @@ TEST_F(AddWordsTest, TheDoubleSpellingDialogAddsBothSpellingsWithoutAQuestion)
     expect_named_controls(*dialog);
 
     click(find<QAbstractButton>(adding(), "double_spelling"));
-    EXPECT_EQ(adding().dialog, dialog);
+    EXPECT_EQ(shown_dialog(), dialog);
     EXPECT_EQ(adding().findChildren<DoubleSpellingDialog*>().size(), 1) << "never a second one";
 
     QTest::keyClicks(find<EntryField>(*dialog, "british_entry"), " colour");
@@ -298,7 +300,7 @@ TEST_F(AddWordsTest, TheDoubleSpellingDialogAddsBothSpellingsWithoutAQuestion)
     EXPECT_EQ(entry->times_to_spell(), 10);
     EXPECT_EQ(success_messages(),
               QStringList {"The word \"Colour\" has been added to your vocabulary"});
-    EXPECT_EQ(adding().dialog, nullptr) << "the dialog closes";
+    EXPECT_EQ(shown_dialog(), nullptr) << "the dialog closes";
     EXPECT_EQ(shown_words(), (QStringList {"Color", "Colour"}));
     EXPECT_TRUE(saved_learner()->dictionaries->vocabulary.contains("Colour"));
 }
@@ -308,7 +310,7 @@ TEST_F(AddWordsTest, AWordAddedToAnEmptyVocabularyLetsVocabularyOnlyPracticePlay
     learner = make_learner();
     learner->toggle_only_from_vocabulary(true);
     open();
-    QuillbyBlock& trainer = *practice->quillby_block;
+    QuillbyBlock& trainer = *find<QuillbyBlock>(*practice, "quillby_block");
     EXPECT_FALSE(trainer.is_play_btn_on);
     add("kiwi");
     EXPECT_TRUE(trainer.is_play_btn_on);
@@ -319,10 +321,10 @@ TEST_F(AddWordsTest, TheVocabularyOnlySwitchSavesAtOnceAndDropsThePracticeWord)
     learner = make_learner();
     learner->toggle_only_from_vocabulary(true);
     open({{"Kiwi", 5}, {"Mango", 3}});
-    Switch* only = page->about_block->only_vocab_switch;
+    auto* only = find<Switch>(*page, "only_vocab_switch");
     EXPECT_TRUE(only->isChecked()) << "the switch shows the setting";
 
-    QuillbyBlock& trainer = *practice->quillby_block;
+    QuillbyBlock& trainer = *find<QuillbyBlock>(*practice, "quillby_block");
     QTest::mouseClick(only, Qt::LeftButton); // no word is being practised: only the setting
     EXPECT_FALSE(learner->only_from_vocabulary);
     EXPECT_FALSE(trainer.word_dict);

@@ -8,8 +8,6 @@
 #include "core/visible_text.h"
 #include "core/word_list_file.h"
 #include "gui/blocks/practice/quillby_block.h"
-#include "gui/blocks/profile/statistics_block.h"
-#include "gui/blocks/vocabulary/about_block.h"
 #include "gui/blocks/vocabulary/import_dialog.h"
 #include "gui/blocks/vocabulary/vocabulary_block.h"
 #include "gui/elements/button.h"
@@ -20,15 +18,16 @@
 #include "gui/views/practice_view.h"
 #include "gui/views/profile_view.h"
 #include "gui/views/vocabulary_view.h"
-#include "gui/vocabulary_menu.h"
 #include "support/file_size_limit.h"
 #include "support/log_capture.h"
 #include "vocabulary_fixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -48,20 +47,43 @@ protected:
     ImportTest() { set_spelling_dictionary_folders({"/usr/share/hunspell"}); }
     ~ImportTest() override { set_spelling_dictionary_folders({}); }
 
-    VocabularyMenu& menu() const { return *window->findChild<VocabularyMenu*>(); }
-
-    ImportDialog* open_dialog()
+    QAction* menu_item(const char* name) const { return find<QAction>(*window, name); }
+    // The open import dialog; none once it has closed.
+    ImportDialog* open_import_dialog() const
     {
-        menu().import_action->trigger();
-        settle();
-        return menu().dialog;
+        return window->findChild<ImportDialog*>("import_dialog");
     }
 
-    // Pastes the text into the dialog, which reviews it at once, and lets the suggestions come.
+    // Ctrl+I, as the learner opens it.
+    ImportDialog* open_dialog()
+    {
+        QTest::keyClick(window.get(), Qt::Key_I, Qt::ControlModifier);
+        settle();
+        return open_import_dialog();
+    }
+
+    // Ctrl+Shift+E, as the learner exports.
+    void export_vocabulary()
+    {
+        QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+        settle();
+    }
+
+    static QPlainTextEdit* text_area(const ImportDialog& dialog)
+    {
+        return find<QPlainTextEdit>(dialog, "import_text");
+    }
+    static QComboBox* choice(const ImportDialog& dialog)
+    {
+        return find<QComboBox>(dialog, "import_choice");
+    }
+
+    // Pastes the text into the dialog with Ctrl+V, which has it reviewed at once, and lets the
+    // suggestions come.
     static void paste(ImportDialog& dialog, const QString& text)
     {
         QApplication::clipboard()->setText(text);
-        dialog.text_area->paste();
+        QTest::keyClick(text_area(dialog), Qt::Key_V, Qt::ControlModifier);
         wait_for_suggestions(dialog);
     }
 
@@ -79,16 +101,17 @@ protected:
         return texts;
     }
 
-    // Selects the row and picks the choice with the keyboard, as a learner would.
+    // Clicks the row, then picks the choice with the keyboard from its first one, as a learner
+    // would.
     static void choose_with_keys(ImportDialog& dialog, int row, int presses_down)
     {
-        find<QTableWidget>(dialog, "import_table")->setFocus();
-        find<QTableWidget>(dialog, "import_table")->setCurrentCell(row, 0);
-        dialog.choice->setFocus();
-        dialog.choice->setCurrentIndex(0);
-        emit dialog.choice->activated(0);
+        QTableWidget& table = *find<QTableWidget>(dialog, "import_table");
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {},
+                          table.visualItemRect(table.item(row, 0)).center());
+        choice(dialog)->setFocus();
+        QTest::keyClick(choice(dialog), Qt::Key_Home);
         for (int press = 0; press < presses_down; ++press)
-            QTest::keyClick(dialog.choice, Qt::Key_Down);
+            QTest::keyClick(choice(dialog), Qt::Key_Down);
     }
 
     fs::path write_file(const std::string& name, std::string_view bytes) const
@@ -129,28 +152,28 @@ protected:
 TEST_F(ImportTest, TheMenuServesTheLearnerInUseAndNotTheWelcomeOrRegistrationPages)
 {
     start_window();
-    QMenu* vocabulary = menu().menu;
+    QMenu* vocabulary = find<QMenu>(*window, "vocabulary_menu");
     EXPECT_EQ(vocabulary->title(), "&Vocabulary");
     EXPECT_EQ(window->menuBar()->actions().value(0), vocabulary->menuAction()) << "before Help";
-    EXPECT_EQ(menu().import_action->text(), "&Import a word list…");
-    EXPECT_EQ(menu().import_action->shortcut(), QKeySequence("Ctrl+I"));
-    EXPECT_EQ(menu().export_action->text(), "&Export my vocabulary…");
-    EXPECT_EQ(menu().export_action->shortcut(), QKeySequence("Ctrl+Shift+E"));
-    EXPECT_FALSE(menu().import_action->isEnabled()) << "the welcome page";
-    EXPECT_FALSE(menu().export_action->isEnabled());
+    EXPECT_EQ(menu_item("import_word_list")->text(), "&Import a word list…");
+    EXPECT_EQ(menu_item("import_word_list")->shortcut(), QKeySequence("Ctrl+I"));
+    EXPECT_EQ(menu_item("export_vocabulary")->text(), "&Export my vocabulary…");
+    EXPECT_EQ(menu_item("export_vocabulary")->shortcut(), QKeySequence("Ctrl+Shift+E"));
+    EXPECT_FALSE(menu_item("import_word_list")->isEnabled()) << "the welcome page";
+    EXPECT_FALSE(menu_item("export_vocabulary")->isEnabled());
     QTest::mouseClick(find<QPushButton>(*window->pages().top(), "cta_button"), Qt::LeftButton);
     settle();
-    EXPECT_FALSE(menu().import_action->isEnabled()) << "the registration page";
+    EXPECT_FALSE(menu_item("import_word_list")->isEnabled()) << "the registration page";
+    EXPECT_EQ(open_dialog(), nullptr) << "Ctrl+I does nothing there";
 
     make_learner();
     start_window();
-    EXPECT_TRUE(menu().import_action->isEnabled()) << "the main page";
-    EXPECT_TRUE(menu().export_action->isEnabled());
-    QTest::keyClick(window.get(), Qt::Key_I, Qt::ControlModifier);
-    settle();
-    ASSERT_NE(menu().dialog, nullptr) << "Ctrl+I opens the dialog";
-    EXPECT_EQ(menu().dialog->learner->name, "Ann");
-    menu().dialog->reject();
+    EXPECT_TRUE(menu_item("import_word_list")->isEnabled()) << "the main page";
+    EXPECT_TRUE(menu_item("export_vocabulary")->isEnabled());
+    ImportDialog* dialog = open_dialog();
+    ASSERT_NE(dialog, nullptr) << "Ctrl+I opens the dialog";
+    EXPECT_EQ(dialog->learner->name, "Ann");
+    dialog->reject();
 }
 
 TEST_F(ImportTest, APasteShowsEveryStateAndAddsReadyAndKeptWordsInOneSave)
@@ -159,7 +182,7 @@ TEST_F(ImportTest, APasteShowsEveryStateAndAddsReadyAndKeptWordsInOneSave)
     ImportDialog* dialog = open_dialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isModal());
-    EXPECT_EQ(QApplication::focusWidget(), dialog->text_area);
+    EXPECT_EQ(QApplication::focusWidget(), text_area(*dialog));
     paste(*dialog, "kiwi, bread; kiwi\nrecieve\nxq1\ngrey / gray\tqzxjvqzxjvqzxjv\n\n");
     EXPECT_EQ(column(*dialog, ImportDialog::WordColumn),
               (QStringList {"Kiwi", "Bread", "Kiwi", "Recieve", "xq1", "Grey / Gray",
@@ -172,7 +195,7 @@ TEST_F(ImportTest, APasteShowsEveryStateAndAddsReadyAndKeptWordsInOneSave)
     EXPECT_EQ(column(*dialog, ImportDialog::AddedAsColumn),
               (QStringList {"Kiwi", "Not added", "Not added", "Recieve (as typed)", "Not added",
                             "Grey / Gray", "Qzxjvqzxjvqzxjv (as typed)"}));
-    EXPECT_EQ(dialog->summary->text(),
+    EXPECT_EQ(find<QLabel>(*dialog, "import_summary")->text(),
               "7 words: 2 ready, 1 already in your vocabulary, 1 twice in "
               "this list, 2 not in the dictionary, 1 refused.");
     EXPECT_EQ(find<QAbstractButton>(*dialog, "import_add")->text(), "&Add 4 words");
@@ -182,13 +205,13 @@ TEST_F(ImportTest, APasteShowsEveryStateAndAddsReadyAndKeptWordsInOneSave)
         find<QTableWidget>(*dialog, "import_table")->item(3, ImportDialog::AddedAsColumn)->text(),
         "Receive (suggestion)");
     choose_with_keys(*dialog, 6, 1);
-    EXPECT_EQ(dialog->choice->currentIndex(), 2) << "no suggestion to take: Down skips it";
+    EXPECT_EQ(choice(*dialog)->currentIndex(), 2) << "no suggestion to take: Down skips it";
     EXPECT_EQ(
         find<QTableWidget>(*dialog, "import_table")->item(6, ImportDialog::AddedAsColumn)->text(),
         "Not added");
     EXPECT_EQ(find<QAbstractButton>(*dialog, "import_add")->text(), "&Add 3 words");
     choose_with_keys(*dialog, 1, 1);
-    EXPECT_FALSE(dialog->choice->isEnabled()) << "only unknown words have a choice";
+    EXPECT_FALSE(choice(*dialog)->isEnabled()) << "only unknown words have a choice";
 
     const int new_words = session().new_words;
     dialogs->answers.push_back(Dialogs::Answer::Yes);
@@ -197,21 +220,18 @@ TEST_F(ImportTest, APasteShowsEveryStateAndAddsReadyAndKeptWordsInOneSave)
     settle();
     EXPECT_EQ(std::ranges::count(log.messages(), "Saved progress"), 2)
         << "the words in one save, then the switch";
-    EXPECT_EQ(menu().dialog, nullptr) << "the dialog closed";
+    EXPECT_EQ(open_import_dialog(), nullptr) << "the dialog closed";
     EXPECT_EQ(shown_words(), (QStringList {"Bread", "Kiwi", "Receive", "Grey"}));
     EXPECT_EQ(session().new_words, new_words + 3);
-    EXPECT_EQ(find<QLabel>(*find<StatisticsBlock>(*profile, "overall_statistics_block"), "to_learn")
-                  ->text(),
-              "4");
-    EXPECT_EQ(find<QLabel>(*find<StatisticsBlock>(*profile, "session_statistics_block"), "to_learn")
-                  ->text(),
+    EXPECT_EQ(profile_figure("overall_statistics_block", "to_learn"), "4");
+    EXPECT_EQ(profile_figure("session_statistics_block", "to_learn"),
               QString::number(new_words + 3));
     ASSERT_FALSE(dialogs->shown.empty());
     EXPECT_EQ(dialogs->shown.back().kind, "yes_no");
     EXPECT_EQ(dialogs->shown.back().text,
               "3 words added to your vocabulary.\n\nPractise only these words now?");
     EXPECT_TRUE(learner->only_from_vocabulary);
-    EXPECT_TRUE(page->about_block->only_vocab_switch->isChecked());
+    EXPECT_TRUE(find<QAbstractButton>(*page, "only_vocab_switch")->isChecked());
 
     const std::shared_ptr<User> saved = saved_learner();
     EXPECT_TRUE(saved->only_from_vocabulary);
@@ -249,7 +269,7 @@ TEST_F(ImportTest, CancelAddsNothing)
     paste(*dialog, "kiwi\nmelon");
     QTest::keyClick(dialog, Qt::Key_Escape);
     settle();
-    EXPECT_EQ(menu().dialog, nullptr);
+    EXPECT_EQ(open_import_dialog(), nullptr);
     EXPECT_TRUE(learner->dictionaries->vocabulary.empty());
     EXPECT_TRUE(dialogs->shown.empty());
 }
@@ -264,7 +284,7 @@ TEST_F(ImportTest, FilesAreReadAsUtf8OrUtf16WithItsMark)
                                      "k\0i\0w\0i\0\n\0f\0i\0g\0",
                                      18)));
     EXPECT_EQ(column(*dialog, ImportDialog::WordColumn), (QStringList {"Kiwi", "Fig"}));
-    EXPECT_EQ(dialog->text_area->toPlainText(), "kiwi\nfig");
+    EXPECT_EQ(text_area(*dialog)->toPlainText(), "kiwi\nfig");
     EXPECT_EQ(dialogs->shown.at(0).kind, "open_file");
     open_file(*dialog,
               write_file("utf8.txt",
@@ -306,12 +326,14 @@ TEST_F(ImportTest, EachRefusedInputIsToldInOneBoxAndNothingIsAdded)
     }
 
     // The learner empties the field and pastes the long list.
-    dialog->text_area->clear();
+    QTest::keyClick(text_area(*dialog), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(text_area(*dialog), Qt::Key_Delete);
+    EXPECT_TRUE(text_area(*dialog)->toPlainText().isEmpty());
     clock->advance(1s);
     dialogs->shown.clear();
     paste(*dialog, QString::fromStdString(many));
     EXPECT_EQ(errors().size(), 1U);
-    QTest::keyClicks(dialog->text_area, "more");
+    QTest::keyClicks(text_area(*dialog), "more");
     clock->advance(1s);
     EXPECT_EQ(errors().size(), 1U) << "the same refusal is not told at every key";
     EXPECT_TRUE(learner->dictionaries->vocabulary.empty());
@@ -344,7 +366,7 @@ TEST_F(ImportTest, TheExportIsInTheTableOrderAndImportsIntoAnEmptyVocabularyAsIt
     choose_order(0);
     const fs::path file = home.path() / "exported.txt";
     dialogs->files.push_back(QString::fromStdString(file.string()));
-    menu().export_action->trigger();
+    export_vocabulary();
     EXPECT_EQ(word_list_file::read(file), "Apple\nColour / Color\nGrey / Gray\nZebra\n");
     EXPECT_EQ(dialogs->shown.at(0).kind, "save_file");
     EXPECT_EQ(dialogs->shown.back().text,
@@ -375,11 +397,11 @@ TEST_F(ImportTest, AnExportThatCannotBeWrittenIsTold)
     open({{"Zebra", 3}});
     dialogs->files.push_back(
         QString::fromStdString((home.path() / "no folder" / "v.txt").string()));
-    menu().export_action->trigger();
+    export_vocabulary();
     ASSERT_EQ(errors().size(), 1U);
     EXPECT_EQ(errors()[0].rfind("Your vocabulary could not be exported.", 0), 0U);
     dialogs->shown.clear();
-    menu().export_action->trigger();
+    export_vocabulary();
     EXPECT_EQ(dialogs->shown.size(), 1U) << "a cancelled chooser writes nothing and tells nothing";
 }
 
@@ -388,31 +410,31 @@ TEST_F(ImportTest, TheDialogIsUsedFromTheKeyboardAndEveryControlIsNamed)
     open();
     ImportDialog* dialog = open_dialog();
     expect_named_controls(*dialog);
-    QTest::keyClicks(dialog->text_area, "kiwi");
-    QTest::keyClick(dialog->text_area, Qt::Key_Return);
-    QTest::keyClicks(dialog->text_area, "recieve");
+    QTest::keyClicks(text_area(*dialog), "kiwi");
+    QTest::keyClick(text_area(*dialog), Qt::Key_Return);
+    QTest::keyClicks(text_area(*dialog), "recieve");
     EXPECT_EQ(find<QTableWidget>(*dialog, "import_table")->rowCount(), 0)
         << "typing is reviewed after a pause";
     clock->advance(std::chrono::milliseconds(ImportDialog::REVIEW_DELAY_MS));
     wait_for_suggestions(*dialog);
     EXPECT_EQ(find<QTableWidget>(*dialog, "import_table")->rowCount(), 2);
-    QTest::keyClick(dialog->text_area, Qt::Key_Tab);
+    QTest::keyClick(text_area(*dialog), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), find<QAbstractButton>(*dialog, "import_open_file"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), find<QTableWidget>(*dialog, "import_table"));
     QTest::keyClick(find<QTableWidget>(*dialog, "import_table"), Qt::Key_Down);
     EXPECT_EQ(find<QTableWidget>(*dialog, "import_table")->currentRow(), 1);
-    EXPECT_TRUE(dialog->choice->isEnabled());
+    EXPECT_TRUE(choice(*dialog)->isEnabled());
     QTest::keyClick(find<QTableWidget>(*dialog, "import_table"), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), dialog->choice);
-    QTest::keyClick(dialog->choice, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), choice(*dialog));
+    QTest::keyClick(choice(*dialog), Qt::Key_Down);
     EXPECT_EQ(
         find<QTableWidget>(*dialog, "import_table")->item(1, ImportDialog::AddedAsColumn)->text(),
         "Receive (suggestion)");
     expect_named_controls(*dialog);
-    QTest::keyClick(dialog->choice, Qt::Key_Return);
+    QTest::keyClick(choice(*dialog), Qt::Key_Return);
     settle();
-    EXPECT_EQ(menu().dialog, nullptr) << "Enter presses Add";
+    EXPECT_EQ(open_import_dialog(), nullptr) << "Enter presses Add";
     EXPECT_EQ(shown_words(), (QStringList {"Kiwi", "Receive"}));
 }
 
@@ -428,10 +450,10 @@ TEST_F(ImportTest, TheShortcutListNamesTheDialogsLetters)
     });
     ASSERT_NE(listed, rows.end());
     QStringList mnemonics;
-    for (const QString& text :
-         {find<QAbstractButton>(*dialog, "import_open_file")->text(),
-          dialog->choice_caption->text(), find<QAbstractButton>(*dialog, "import_stop")->text(),
-          find<QAbstractButton>(*dialog, "import_add")->text()})
+    for (const QString& text : {find<QAbstractButton>(*dialog, "import_open_file")->text(),
+                                find<QLabel>(*dialog, "import_choice_caption")->text(),
+                                find<QAbstractButton>(*dialog, "import_stop")->text(),
+                                find<QAbstractButton>(*dialog, "import_add")->text()})
         mnemonics << QKeySequence::mnemonic(text).toString(QKeySequence::PortableText);
     EXPECT_EQ(QString(listed->keys).split(", "), mnemonics);
     dialog->reject();
@@ -442,12 +464,13 @@ TEST_F(ImportTest, APracticeStoppedForAnEmptyVocabularyPlaysAgainAndNoQuestionIs
     learner = make_learner();
     learner->toggle_only_from_vocabulary(true);
     open();
-    practice->quillby_block->turn_off_play_btn();
+    QuillbyBlock& trainer = *find<QuillbyBlock>(*practice, "quillby_block");
+    trainer.turn_off_play_btn();
     ImportDialog* dialog = open_dialog();
     paste(*dialog, "kiwi");
     click(find<QAbstractButton>(*dialog, "import_add"));
     settle();
-    EXPECT_TRUE(practice->quillby_block->is_play_btn_on);
+    EXPECT_TRUE(trainer.is_play_btn_on);
     ASSERT_EQ(dialogs->shown.size(), 1U);
     EXPECT_EQ(dialogs->shown[0].kind, "inform") << "Vocabulary only is on already";
     EXPECT_EQ(dialogs->shown[0].text, "1 word added to your vocabulary.");
@@ -461,13 +484,13 @@ TEST_F(ImportTest, StopEndsTheLookForSuggestionsAndTheWordsStayAsTyped)
     for (char letter = 'a'; letter <= 'z'; ++letter)
         unknown += QString("zq%1xv\n").arg(letter);
     QApplication::clipboard()->setText(unknown);
-    dialog->text_area->paste();
+    QTest::keyClick(text_area(*dialog), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(dialog->suggestions_waiting(), 26) << "the table is shown before any suggestion";
-    EXPECT_TRUE(dialog->progress->isVisibleTo(dialog));
-    EXPECT_EQ(dialog->progress->maximum(), 26);
+    EXPECT_TRUE(find<QProgressBar>(*dialog, "import_progress")->isVisibleTo(dialog));
+    EXPECT_EQ(find<QProgressBar>(*dialog, "import_progress")->maximum(), 26);
     click(find<QAbstractButton>(*dialog, "import_stop"));
     EXPECT_EQ(dialog->suggestions_waiting(), 0);
-    EXPECT_FALSE(dialog->progress->isVisibleTo(dialog));
+    EXPECT_FALSE(find<QProgressBar>(*dialog, "import_progress")->isVisibleTo(dialog));
     QTest::qWait(300);
     settle();
     EXPECT_EQ(column(*dialog, ImportDialog::StateColumn),

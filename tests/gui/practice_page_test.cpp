@@ -81,8 +81,14 @@ protected:
     {
         QStringList texts;
         for (const VerdictMessage* message : trainer(page).findChildren<VerdictMessage*>())
-            texts << message->label->text();
+            texts << find<PictureLabel>(*message, "verdict_label")->text();
         return texts;
+    }
+
+    // The "Vocabulary Empty" dialog the trainer block has open; none when it is closed.
+    static EmptyVocabularyDialog* empty_vocabulary_dialog(QuillbyBlock& block)
+    {
+        return block.findChild<EmptyVocabularyDialog*>("empty_vocabulary_dialog");
     }
 
     static void answer(PracticePage& page, const QString& text)
@@ -319,20 +325,23 @@ TEST_F(PracticePageTest, TheDefinitionBlockIsEmptyHiddenOrShown)
                                               {"verb", {"add colour to"}}});
     PracticePage* page = open_practice_page(ann);
     DefinitionBlock& block = *find<DefinitionBlock>(*page, "definition_block");
+    QTextEdit& field = *find<QTextEdit>(block, "definition_field");
+    QWidget& hint = *find<QWidget>(block, "definition_hint");
     EXPECT_EQ(block.state(), DefinitionBlock::State::Empty);
     EXPECT_FALSE(find<CTAButton>(block, "show_definition_btn")->isEnabled());
-    EXPECT_TRUE(block.definition_hint->isVisible());
-    EXPECT_EQ(block.scroll, nullptr);
+    EXPECT_TRUE(hint.isVisible());
+    EXPECT_EQ(block.findChild<QScrollBar*>("definition_scroll"), nullptr)
+        << "made with the first word that has definitions";
 
     play(*page);
     settle();
     EXPECT_EQ(block.state(), DefinitionBlock::State::Hidden);
     EXPECT_TRUE(find<CTAButton>(block, "show_definition_btn")->isEnabled());
     EXPECT_EQ(find<CTAButton>(block, "show_definition_btn")->fill(), palette::ACCENT);
-    EXPECT_FALSE(block.definition_field->isVisible());
-    EXPECT_EQ(block.definition_field->toPlainText(),
+    EXPECT_FALSE(field.isVisible());
+    EXPECT_EQ(field.toPlainText(),
               "noun:\n1. a visual <b>attribute</b>\n2. interest\n\nverb:\n1. add colour to\n\n");
-    QTextCursor heading(block.definition_field->document());
+    QTextCursor heading(field.document());
     heading.movePosition(QTextCursor::Right);
     EXPECT_TRUE(heading.charFormat().font().bold());
     EXPECT_EQ(heading.charFormat().font().pixelSize(), 16);
@@ -340,22 +349,23 @@ TEST_F(PracticePageTest, TheDefinitionBlockIsEmptyHiddenOrShown)
     click(find<CTAButton>(block, "show_definition_btn"));
     settle();
     EXPECT_EQ(block.state(), DefinitionBlock::State::Shown);
-    EXPECT_TRUE(block.definition_field->isVisible());
-    EXPECT_TRUE(block.definition_header->isVisible());
-    EXPECT_FALSE(block.definition_hint->isVisible());
-    ASSERT_NE(block.scroll, nullptr);
-    EXPECT_TRUE(block.scroll->isVisible());
+    EXPECT_TRUE(field.isVisible());
+    EXPECT_TRUE(find<QLabel>(block, "definition_header")->isVisible());
+    EXPECT_FALSE(hint.isVisible());
+    QScrollBar* scroll = find<QScrollBar>(block, "definition_scroll");
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->isVisible());
     EXPECT_FALSE(find<CTAButton>(block, "show_definition_btn")->isEnabled());
-    EXPECT_TRUE(block.definition_field->isReadOnly());
-    QTest::mouseDClick(block.definition_field->viewport(), Qt::LeftButton);
-    EXPECT_FALSE(block.definition_field->textCursor().hasSelection()) << "nothing can be selected";
+    EXPECT_TRUE(field.isReadOnly());
+    QTest::mouseDClick(field.viewport(), Qt::LeftButton);
+    EXPECT_FALSE(field.textCursor().hasSelection()) << "nothing can be selected";
 
     answer(*page, "colour");
     settle();
     EXPECT_EQ(block.state(), DefinitionBlock::State::Hidden);
     EXPECT_TRUE(find<CTAButton>(block, "show_definition_btn")->isEnabled())
         << "usable at once for the next word";
-    EXPECT_FALSE(block.definition_field->isVisible());
+    EXPECT_FALSE(field.isVisible());
 
     // A word without definitions, and one with more than the field holds.
     WordEntry::Definitions many {{"noun", {}}};
@@ -374,13 +384,13 @@ TEST_F(PracticePageTest, TheDefinitionBlockIsEmptyHiddenOrShown)
         EXPECT_EQ(block.state(), DefinitionBlock::State::Empty)
             << "a dropped word takes its definition";
         play(*page);
-        block.show_definition();
+        click(find<CTAButton>(block, "show_definition_btn"));
         settle();
         if (!row.text.isEmpty())
-            EXPECT_EQ(block.definition_field->toPlainText(), row.text);
+            EXPECT_EQ(field.toPlainText(), row.text);
         else
-            EXPECT_GT(block.scroll->maximum(), 0) << "long definitions scroll";
-        EXPECT_EQ(block.scroll->value(), 0) << "from their first line";
+            EXPECT_GT(scroll->maximum(), 0) << "long definitions scroll";
+        EXPECT_EQ(scroll->value(), 0) << "from their first line";
         ann->dictionaries->vocabulary.erase("Zebra");
         put_in_vocabulary(*ann, "Colour", 9, "Color");
     }
@@ -395,7 +405,7 @@ TEST_F(PracticePageTest, AnEmptyVocabularyOpensOneDialogWhoseSwitchLeavesVocabul
 
     play(block);
     settle();
-    QPointer<EmptyVocabularyDialog> dialog = block.dialog;
+    QPointer<EmptyVocabularyDialog> dialog = empty_vocabulary_dialog(block);
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowTitle(), "Vocabulary Empty");
@@ -408,7 +418,7 @@ TEST_F(PracticePageTest, AnEmptyVocabularyOpensOneDialogWhoseSwitchLeavesVocabul
 
     play(block);
     settle();
-    EXPECT_EQ(block.dialog, dialog) << "a second request brings the same dialog";
+    EXPECT_EQ(empty_vocabulary_dialog(block), dialog) << "a second request brings the same dialog";
     EXPECT_EQ(window->findChildren<EmptyVocabularyDialog*>().size(), 1);
 
     click(find<QAbstractButton>(*dialog, "only_vocab_switch"));
@@ -432,7 +442,7 @@ TEST_F(PracticePageTest, AnEmptyVocabularyOpensOneDialogWhoseSwitchLeavesVocabul
     // The dialog never outlives its page's turn on top.
     block.drop_word();
     play(block);
-    dialog = block.dialog;
+    dialog = empty_vocabulary_dialog(block);
     ASSERT_NE(dialog, nullptr);
     open_practice_page(ann);
     settle();
@@ -449,7 +459,7 @@ TEST_F(PracticePageTest, LearningTheLastVocabularyWordOpensTheDialogAndDropsTheW
     answer(*page, "kettle");
     settle();
     EXPECT_EQ(verdicts(*page), QStringList {"Correct"});
-    ASSERT_NE(block.dialog, nullptr);
+    ASSERT_NE(empty_vocabulary_dialog(block), nullptr);
     EXPECT_FALSE(block.word_dict.has_value()) << "the learned word is not asked again";
     EXPECT_EQ(find<DefinitionBlock>(*page, "definition_block")->state(),
               DefinitionBlock::State::Empty);
@@ -461,7 +471,7 @@ TEST_F(PracticePageTest, LearningTheLastVocabularyWordOpensTheDialogAndDropsTheW
     EXPECT_TRUE(ann->dictionaries->vocabulary.empty());
 
     // Words come back (another page added one): the blocked button checks again.
-    block.dialog->close();
+    click(find<QAbstractButton>(*empty_vocabulary_dialog(block), "ok_button"));
     settle();
     put_in_vocabulary(*ann, "Kettle", 2);
     play(block);
@@ -581,8 +591,8 @@ TEST_F(PracticePageTest, ChangingTheLearnerKeepsTheHistoryAndDrawsTheNextWordFor
     const int saves_before = ann->total_attempts();
 
     window->learner_state().add(bob);
-    EXPECT_EQ(page->avatar.toImage(), load_avatar("panda.png", 60).toImage());
-    EXPECT_EQ(find<PictureLabel>(*page, "title_text")->picture().toImage(), page->avatar.toImage());
+    EXPECT_EQ(find<PictureLabel>(*page, "title_text")->picture().toImage(),
+              load_avatar("panda.png", 60).toImage());
     EXPECT_FALSE(trainer(*page).word_dict.has_value());
     EXPECT_EQ(find<QSlider>(*page, "volume_slider")->value(), 80);
     EXPECT_EQ(history(*page).size(), 1) << "the history stays";
@@ -630,8 +640,9 @@ TEST_F(PracticePageTest, SlowReplayByEachOfItsKeysSaysTheWordAgainSlowlyWithoutA
     QuillbyBlock& block = trainer(*page);
     EXPECT_TRUE(entry(block)->accessibleDescription().contains("Ctrl+Shift+R"));
     EXPECT_TRUE(entry(block)->accessibleDescription().contains("Shift with a click or Space"));
-    EXPECT_TRUE(block.play_word_tooltip->text().contains("Ctrl+Shift+R"));
-    EXPECT_TRUE(block.play_word_tooltip->text().contains("Shift with a click or Space"));
+    const QString tip = find<CustomToolTip>(block, "play_word_tooltip")->text();
+    EXPECT_TRUE(tip.contains("Ctrl+Shift+R"));
+    EXPECT_TRUE(tip.contains("Shift with a click or Space"));
 
     // With no word yet, slow replay does what Ctrl+R does: a word is drawn and said as usual.
     entry(block)->setFocus();

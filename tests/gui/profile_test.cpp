@@ -83,7 +83,7 @@ TEST_F(ProfileTest, TheStrictSwitchActsOnThePracticePageAtOnce)
 {
     PracticePage* practice = register_first_learner("Ann");
     ASSERT_NE(practice, nullptr);
-    QuillbyBlock& trainer = *practice->quillby_block;
+    QuillbyBlock& trainer = *find<QuillbyBlock>(*practice, "quillby_block");
     click(find<QAbstractButton>(trainer, "play_word_btn"));
     ASSERT_TRUE(trainer.word_dict.has_value());
     trainer.word_dict->entry->set_spelling("AmE");
@@ -115,15 +115,16 @@ TEST_F(ProfileTest, BackToLearningGivesThePracticePageAFreshStartAndBackToMainTh
 {
     PracticePage* practice = register_first_learner("Ann");
     ASSERT_NE(practice, nullptr);
+    QuillbyBlock& trainer = *find<QuillbyBlock>(*practice, "quillby_block");
     click(find<QAbstractButton>(*practice, "play_word_btn"));
-    ASSERT_TRUE(practice->quillby_block->word_dict.has_value());
+    ASSERT_TRUE(trainer.word_dict.has_value());
     click(find<QAbstractButton>(*practice, "finish_button"));
     ProfilePage* profile = top_page<ProfilePage>();
     ASSERT_NE(profile, nullptr);
     click(find<QAbstractButton>(*profile, "back_to_learning"));
     EXPECT_EQ(top(), practice);
-    EXPECT_FALSE(practice->quillby_block->word_dict.has_value()) << "the next play draws anew";
-    EXPECT_TRUE(practice->quillby_block->is_play_btn_on);
+    EXPECT_FALSE(trainer.word_dict.has_value()) << "the next play draws anew";
+    EXPECT_TRUE(trainer.is_play_btn_on);
 
     click(find<QAbstractButton>(*practice, "finish_button"));
     profile = top_page<ProfilePage>();

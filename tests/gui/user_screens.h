@@ -90,7 +90,7 @@ protected:
     // Answers the practice page's word, drawing one first when there is none.
     void answer(PracticePage& page, bool correct)
     {
-        QuillbyBlock& trainer = *page.quillby_block;
+        QuillbyBlock& trainer = *find<QuillbyBlock>(page, "quillby_block");
         if (!trainer.word_dict)
             click(find<QAbstractButton>(trainer, "play_word_btn"));
         ASSERT_TRUE(trainer.word_dict.has_value());

@@ -50,7 +50,7 @@ VocabularyFixture::Words VocabularyFixture::numbered_words(int count)
 
 VocabularyBlock& VocabularyFixture::table() const
 {
-    return *page->vocabulary_block;
+    return *find<VocabularyBlock>(*page, "vocabulary_block");
 }
 
 QStringList VocabularyFixture::shown_words() const
@@ -77,19 +77,27 @@ QStringList VocabularyFixture::shown_counters() const
 
 QString VocabularyFixture::page_label() const
 {
-    return table().page_label->text();
+    return find<QLabel>(table(), "page_label")->text();
 }
 
 void VocabularyFixture::search(const QString& text)
 {
-    QTest::keyClicks(table().search_field, text);
+    QTest::keyClicks(find<EntryField>(table(), "search_field"), text);
     clock->advance(500ms);
 }
 
 void VocabularyFixture::choose_order(int option)
 {
-    table().sorting->setCurrentIndex(option);
-    emit table().sorting->activated(option);
+    auto* sorting = find<QComboBox>(table(), "sorting");
+    sorting->setFocus();
+    QTest::keyClick(sorting, Qt::Key_Home);
+    for (int press = 0; press < option; ++press)
+        QTest::keyClick(sorting, Qt::Key_Down);
+}
+
+QString VocabularyFixture::profile_figure(const char* block, const char* figure) const
+{
+    return find<QLabel>(*find<QWidget>(*profile, block), figure)->text();
 }
 
 void VocabularyFixture::expect_named_controls(const QWidget& root)

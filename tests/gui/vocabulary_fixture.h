@@ -34,8 +34,12 @@ protected:
     QString page_label() const;
     // Types into the search field and lets its refreshes run.
     void search(const QString& text);
+    // Picks the order with the keyboard: from the first option down to that one.
     void choose_order(int option);
     void tick_row(int row);
+    // A figure of the profile page's block of that name ("overall_statistics_block",
+    // "session_statistics_block"), such as "to_learn".
+    QString profile_figure(const char* block, const char* figure) const;
     // Every control in the window of `root` under it has an accessible name.
     static void expect_named_controls(const QWidget& root);
 

@@ -39,6 +39,11 @@ protected:
         return load_save(*home_save_file())->find_user("Ann");
     }
 
+    // The message in place of the rows, the empty-vocabulary text and the Select all box.
+    PictureLabel* empty_msg() const { return find<PictureLabel>(table(), "empty_msg"); }
+    PictureLabel* empty_text() const { return find<PictureLabel>(table(), "empty_text"); }
+    TickBox* select_all() const { return find<TickBox>(table(), "select_all"); }
+
     bool arrows_enabled(bool previous_page, bool next_page) const
     {
         return find<CTAButton>(table(), "prev_btn")->isEnabled() == previous_page
@@ -78,19 +83,19 @@ TEST_F(VocabularyTableTest, FourteenWordsMakeOnePageAndAFifteenthASecondThatFill
 TEST_F(VocabularyTableTest, AnEmptyVocabularyShowsItsMessageAndATypedSearchTheNotFoundOne)
 {
     open();
-    EXPECT_TRUE(table().empty_msg->isVisible());
-    EXPECT_EQ(table().empty_msg->text(), "You don't have any words in your vocabulary yet");
-    EXPECT_TRUE(table().empty_text->isVisible());
+    EXPECT_TRUE(empty_msg()->isVisible());
+    EXPECT_EQ(empty_msg()->text(), "You don't have any words in your vocabulary yet");
+    EXPECT_TRUE(empty_text()->isVisible());
     EXPECT_TRUE(arrows_enabled(false, false));
     EXPECT_EQ(page_label(), "");
-    EXPECT_FALSE(table().select_all->isVisible());
+    EXPECT_FALSE(select_all()->isVisible());
     EXPECT_FALSE(find<CTAButton>(table(), "delete_btn")->isEnabled());
     EXPECT_TRUE(shown_words().isEmpty());
 
     search("Ab ");
-    EXPECT_EQ(table().empty_msg->text(), "The word \"ab \" was not found")
+    EXPECT_EQ(empty_msg()->text(), "The word \"ab \" was not found")
         << "the search runs before the vocabulary is found empty, lower case and untrimmed";
-    EXPECT_FALSE(table().empty_text->isVisible());
+    EXPECT_FALSE(empty_text()->isVisible());
     EXPECT_EQ(page_label(), "");
 }
 
@@ -131,7 +136,7 @@ TEST_F(VocabularyTableTest, EveryEditSchedulesItsOwnRefreshThatReadsTheFieldWhen
     QTest::keyClick(find<EntryField>(table(), "search_field"), Qt::Key_T);
     EXPECT_EQ(clock->pending(), 2U);
     clock->advance(200ms);
-    EXPECT_EQ(table().empty_msg->text(), "The word \"bt\" was not found");
+    EXPECT_EQ(empty_msg()->text(), "The word \"bt\" was not found");
     QTest::keyClick(find<EntryField>(table(), "search_field"), Qt::Key_Backspace);
     clock->advance(300ms);
     EXPECT_EQ(shown_words(), (QStringList {"Bee", "Beetle"}))
@@ -211,7 +216,7 @@ TEST_F(VocabularyTableTest, AnOrderChosenOnPage2KeepsPage2AndOneUnderTheNotFound
 
     search("x");
     choose_order(ZA);
-    EXPECT_TRUE(table().empty_msg->isVisible()) << "the message stays";
+    EXPECT_TRUE(empty_msg()->isVisible()) << "the message stays";
     find<EntryField>(table(), "search_field")->selectAll();
     QTest::keyClick(find<EntryField>(table(), "search_field"), Qt::Key_Backspace);
     search("word 0");
@@ -223,23 +228,23 @@ TEST_F(VocabularyTableTest, SelectAllFollowsTheRowsAndEveryRedrawClearsTheTicks)
     open(numbered_words(20));
     for (int row = 0; row < 14; ++row)
         tick_row(row);
-    EXPECT_TRUE(table().select_all->isChecked());
+    EXPECT_TRUE(select_all()->isChecked());
     EXPECT_EQ(find<CTAButton>(table(), "delete_btn")->text(), "Delete 14 word(s)");
     tick_row(3);
-    EXPECT_FALSE(table().select_all->isChecked());
+    EXPECT_FALSE(select_all()->isChecked());
     EXPECT_EQ(find<CTAButton>(table(), "delete_btn")->text(), "Delete 13 word(s)");
     EXPECT_TRUE(find<CTAButton>(table(), "delete_btn")->isEnabled());
 
     click(find<CTAButton>(table(), "next_btn"));
     EXPECT_TRUE(table().ticked_words().empty());
-    EXPECT_FALSE(table().select_all->isChecked());
+    EXPECT_FALSE(select_all()->isChecked());
     EXPECT_EQ(find<CTAButton>(table(), "delete_btn")->text(), "Delete");
     EXPECT_FALSE(find<CTAButton>(table(), "delete_btn")->isEnabled());
 
-    QTest::mouseClick(table().select_all, Qt::LeftButton, {}, QPoint(9, 9));
+    QTest::mouseClick(select_all(), Qt::LeftButton, {}, QPoint(9, 9));
     EXPECT_EQ(table().ticked_words().size(), 6U);
     EXPECT_EQ(find<CTAButton>(table(), "delete_btn")->text(), "Delete 6 word(s)");
-    QTest::mouseClick(table().select_all, Qt::LeftButton, {}, QPoint(9, 9));
+    QTest::mouseClick(select_all(), Qt::LeftButton, {}, QPoint(9, 9));
     EXPECT_TRUE(table().ticked_words().empty());
     EXPECT_EQ(find<CTAButton>(table(), "delete_btn")->text(), "Delete");
 
@@ -265,10 +270,10 @@ TEST_F(VocabularyTableTest, DeletingMovesTheTickedWordsToTheLearnedWordsAndSaves
     EXPECT_TRUE(learner->dictionaries->learned_words.contains("Word 15"));
     EXPECT_EQ(saved_learner()->dictionaries->vocabulary.size(), 14U);
 
-    QTest::mouseClick(table().select_all, Qt::LeftButton, {}, QPoint(9, 9));
+    QTest::mouseClick(select_all(), Qt::LeftButton, {}, QPoint(9, 9));
     press_delete(Dialogs::Answer::Yes);
-    EXPECT_TRUE(table().empty_msg->isVisible());
-    EXPECT_EQ(table().empty_msg->text(), "You don't have any words in your vocabulary yet");
+    EXPECT_TRUE(empty_msg()->isVisible());
+    EXPECT_EQ(empty_msg()->text(), "You don't have any words in your vocabulary yet");
     EXPECT_EQ(learner->dictionaries->learned_words.size(), 15U);
     const std::shared_ptr<User> saved = saved_learner();
     EXPECT_TRUE(saved->dictionaries->vocabulary.empty());
@@ -291,9 +296,9 @@ TEST_F(VocabularyTableTest, DeletingEveryMatchOfASearchShowsNotFoundAndCuttingTh
     open({{"Bread", 10}, {"Earth", 3}, {"Kiwi", 5}, {"Mango", 5}});
     choose_order(AZ);
     search("ea");
-    QTest::mouseClick(table().select_all, Qt::LeftButton, {}, QPoint(9, 9));
+    QTest::mouseClick(select_all(), Qt::LeftButton, {}, QPoint(9, 9));
     press_delete(Dialogs::Answer::Yes);
-    EXPECT_EQ(table().empty_msg->text(), "The word \"ea\" was not found");
+    EXPECT_EQ(empty_msg()->text(), "The word \"ea\" was not found");
     EXPECT_FALSE(table().matched_subset.has_value()) << "no deleted word stays in the subset";
 
     // Emptied with the mouse: no key is pressed.
@@ -352,8 +357,8 @@ TEST_F(VocabularyTableTest, WordsShowAsPlainTextAndLongOnesAreCutWithTheWholeWor
     search("<b>r&");
     EXPECT_EQ(shown_words(), QStringList {"<b>R&D</b>"});
     search("<i>");
-    EXPECT_EQ(table().empty_msg->textFormat(), Qt::PlainText);
-    EXPECT_EQ(table().empty_msg->text(), "The word \"<b>r&<i>\" was not found");
+    EXPECT_EQ(empty_msg()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(empty_msg()->text(), "The word \"<b>r&<i>\" was not found");
 }
 
 // A screen reader ticks with the toggle action, which changes a box without a click: the ticks,
@@ -372,15 +377,15 @@ TEST_F(VocabularyTableTest, TheAccessibleToggleActionTicksAsAClickDoes)
     EXPECT_EQ(find<CTAButton>(table(), "delete_btn")->text(), "Delete 1 word(s)");
     EXPECT_TRUE(find<CTAButton>(table(), "delete_btn")->isEnabled());
 
-    toggle(table().select_all);
+    toggle(select_all());
     EXPECT_EQ(table().ticked_words().size(), 14U);
     EXPECT_EQ(find<CTAButton>(table(), "delete_btn")->text(), "Delete 14 word(s)");
     toggle(table().findChild<TickBox*>("row_tick_3"));
-    EXPECT_FALSE(table().select_all->isChecked()) << "one row unticked clears Select all";
+    EXPECT_FALSE(select_all()->isChecked()) << "one row unticked clears Select all";
     EXPECT_EQ(table().ticked_words().size(), 13U) << "and leaves the other rows ticked";
     toggle(table().findChild<TickBox*>("row_tick_3"));
-    EXPECT_TRUE(table().select_all->isChecked());
-    toggle(table().select_all);
+    EXPECT_TRUE(select_all()->isChecked());
+    toggle(select_all());
     EXPECT_TRUE(table().ticked_words().empty());
     EXPECT_EQ(find<CTAButton>(table(), "delete_btn")->text(), "Delete");
     EXPECT_FALSE(find<CTAButton>(table(), "delete_btn")->isEnabled());
@@ -396,7 +401,7 @@ TEST_F(VocabularyTableTest, TheTableIsUsedFromTheKeyboardAndEveryControlHasAName
 
     // Tab goes from the menu through the ticks to the arrows and Delete.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), table().select_all);
+    EXPECT_EQ(QApplication::focusWidget(), select_all());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(table().ticked_words(), std::vector<std::string> {"Word 01"});
@@ -429,7 +434,7 @@ TEST_F(VocabularyTableTest, EachPressOnTheProfileBuildsAFreshPageAndBackRaisesTh
     open(numbered_words(20));
     EXPECT_TRUE(window->pages().is_top(page));
     EXPECT_EQ(page->findChild<QWidget*>("close_button"), nullptr);
-    EXPECT_EQ(page->title->text(), "Vocabulary");
+    EXPECT_EQ(find<PictureLabel>(*page, "title")->text(), "Vocabulary");
     search("word 1");
     choose_order(ZA);
     click(find<QAbstractButton>(*page, "back_btn"));
@@ -439,7 +444,7 @@ TEST_F(VocabularyTableTest, EachPressOnTheProfileBuildsAFreshPageAndBackRaisesTh
     auto* again = qobject_cast<VocabularyPage*>(window->pages().top());
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, page.data()) << "a new page on every press";
-    EXPECT_EQ(find<EntryField>(*again->vocabulary_block, "search_field")->text(), "");
-    EXPECT_EQ(find<QComboBox>(*again->vocabulary_block, "sorting")->currentText(), "");
-    EXPECT_EQ(find<QLabel>(*again->vocabulary_block, "page_label")->text(), "Page: 1/2");
+    EXPECT_EQ(find<EntryField>(*again, "search_field")->text(), "");
+    EXPECT_EQ(find<QComboBox>(*again, "sorting")->currentText(), "");
+    EXPECT_EQ(find<QLabel>(*again, "page_label")->text(), "Page: 1/2");
 }

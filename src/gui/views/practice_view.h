@@ -25,8 +25,6 @@ public:
 
     // The main page that "Back to main" raises.
     QPointer<BaseView> previous_page;
-    QPixmap avatar;
-    PictureLabel* title_text;
     QuillbyBlock* quillby_block;
 
     // The learner's avatar at 60 x 60.
@@ -43,6 +41,8 @@ private:
     bool behind_learner = false;
     bool behind_profile = false;
 
+    QPixmap avatar;
+    PictureLabel* title_text;
     Button* back_to_main_btn;
     CTAButton* finish_button;
 

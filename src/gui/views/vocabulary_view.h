@@ -23,12 +23,12 @@ public:
     VocabularyPage(PageStack& parent, PageServices& controller,
                    QPointer<ProfilePage> previous_page);
 
-    QPointer<ProfilePage> previous_page;
-    PictureLabel* title;
     VocabularyBlock* vocabulary_block;
-    AddWordsBlock* add_words_block;
-    AboutBlock* about_block;
 
 private:
+    QPointer<ProfilePage> previous_page;
+    PictureLabel* title;
+    AddWordsBlock* add_words_block;
+    AboutBlock* about_block;
     CTAButton* back_btn;
 };

@@ -31,17 +31,8 @@ public:
 
     DefinitionBlock(QWidget* parent, PageServices& controller);
 
-    CTAButton* show_definition_btn;
-    HintLabel* definition_hint;
-    QLabel* definition_header;
-    GreyLine* horizontal_line;
-    QTextEdit* definition_field = nullptr;
-    // Made with the first word that has definitions.
-    QScrollBar* scroll = nullptr;
-
     State state() const { return current; }
 
-    QTextEdit* create_definition_field();
     void show_definition();
     void hide_definition();
     // Fills the field for a new word; whether it shows does not change.
@@ -50,8 +41,17 @@ public:
     void clear_definition();
 
 private:
+    QTextEdit* create_definition_field();
     void make_scroll();
     void show_text(bool shown);
+
+    CTAButton* show_definition_btn;
+    HintLabel* definition_hint;
+    QLabel* definition_header;
+    GreyLine* horizontal_line;
+    QTextEdit* definition_field = nullptr;
+    // Made with the first word that has definitions.
+    QScrollBar* scroll = nullptr;
 
     State current = State::Empty;
     QGridLayout* grid = nullptr;

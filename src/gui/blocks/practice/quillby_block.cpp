@@ -153,11 +153,12 @@ PlayButton* QuillbyBlock::create_play_sound_btn()
     auto* button = new PlayButton(this);
     button->setObjectName("play_word_btn");
     button->setAccessibleName("Play the word");
-    play_word_tooltip
+    auto* tooltip
         = new CustomToolTip(button,
                             "Play the word. Shift with a click or Space plays it slowly, as "
                                 + key_text(SLOW_REPLAY_KEYS) + " does in the answer field.",
                             controller.scheduler());
+    tooltip->setObjectName("play_word_tooltip");
     is_play_btn_on = !vocabulary_is_empty_for_practice();
     connect(button, &PlayButton::clicked, this, guarded([this] {
                 const bool slowly = play_word_btn->click_modifiers() & Qt::ShiftModifier;

@@ -16,7 +16,6 @@
 #include <vector>
 
 class CTAButton;
-class CustomToolTip;
 class EmptyVocabularyDialog;
 class EntryField;
 class HintLabel;
@@ -53,7 +52,6 @@ public:
 
     std::unique_ptr<WordGenerator> word_generator;
     std::unique_ptr<SpellChecker> spell_checker;
-    QPointer<EmptyVocabularyDialog> dialog;
     // The word being asked; none at first.
     std::optional<WordRecord> word_dict;
     std::vector<InputChangeListener> input_change_listeners;
@@ -61,13 +59,6 @@ public:
     std::vector<WordDroppedListener> word_dropped_listeners;
     // Whether the play button speaks (else it opens the dialog).
     bool is_play_btn_on = true;
-
-    CustomToolTip* play_word_tooltip;
-    QPixmap attention_img;
-    // The answer field's own keys, also items of its context menu.
-    QAction* replay_action;
-    QAction* slow_replay_action;
-    QAction* example_action;
 
     // Speaks the current word at the rate (a share of the normal rate), drawing one first when
     // there is none; a word just drawn is spoken at the normal rate.
@@ -147,6 +138,13 @@ private:
     unsigned long long hint_serial = 0;
     std::optional<ExampleSentences> example_sentences;
     bool examples_unreadable = false;
+
+    QPointer<EmptyVocabularyDialog> dialog;
+    QPixmap attention_img;
+    // The answer field's own keys, also items of its context menu.
+    QAction* replay_action;
+    QAction* slow_replay_action;
+    QAction* example_action;
 
     PlayButton* play_word_btn;
     QSlider* volume_slider;

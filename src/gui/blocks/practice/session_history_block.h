@@ -39,15 +39,6 @@ public:
     // For a wrong answer, where it differs from the closest right spelling; else nothing.
     std::deque<std::vector<SpellingChange>> differences;
 
-    QLabel* status_header;
-    QLabel* header_text;
-    QLabel* times_to_spell_text;
-    CustomToolTip* times_to_spell_tooltip;
-    QLabel* filler_image;
-    std::array<QLabel*, ROWS> status_labels {};
-    std::array<MarkedLabel*, ROWS> correction_labels {};
-    std::array<QLabel*, ROWS> times_to_spell_labels {};
-
     QPixmap cat_image() const;
     // Records one judged answer (the learner's stores already hold its outcome) and redraws.
     void update_user_input(const WordRecord& word_dict, const QString& typed,
@@ -60,4 +51,13 @@ private:
     void redraw();
     // The learner in use at the moment of each answer.
     User& current_user() const;
+
+    QLabel* status_header;
+    QLabel* header_text;
+    QLabel* times_to_spell_text;
+    CustomToolTip* times_to_spell_tooltip;
+    QLabel* filler_image;
+    std::array<QLabel*, ROWS> status_labels {};
+    std::array<MarkedLabel*, ROWS> correction_labels {};
+    std::array<QLabel*, ROWS> times_to_spell_labels {};
 };

@@ -9,13 +9,14 @@
 
 VerdictMessage::VerdictMessage(QWidget* parent, const Look& look)
     : QFrame(parent)
-    , label(new PictureLabel(this, look.text, look.picture.isNull() ? 0 : 6))
 {
     setObjectName("verdict_message");
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, palette::PAGE_BACKGROUND);
     setPalette(colours);
+    auto* label = new PictureLabel(this, look.text, look.picture.isNull() ? 0 : 6);
+    label->setObjectName("verdict_label");
     label->setFont(default_font(DEFAULT_FONT_PIXELS, {.bold = look.bold}));
     label->set_colours(look.colour, {});
     if (!look.picture.isNull())

@@ -3,8 +3,6 @@
 #include <QFrame>
 #include <QPixmap>
 
-class PictureLabel;
-
 // The verdict shown under the answer for a while: one label, 4 pixels inside a small frame of the
 // page colour. Assistive technology announces its text when it shows.
 class VerdictMessage : public QFrame
@@ -22,6 +20,4 @@ public:
     };
 
     VerdictMessage(QWidget* parent, const Look& look);
-
-    PictureLabel* label;
 };

@@ -17,12 +17,13 @@ class AboutBlock : public BaseFrame
 public:
     AboutBlock(QWidget* parent, PageServices& controller);
 
+    void configure_vocab_switch();
+    void on_vocab_switch(bool state);
+    GreyLine* create_vertical_line();
+
+private:
     PictureLabel* text;
     GreyLine* line;
     Switch* only_vocab_switch;
     HintLabel* only_vocab_hint;
-
-    void configure_vocab_switch();
-    void on_vocab_switch(bool state);
-    GreyLine* create_vertical_line();
 };

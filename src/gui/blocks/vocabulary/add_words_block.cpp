@@ -48,6 +48,7 @@ PictureLabel* wrapped_label(QWidget* parent, std::string_view text, const QFont&
 AddWordsBlock::AddWordsBlock(QWidget* parent, PageServices& controller)
     : BaseFrame(parent, controller, config::WINDOW_WIDTH - 350, config::WINDOW_HEIGHT - 350)
 {
+    setObjectName("add_words_block");
     keep_size();
     grid = tight_grid(this, {.columns = {0, 1}});
 

@@ -24,8 +24,6 @@ public:
 
     AddWordsBlock(QWidget* parent, PageServices& controller);
 
-    QPointer<DoubleSpellingDialog> dialog;
-
     // Add follows the entry: enabled while it holds more than blanks.
     void on_entry_change();
     // `word` trimmed and in title case. With `spellcheck`, a word the dictionaries do not know
@@ -49,6 +47,7 @@ private:
     void after_word_stored();
 
     QGridLayout* grid;
+    QPointer<DoubleSpellingDialog> dialog;
 
     EntryField* entry_field;
     CTAButton* add_btn;

@@ -152,6 +152,7 @@ ImportDialog::ImportDialog(QWidget* owner, PageServices& controller, std::shared
     grid->setRowStretch(3, 1);
 
     choice_caption = plain_label(this, "&Choice for the selected word:");
+    choice_caption->setObjectName("import_choice_caption");
     choice_caption->setWordWrap(false);
     choice = new QComboBox(this);
     choice->setObjectName("import_choice");

@@ -46,13 +46,6 @@ public:
     PageServices& controller;
     std::shared_ptr<User> learner;
 
-    QPlainTextEdit* text_area;
-    QLabel* summary;
-    QTableWidget* table;
-    QLabel* choice_caption;
-    QComboBox* choice;
-    QProgressBar* progress;
-
     // Reviews the text area's words now; a list over the limits is refused with one box.
     void review_text();
     // Asks for a file and puts its words in the text area; a file that cannot be read or is
@@ -80,6 +73,12 @@ private:
                          const std::optional<std::string>& suggestion);
     void refuse(const QString& reason);
 
+    QPlainTextEdit* text_area;
+    QLabel* summary;
+    QTableWidget* table;
+    QLabel* choice_caption;
+    QComboBox* choice;
+    QProgressBar* progress;
     Button* open_file_btn;
     Button* stop_btn;
     Button* cancel_btn;

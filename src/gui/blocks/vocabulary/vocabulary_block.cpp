@@ -71,6 +71,7 @@ QString counter_text(const WordRecord& record)
 VocabularyBlock::VocabularyBlock(QWidget* parent, PageServices& controller)
     : BaseFrame(parent, controller, config::WINDOW_WIDTH - 500, config::WINDOW_HEIGHT - 150)
 {
+    setObjectName("vocabulary_block");
     keep_size();
     build_layout();
     sorting->setFocus(Qt::OtherFocusReason);

@@ -46,14 +46,7 @@ public:
     // Once an order is chosen: the search subset, or else the whole vocabulary, in that order.
     std::optional<std::vector<WordRecord>> user_vocabulary_copy;
 
-    EntryField* search_field;
     QComboBox* sorting;
-    TickBox* select_all;
-    QLabel* page_label;
-    // In place of the rows: the empty-vocabulary header or the not-found message, and the
-    // empty-vocabulary text.
-    PictureLabel* empty_msg;
-    PictureLabel* empty_text;
 
     // Counts pages and draws the current page of the shown list, ordered as chosen; with words,
     // they become the search subset. An empty vocabulary shows its message instead.
@@ -127,6 +120,13 @@ private:
     std::array<Row, page_size> rows;
     std::vector<WordRecord> shown_rows;
 
+    EntryField* search_field;
+    TickBox* select_all;
+    QLabel* page_label;
+    // In place of the rows: the empty-vocabulary header or the not-found message, and the
+    // empty-vocabulary text.
+    PictureLabel* empty_msg;
+    PictureLabel* empty_text;
     CTAButton* clear_btn;
     CTAButton* prev_btn;
     CTAButton* next_btn;
