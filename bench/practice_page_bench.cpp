@@ -102,7 +102,7 @@ void BM_enter_to_verdict_and_history_row(benchmark::State& state)
     window->learner_state().add(family.learner);
     PracticePage* page = build_practice_page(*window, nullptr);
     settle();
-    QuillbyBlock& block = *page->quillby_block;
+    QuillbyBlock& block = *page->findChild<QuillbyBlock*>("quillby_block");
     auto* play = block.findChild<PlayButton*>("play_word_btn");
     auto* entry = block.findChild<EntryField*>("word_entry");
     play->click();
@@ -138,7 +138,7 @@ void BM_play_press_to_say_returning(benchmark::State& state)
     window->learner_state().add(family.learner);
     PracticePage* page = build_practice_page(*window, nullptr);
     settle();
-    QuillbyBlock& block = *page->quillby_block;
+    QuillbyBlock& block = *page->findChild<QuillbyBlock*>("quillby_block");
     auto* play = block.findChild<PlayButton*>("play_word_btn");
     const bool with_word = state.range(0) == 1;
     Stopwatch watch;
@@ -169,7 +169,7 @@ void BM_slow_replay_to_say_returning(benchmark::State& state)
     window->learner_state().add(family.learner);
     PracticePage* page = build_practice_page(*window, nullptr);
     settle();
-    QuillbyBlock& block = *page->quillby_block;
+    QuillbyBlock& block = *page->findChild<QuillbyBlock*>("quillby_block");
     auto* play = block.findChild<PlayButton*>("play_word_btn");
     auto* entry = block.findChild<EntryField*>("word_entry");
     play->click();
@@ -200,7 +200,7 @@ void BM_history_row_drawn(benchmark::State& state)
     window->learner_state().add(family.learner);
     PracticePage* page = build_practice_page(*window, nullptr);
     settle();
-    QuillbyBlock& block = *page->quillby_block;
+    QuillbyBlock& block = *page->findChild<QuillbyBlock*>("quillby_block");
     SessionHistoryBlock& history = *page->findChild<SessionHistoryBlock*>("session_history_block");
     const bool marked = state.range(0) == 1;
     const bool wrong = state.range(0) != 0;
@@ -245,7 +245,7 @@ void BM_first_example_sentence_to_say_returning(benchmark::State& state)
     for (auto _ : state) {
         PracticePage* page = build_practice_page(*window, nullptr);
         settle();
-        QuillbyBlock& block = *page->quillby_block;
+        QuillbyBlock& block = *page->findChild<QuillbyBlock*>("quillby_block");
         auto* entry = block.findChild<EntryField*>("word_entry");
         do
             block.new_word();

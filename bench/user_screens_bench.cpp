@@ -139,7 +139,7 @@ int run_answers_child(int argc, char** argv, int report, int answers)
                 QApplication::closeAllWindows();
                 return;
             }
-            QuillbyBlock& block = *practice->quillby_block;
+            QuillbyBlock& block = *practice->findChild<QuillbyBlock*>("quillby_block");
             auto* play = block.findChild<PlayButton*>("play_word_btn");
             auto* entry = block.findChild<EntryField*>("word_entry");
             play->click();
@@ -339,13 +339,17 @@ void BM_create_user_to_practice_page(benchmark::State& state)
         watch.stop(state);
         // The next registration starts from the new learner's main page.
         auto* practice = qobject_cast<PracticePage*>(window->pages().top());
-        main = practice ? qobject_cast<MainPage*>(practice->previous_page.data()) : nullptr;
-        if (!main) {
+        if (!practice) {
             state.SkipWithError("the practice page of the new learner is not on top");
             break;
         }
-        window->pages().raise(main);
+        practice->findChild<QAbstractButton*>("back_to_main_btn")->click();
         run_until_idle();
+        main = qobject_cast<MainPage*>(window->pages().top());
+        if (!main) {
+            state.SkipWithError("\"Back to main\" does not lead to a main page");
+            break;
+        }
     }
     watch.report(state);
 }

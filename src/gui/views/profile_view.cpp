@@ -2,7 +2,6 @@
 
 #include "core/strings.h"
 #include "core/user.h"
-#include "gui/blocks/practice/quillby_block.h"
 #include "gui/blocks/profile/statistics_block.h"
 #include "gui/blocks/profile/user_block.h"
 #include "gui/elements/button.h"
@@ -73,10 +72,7 @@ void ProfilePage::update_previous_and_raise()
 {
     if (!previous_page)
         return;
-    QuillbyBlock& trainer = *previous_page->quillby_block;
-    trainer.update_user();
-    if (!trainer.is_play_btn_on && !controller.learner_state().user()->only_from_vocabulary)
-        trainer.turn_on_play_btn();
+    previous_page->update_user();
     leave_for(previous_page);
 }
 
