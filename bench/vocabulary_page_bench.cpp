@@ -70,7 +70,10 @@ struct OpenPage
         settle();
     }
 
-    VocabularyBlock& table() const { return *page->vocabulary_block; }
+    VocabularyBlock& table() const
+    {
+        return *page->findChild<VocabularyBlock*>("vocabulary_block");
+    }
 
     static void settle() { QApplication::processEvents(); }
 
@@ -123,7 +126,7 @@ void BM_sort_change(benchmark::State& state)
 {
     const auto learner = learner_of(static_cast<std::size_t>(state.range(0)));
     OpenPage open(learner);
-    QComboBox& sorting = *open.table().sorting;
+    QComboBox& sorting = *open.table().findChild<QComboBox*>("sorting");
     Stopwatch watch;
     int order = 0;
     for (auto _ : state) {

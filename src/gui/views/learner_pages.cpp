@@ -1,13 +1,10 @@
 #include "gui/views/learner_pages.h"
 
-#include "gui/blocks/vocabulary/vocabulary_block.h"
 #include "gui/learner_state.h"
 #include "gui/page_stack.h"
 #include "gui/views/user_registration_view.h"
 #include "gui/views/vocabulary_view.h"
 #include "gui/views/welcome_view.h"
-
-#include <QComboBox>
 
 std::shared_ptr<User> learner_on_top(const PageStack& pages, const LearnerState& learners)
 {
@@ -20,5 +17,5 @@ std::shared_ptr<User> learner_on_top(const PageStack& pages, const LearnerState&
 std::string table_order_on_top(const PageStack& pages)
 {
     const auto* page = qobject_cast<VocabularyPage*>(pages.top());
-    return page ? page->vocabulary_block->sorting->currentText().toStdString() : std::string();
+    return page ? page->table_order() : std::string();
 }

@@ -54,6 +54,11 @@ VocabularyPage::VocabularyPage(PageStack& parent, PageServices& controller,
     place(*grid, report_bug_btn(), {5, 0, 1, 4}, Qt::AlignCenter, {0, 0, 0, 5});
 }
 
+std::string VocabularyPage::table_order() const
+{
+    return vocabulary_block->chosen_order();
+}
+
 BaseView* build_vocabulary_page(PageServices& controller, ProfilePage* previous_page)
 {
     return new VocabularyPage(controller.pages(), controller, previous_page);

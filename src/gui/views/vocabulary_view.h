@@ -3,6 +3,7 @@
 #include "gui/views/base_view.h"
 
 #include <QPointer>
+#include <string>
 
 class AboutBlock;
 class AddWordsBlock;
@@ -23,9 +24,11 @@ public:
     VocabularyPage(PageStack& parent, PageServices& controller,
                    QPointer<ProfilePage> previous_page);
 
-    VocabularyBlock* vocabulary_block;
+    // The order the table shows the vocabulary in, as its sort menu names it.
+    std::string table_order() const;
 
 private:
+    VocabularyBlock* vocabulary_block;
     QPointer<ProfilePage> previous_page;
     PictureLabel* title;
     AddWordsBlock* add_words_block;

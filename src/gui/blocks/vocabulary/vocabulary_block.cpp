@@ -274,6 +274,11 @@ std::vector<WordRecord> VocabularyBlock::search_vocabulary(const QString& search
     return found;
 }
 
+std::string VocabularyBlock::chosen_order() const
+{
+    return sorting->currentText().toStdString();
+}
+
 void VocabularyBlock::on_sorting_change()
 {
     display_vocabulary_subset(false);

@@ -46,7 +46,8 @@ public:
     // Once an order is chosen: the search subset, or else the whole vocabulary, in that order.
     std::optional<std::vector<WordRecord>> user_vocabulary_copy;
 
-    QComboBox* sorting;
+    // The order chosen in the sort menu, as the menu names it.
+    std::string chosen_order() const;
 
     // Counts pages and draws the current page of the shown list, ordered as chosen; with words,
     // they become the search subset. An empty vocabulary shows its message instead.
@@ -98,6 +99,8 @@ private:
     void build_layout();
     void make_rows();
     void on_search_edited();
+
+    QComboBox* sorting;
     WordStore& vocabulary() const;
     std::size_t shown_size() const;
     WordRecord shown_word(std::size_t index) const;
