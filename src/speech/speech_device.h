@@ -12,7 +12,7 @@ public:
     // An empty name means the system's default device.
     explicit SpeechDevice(std::string device_name = {});
 
-    // Throws when no device can be opened or written to.
+    // Throws when pcaudiolib cannot be loaded or no device can be opened or written to.
     void play(const SpeechAudio& audio) override;
 
 private:
