@@ -27,6 +27,11 @@ SpeechDevice::SpeechDevice(std::string device_name)
     : device_name(std::move(device_name))
 { }
 
+void SpeechDevice::prepare()
+{
+    PcaudioLibrary::loaded();
+}
+
 void SpeechDevice::play(const SpeechAudio& audio)
 {
     const PcaudioLibrary& pcaudio = PcaudioLibrary::loaded();

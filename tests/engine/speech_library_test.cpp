@@ -1,5 +1,6 @@
 #include "speech/espeak_library.h"
 #include "speech/pcaudio_library.h"
+#include "speech/speech_device.h"
 #include "speech/speech_synth_speaker.h"
 
 #include <cstdio>
@@ -30,10 +31,17 @@ bool is_mapped(const std::string& library)
     return maps.str().find("/" + library) != std::string::npos;
 }
 
-class PlaysNothing : public SpeechOutput
+// Counts the words played; the count is read once the speaker's threads have been joined.
+class CountsPlays : public SpeechOutput
 {
 public:
-    void play(const SpeechAudio&) override { }
+    explicit CountsPlays(int& plays)
+        : plays(plays)
+    { }
+    void play(const SpeechAudio&) override { ++plays; }
+
+private:
+    int& plays;
 };
 
 } // namespace
@@ -60,22 +68,31 @@ TEST(SpeechLibraries, AMissingLibraryOrFunctionIsNamed)
     EXPECT_EQ(failure_of([] { PcaudioLibrary::loaded(); }), "");
 }
 
-// The synthesiser and the sound libraries are loaded by the first word, not at start. Run in a
-// fresh process, since the other tests of this program speak.
-TEST(SpeechLibraries, NothingOfSpeechIsLoadedBeforeTheFirstWord)
+// Nothing of speech is loaded at start: the synthesiser and the sound libraries are loaded
+// when the speaker is prepared (the window does that once its first page is idle), and a word
+// asked for while a preparation runs waits for it instead of being dropped as a busy request.
+// Run in a fresh process, since the other tests of this program speak.
+TEST(SpeechLibraries, PreparingLoadsTheLibrariesAndAWordAskedMeanwhileIsSpoken)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             const bool before = is_mapped(EspeakLibrary::NAME) || is_mapped(PcaudioLibrary::NAME);
+            SpeechDevice().prepare();
+            int plays = 0;
+            bool prepared = false;
             {
-                SpeechSynthSpeaker speaker(std::make_unique<PlaysNothing>());
+                SpeechSynthSpeaker speaker(std::make_unique<CountsPlays>(plays));
+                speaker.prepare();
+                speaker.wait_until_quiet();
+                prepared = is_mapped(EspeakLibrary::NAME) && is_mapped(PcaudioLibrary::NAME);
+                speaker.prepare();
                 speaker.say("Colour", 0.5);
                 speaker.wait_until_quiet();
             }
-            const bool after = is_mapped(EspeakLibrary::NAME);
-            std::fprintf(stderr, "loaded before: %d, after: %d\n", before, after);
+            std::fprintf(stderr, "loaded before: %d, after preparing: %d, words played: %d\n",
+                         before, prepared, plays);
             std::exit(0);
         },
-        ::testing::ExitedWithCode(0), "loaded before: 0, after: 1");
+        ::testing::ExitedWithCode(0), "loaded before: 0, after preparing: 1, words played: 1");
 }
