@@ -4,8 +4,10 @@
 #include <array>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <fstream>
 #include <spdlog/sinks/null_sink.h>
 #include <spdlog/spdlog.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,13 +36,31 @@ double median(std::vector<double> samples)
     return samples.empty() ? 0 : samples[samples.size() / 2];
 }
 
-// The first request of the process also starts the synthesiser. Registered first, and run
-// once, so it is the process's first request unless a filter skips it.
+bool espeak_is_mapped()
+{
+    std::stringstream maps;
+    maps << std::ifstream("/proc/self/maps").rdbuf();
+    return maps.str().find("/libespeak-ng.so") != std::string::npos;
+}
+
+// The first word of the process. Prepared (argument 1), the speaker has loaded and started the
+// synthesiser beforehand, as the program does once its first page is idle, and only the word
+// is timed; unprepared (0), the word also loads and starts it, as a press of play before that
+// has finished does. Either holds only as the process's first speech, so the other one is
+// skipped: run it with --benchmark_filter=ColdStart/prepared:0.
 void BM_FirstSamplesReadyColdStart(benchmark::State& state)
 {
+    if (espeak_is_mapped()) {
+        state.SkipWithError("the synthesiser is already loaded in this process");
+        return;
+    }
     auto output = std::make_unique<TimedOutput>();
     TimedOutput& timed = *output;
     SpeechSynthSpeaker speaker(std::move(output));
+    if (state.range(0) == 1) {
+        speaker.prepare();
+        speaker.wait_until_quiet();
+    }
     for (auto _ : state) {
         const auto requested = Clock::now();
         speaker.say(WORDS[0], 0.5);
@@ -49,6 +69,9 @@ void BM_FirstSamplesReadyColdStart(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FirstSamplesReadyColdStart)
+    ->ArgName("prepared")
+    ->Arg(1)
+    ->Arg(0)
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(1)

@@ -6,7 +6,8 @@
 // - registering a learner: from "Create user" to the new learner's practice page shown and the
 //   loop idle;
 // - the resident memory of the program, as main runs it offscreen (but on a clock moved by hand)
-//   with 50 learners, after 250 answers on its practice page at a learner's pace;
+//   with 50 learners, after 250 answers on its practice page at a learner's pace, and the
+//   anonymous part of it (the rest is pages shared with the libraries and fonts it maps);
 // - a learner's long day: 200 rounds of Finish and Back to learning with 50 changes of user,
 //   the widgets alive and the resident memory after the first round and at the end.
 #include "core/required_resources.h"
@@ -85,18 +86,31 @@ int run_start_up_child(int argc, char** argv, int report)
     });
 }
 
-// Kibibytes of the process's memory in RAM now ("VmRSS" of /proc/self/status).
-double resident_kib()
+// The kibibytes after `wanted` ("VmRSS:") in a /proc file of lines "Key: value kB".
+double kib_in(const char* file, const std::string& wanted)
 {
-    std::ifstream status("/proc/self/status");
+    std::ifstream lines(file);
     std::string key;
-    while (status >> key) {
+    while (lines >> key) {
         double value = 0;
-        if (key == "VmRSS:" && status >> value)
+        if (key == wanted && lines >> value)
             return value;
-        status.ignore(256, '\n');
+        lines.ignore(256, '\n');
     }
     return 0;
+}
+
+// Kibibytes of the process's memory in RAM now.
+double resident_kib()
+{
+    return kib_in("/proc/self/status", "VmRSS:");
+}
+
+// The part of it that is the process's own (heap, stacks, written pages of libraries), not
+// shared with the files it maps.
+double anonymous_kib()
+{
+    return kib_in("/proc/self/smaps_rollup", "Anonymous:");
 }
 
 // Lets the event loop run until it has nothing left to do.
@@ -111,7 +125,7 @@ void run_until_idle()
 // The program as main runs it, on a clock moved by hand, driven from its first page: "Continue
 // Learning", then `answers` answers typed and entered, every other one right, at a learner's
 // pace (three seconds each, so each verdict has gone before the next answer). Then it writes its
-// resident kibibytes to `report` as text and closes its window.
+// resident and anonymous kibibytes to `report` as text and closes its window.
 int run_answers_child(int argc, char** argv, int report, int answers)
 {
     return run_program([&](const auto& save_file) {
@@ -152,7 +166,8 @@ int run_answers_child(int argc, char** argv, int report, int answers)
                 QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 run_until_idle();
             }
-            const std::string kib = std::to_string(resident_kib());
+            const std::string kib
+                = std::to_string(resident_kib()) + " " + std::to_string(anonymous_kib());
             (void)!write(report, kib.data(), kib.size());
             QApplication::closeAllWindows();
         });
@@ -268,7 +283,9 @@ void BM_resident_memory_after_answers(benchmark::State& state)
             state.SkipWithError("the program did not answer and end normally");
             break;
         }
-        state.counters["resident_MiB"] = std::atof(text) / 1024.0;
+        char* anonymous = nullptr;
+        state.counters["resident_MiB"] = std::strtod(text, &anonymous) / 1024.0;
+        state.counters["anonymous_MiB"] = std::strtod(anonymous, nullptr) / 1024.0;
     }
     state.counters["answers"] = answers;
 }

@@ -8,7 +8,9 @@
 #include "gui/views/base_view.h"
 #include "gui/views/page_builder.h"
 #include "platform/platform.h"
+#include "speech/speech.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <spdlog/spdlog.h>
 
@@ -29,6 +31,11 @@ void run_window(QApplication& application, std::shared_ptr<SaveFile> save_file)
     QuillbyApp window(std::move(seams));
     window.show_first_page(build_first_page(window));
     window.show();
+    // Once the first page is shown and nothing is left to do, so neither start-up nor the first
+    // word waits for the speech libraries.
+    QObject::connect(
+        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &window,
+        [] { speech::prepare(); }, Qt::SingleShotConnection);
     const SecondStartListener second_starts(QString::fromStdString(platform::second_start_socket()),
                                             window);
     application.exec();

@@ -13,6 +13,19 @@
 
 namespace speech {
 
+#if !defined(_WIN32)
+namespace {
+
+SpeechSynthSpeaker& linux_speaker()
+{
+    // Its destructor, at program exit, waits for a word still being spoken.
+    static SpeechSynthSpeaker speaker(std::make_unique<SpeechDevice>());
+    return speaker;
+}
+
+} // namespace
+#endif
+
 void say(const std::string& word, double volume, double rate, const std::string& system)
 {
 #if defined(_WIN32)
@@ -29,13 +42,19 @@ void say(const std::string& word, double volume, double rate, const std::string&
         return;
     }
     if (system == "Linux") {
-        // Its destructor, at program exit, waits for a word still being spoken.
-        static SpeechSynthSpeaker speaker(std::make_unique<SpeechDevice>());
-        speaker.say(word, volume, rate);
+        linux_speaker().say(word, volume, rate);
         return;
     }
 #endif
     spdlog::error("Sorry, your operating system is not supported.");
+}
+
+void prepare([[maybe_unused]] const std::string& system)
+{
+#if !defined(_WIN32)
+    if (system == "Linux")
+        linux_speaker().prepare();
+#endif
 }
 
 } // namespace speech

@@ -15,4 +15,9 @@ namespace speech {
 void say(const std::string& word, double volume, double rate = NORMAL_RATE,
          const std::string& system = platform::system_name());
 
+// Where speech is synthesised in this process, loads and starts the synthesiser and the sound
+// output in the background, so the first word finds them ready; elsewhere does nothing. A word
+// asked for before that has finished waits for it. Call from the event thread only.
+void prepare(const std::string& system = platform::system_name());
+
 } // namespace speech

@@ -1,22 +1,23 @@
 #include "speech/speech_device.h"
 
 #include "platform/app_name.h"
+#include "speech/pcaudio_library.h"
 
 #include <bit>
 #include <memory>
-#include <pcaudiolib/audio.h>
 #include <stdexcept>
 
 namespace {
 
 struct DeviceCloser
 {
+    const PcaudioLibrary* pcaudio;
     bool opened = false;
     void operator()(audio_object* device) const
     {
         if (opened)
-            audio_object_close(device);
-        audio_object_destroy(device);
+            pcaudio->close(device);
+        pcaudio->destroy(device);
     }
 };
 
@@ -26,27 +27,35 @@ SpeechDevice::SpeechDevice(std::string device_name)
     : device_name(std::move(device_name))
 { }
 
+void SpeechDevice::prepare()
+{
+    PcaudioLibrary::loaded();
+}
+
 void SpeechDevice::play(const SpeechAudio& audio)
 {
+    const PcaudioLibrary& pcaudio = PcaudioLibrary::loaded();
     const std::string application(platform::APP_NAME);
-    std::unique_ptr<audio_object, DeviceCloser> device(create_audio_device_object(
-        device_name.empty() ? nullptr : device_name.c_str(), application.c_str(), "Spoken word"));
+    std::unique_ptr<audio_object, DeviceCloser> device(
+        pcaudio.create_device(device_name.empty() ? nullptr : device_name.c_str(),
+                              application.c_str(), "Spoken word"),
+        DeviceCloser {&pcaudio});
     if (!device)
         throw std::runtime_error("No sound device is available");
 
     constexpr auto format = std::endian::native == std::endian::little ? AUDIO_OBJECT_FORMAT_S16LE
                                                                        : AUDIO_OBJECT_FORMAT_S16BE;
     if (const int error
-        = audio_object_open(device.get(), format, static_cast<uint32_t>(audio.sample_rate), 1)) {
+        = pcaudio.open(device.get(), format, static_cast<uint32_t>(audio.sample_rate), 1)) {
         throw std::runtime_error(std::string("Cannot open the sound device: ")
-                                 + audio_object_strerror(device.get(), error));
+                                 + pcaudio.error_text(device.get(), error));
     }
     device.get_deleter().opened = true;
 
     const auto bytes = audio.samples.size() * sizeof(audio.samples[0]);
-    if (const int error = audio_object_write(device.get(), audio.samples.data(), bytes)) {
+    if (const int error = pcaudio.write(device.get(), audio.samples.data(), bytes)) {
         throw std::runtime_error(std::string("Cannot play on the sound device: ")
-                                 + audio_object_strerror(device.get(), error));
+                                 + pcaudio.error_text(device.get(), error));
     }
-    audio_object_drain(device.get());
+    pcaudio.drain(device.get());
 }

@@ -12,7 +12,10 @@ public:
     // An empty name means the system's default device.
     explicit SpeechDevice(std::string device_name = {});
 
-    // Throws when no device can be opened or written to.
+    // Loads pcaudiolib. Throws when it cannot be loaded.
+    void prepare() override;
+
+    // Throws when pcaudiolib cannot be loaded or no device can be opened or written to.
     void play(const SpeechAudio& audio) override;
 
 private:

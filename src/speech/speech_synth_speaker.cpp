@@ -13,6 +13,20 @@ void SpeechSynthSpeaker::say(const std::string& word, double volume, double rate
     worker.start([this, word, volume, rate] { speak(word, volume, rate); });
 }
 
+void SpeechSynthSpeaker::prepare()
+{
+    preparation.start([this] {
+        synthesiser.english_voices();
+        output->prepare();
+    });
+}
+
+void SpeechSynthSpeaker::wait_until_quiet()
+{
+    preparation.wait();
+    worker.wait();
+}
+
 void SpeechSynthSpeaker::speak(const std::string& word, double volume, double rate)
 {
     const auto voices = synthesiser.english_voices();

@@ -21,8 +21,14 @@ public:
     // The rate is a share of the voice's normal rate.
     void say(const std::string& word, double volume, double rate = speech::NORMAL_RATE);
 
+    // Loads and starts espeak-ng, lists its voices and loads the output on a thread of its
+    // own, so the first word does not wait for them. A word asked for meanwhile is not dropped:
+    // it waits for what it needs. A failure is logged like one while speaking.
+    void prepare();
+
     bool is_speech_in_progress() const { return worker.is_speech_in_progress(); }
-    void wait_until_quiet() { worker.wait(); }
+    // Also waits for a preparation still running.
+    void wait_until_quiet();
 
 private:
     // The worker's body: picks a voice at random, logs "{voice} is speaking", synthesises and
@@ -33,6 +39,7 @@ private:
     SpeechSynthesiser synthesiser;
     // Used by the worker only; one worker runs at a time.
     RandomEngine random;
-    // Last, so it is destroyed (and its thread joined) before the rest.
+    // Last, so they are destroyed (and their threads joined) before the rest.
+    SpeechWorker preparation;
     SpeechWorker worker;
 };

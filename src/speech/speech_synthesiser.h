@@ -7,7 +7,7 @@
 #include <vector>
 
 // Synthesises words with espeak-ng into memory. espeak-ng keeps one state per process, so every
-// instance shares it and calls are serialised; it starts on first use.
+// instance shares it and calls are serialised; the library is loaded and started on first use.
 class SpeechSynthesiser
 {
 public:
@@ -18,7 +18,7 @@ public:
     };
 
     // The installed voices that speak some form of English, listed once per process. Throws
-    // when espeak-ng cannot start.
+    // when espeak-ng cannot be loaded or cannot start.
     std::vector<Voice> english_voices();
 
     // The word in the given voice, its samples scaled linearly by volume (0.0 gives silence,

@@ -20,6 +20,8 @@ APP_ID = os.environ["QUILLBY_APP_ID"]
 # What the program needs at run time besides the libraries it links.
 DATA_PACKAGES = ["espeak-ng-data", "hunspell-en-gb", "hunspell-en-us", "fonts-liberation2",
                  "fonts-noto-color-emoji", "fonts-dejavu-core"]
+# What the speech layer loads when the first word is spoken, so it is not among the linked ones.
+LOADED_WHEN_SPEAKING = ["libespeak-ng.so.1", "libpcaudio.so.0"]
 START_TIMEOUT_S = 60
 ICON_SIZES = [16, 24, 32, 48, 64, 128, 256, 512]
 
@@ -178,6 +180,15 @@ class DebianPackage(unittest.TestCase, ProgramStarts):
         for library in needed:
             self.assertIn(library, resolved, "every linked library is found on this system")
             self.assertTrue(owning_packages(resolved[library]) & depends, library)
+        # The linker's cache lists the system's own architecture first.
+        cache = {}
+        for name, path in re.findall(r"^\s*(\S+) \(.*?\) => (\S+)", run("ldconfig", "-p").stdout,
+                                     re.M):
+            cache.setdefault(name, path)
+        for library in LOADED_WHEN_SPEAKING:
+            self.assertNotIn(library, needed)
+            self.assertIn(library, cache, "every library loaded later is found on this system")
+            self.assertTrue(owning_packages(cache[library]) & depends, library)
 
     def test_lintian_finds_no_errors(self):
         lintian = run("lintian", "--no-tag-display-limit", self.package)
