@@ -134,7 +134,9 @@ TEST(SharedWordList, TheSameListReadTwiceIsOneObjectAndItsRecordReadsBackAsIt)
 {
     const std::shared_ptr<const SharedWordList> list = shipped_list();
     EXPECT_EQ(shipped_list(), list);
-    EXPECT_EQ(SharedWordList::from_content(list->version(), std::string(list->content())), list);
+    EXPECT_EQ(
+        SharedWordList::from_content(list->version(), SharedWordList::Record(list->content())),
+        list);
     EXPECT_EQ(list->version(), 3);
     EXPECT_EQ(SharedWordList::version_in_text(SHIPPED_TEXT), 3);
     for (const char* text : {R"({"data": {}})", R"({"version": -1, "data": {}})", "[3]", "{"})
