@@ -188,6 +188,12 @@ Known& known()
 
 } // namespace
 
+SharedWordList::Builder::Builder(std::size_t text_size)
+{
+    content.reserve(text_size);
+    definitions_area.reserve(text_size);
+}
+
 void SharedWordList::Builder::add(std::string_view word, DefinitionsRead definitions,
                                   std::string_view definitions_json,
                                   const std::optional<std::string>& ame,
@@ -232,8 +238,11 @@ std::shared_ptr<const SharedWordList> SharedWordList::Builder::finish(int versio
     std::vector<std::uint32_t> order(words.size());
     for (std::uint32_t position = 0; position < order.size(); ++position)
         order[position] = position;
-    std::sort(order.begin(), order.end(),
-              [&](std::uint32_t left, std::uint32_t right) { return words[left] < words[right]; });
+    // A shipped file lists its words in order already.
+    if (!std::is_sorted(words.begin(), words.end()))
+        std::sort(order.begin(), order.end(), [&](std::uint32_t left, std::uint32_t right) {
+            return words[left] < words[right];
+        });
     Record record;
     char* at = record.make_room(4 + content.size() + 4 * order.size() + definitions_area.size());
     put_number(at, static_cast<std::uint32_t>(order.size()));
@@ -458,7 +467,7 @@ std::shared_ptr<const SharedWordList> SharedWordList::parse(std::string_view tex
             if (key == "version") {
                 version = static_cast<int>(whole_number(field.value(), 0, "version"));
             } else if (key == "data") {
-                builder.emplace();
+                builder.emplace(text.size());
                 for (auto word : field.value().get_object()) {
                     const std::string name(std::string_view(word.unescaped_key()));
                     DefinitionsRead definitions = DefinitionsRead::Absent;

@@ -29,6 +29,11 @@ public:
     class Builder
     {
     public:
+        Builder() = default;
+        // Room for the list of a word-list file of that many bytes, which holds more than the
+        // record made of it, so the record's parts are not moved as they grow.
+        explicit Builder(std::size_t text_size);
+
         void add(std::string_view word, DefinitionsRead definitions,
                  std::string_view definitions_json, const std::optional<std::string>& ame,
                  std::optional<int> times_to_spell, const std::optional<std::string>& spelling);
