@@ -301,8 +301,8 @@ std::shared_ptr<const SharedWordList> SharedWordList::from_content(int version, 
     return list;
 }
 
-// Every entry's values in range, the words' order with every position once and each word after
-// the one before it (so no word is listed twice), and a definitions' area that holds exactly the
+// Every entry's values in range, the words' order with each word after the one before it (so
+// no word is listed twice), and a definitions' area that holds exactly the
 // entries' definitions, one after the other, each ending in a line break. Whether each
 // definition is a mapping of texts is checked when it is first parsed (SharedDefinitions::get),
 // not here: a record read from a save file is what its digest names, and parsing every
@@ -344,22 +344,21 @@ void SharedWordList::read_places()
         }
     }
 
+    // Each word after the one before it: a position given twice would give its word twice, so
+    // the positions are every entry's once.
     by_word.resize(count);
-    std::vector<bool> seen(count, false);
+    std::string_view before;
     for (std::size_t in_order = 0; in_order < count; ++in_order) {
         const std::uint32_t position = reader.number();
-        if (position >= count || seen[position])
+        if (position >= count)
             throw std::invalid_argument("a word list's order of words is damaged");
-        seen[position] = true;
         by_word[in_order] = position;
-        if (in_order == 0)
-            continue;
-        const std::string_view before = word(by_word[in_order - 1]);
         const std::string_view word = this->word(position);
-        if (before == word)
-            throw std::invalid_argument("the word " + std::string(word) + " is listed twice");
-        if (before > word)
-            throw std::invalid_argument("a word list's order of words is damaged");
+        if (in_order > 0 && before >= word)
+            throw std::invalid_argument(
+                before == word ? "the word " + std::string(word) + " is listed twice"
+                               : std::string("a word list's order of words is damaged"));
+        before = word;
     }
 
     const std::size_t area_start = reader.position();
