@@ -79,7 +79,7 @@ public:
     std::string_view text()
     {
         const std::uint32_t size = number();
-        return content.substr(take(size), size);
+        return {content.data() + take(size), size};
     }
 
 private:
