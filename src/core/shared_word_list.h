@@ -30,8 +30,8 @@ public:
     {
     public:
         Builder() = default;
-        // Room for the list of a word-list file of that many bytes, which holds more than the
-        // record made of it, so the record's parts are not moved as they grow.
+        // Room for the list of a word-list file of that many bytes: the record's parts are
+        // smaller than the text they come from, so they are not moved as they grow.
         explicit Builder(std::size_t text_size);
 
         void add(std::string_view word, DefinitionsRead definitions,
