@@ -344,8 +344,9 @@ std::shared_ptr<const SharedWordList> read_list(SqliteConnection& connection, Li
         return known->second;
     if (!has_content)
         broken("has no content");
-    std::string content
-        = connection.read_blob("word_lists", "content", id, SharedWordList::PADDING);
+    SharedWordList::Record content;
+    connection.read_blob("word_lists", "content", id,
+                         [&content](std::size_t size) { return content.make_room(size); });
     std::shared_ptr<const SharedWordList> list;
     try {
         list = SharedWordList::from_content(version, std::move(content));

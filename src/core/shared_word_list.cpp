@@ -24,6 +24,9 @@ namespace {
 // parser's buffers stay small.
 constexpr std::size_t DEFINITIONS_BATCH = 64 * 1024;
 
+// The place of the definitions of an entry that has none, while a record is read.
+constexpr std::uint32_t NO_DEFINITIONS = std::numeric_limits<std::uint32_t>::max();
+
 enum Flags : std::uint8_t {
     DEFINITIONS_NULL = 1,
     DEFINITIONS_MAPPING = 2,
@@ -46,46 +49,79 @@ void put_text(std::string& content, std::string_view text)
     content += text;
 }
 
-// Reads a record, checking every length against what is left. Texts come back as where they
-// lie in it.
+std::uint32_t number_at(const char* bytes)
+{
+    std::uint32_t value = 0;
+    for (int byte = 3; byte >= 0; --byte)
+        value = value << 8 | static_cast<unsigned char>(bytes[byte]);
+    return value;
+}
+
+void put_number(char*& at, std::uint32_t number)
+{
+    for (int byte = 0; byte < 4; ++byte)
+        *at++ = static_cast<char>((number >> (8 * byte)) & 0xff);
+}
+
+// Reads a record, checking every length against what is left.
 class Reader
 {
 public:
-    explicit Reader(std::string_view content)
+    Reader(std::string_view content, std::size_t at)
         : content(content)
+        , at(at)
     { }
 
-    bool done() const { return at == content.size(); }
     std::size_t position() const { return at; }
 
-    std::uint32_t number()
-    {
-        const std::string_view bytes = content.substr(take(4), 4);
-        std::uint32_t value = 0;
-        for (int byte = 3; byte >= 0; --byte)
-            value = value << 8 | static_cast<unsigned char>(bytes[std::size_t(byte)]);
-        return value;
-    }
+    std::uint32_t number() { return number_at(content.data() + take(4)); }
     std::uint8_t flags() { return static_cast<std::uint8_t>(content[take(1)]); }
-    std::pair<std::uint32_t, std::uint32_t> text()
+    std::string_view text()
     {
         const std::uint32_t size = number();
-        return {take(size), size};
+        return {content.data() + take(size), size};
     }
 
 private:
-    std::uint32_t take(std::size_t count)
+    std::size_t take(std::size_t count)
     {
         if (count > content.size() - at)
             throw std::invalid_argument("a word list cut short");
         const std::size_t start = at;
         at += count;
-        return static_cast<std::uint32_t>(start);
+        return start;
     }
 
     std::string_view content;
-    std::size_t at = 0;
+    std::size_t at;
 };
+
+// One entry of a record, as its flags announce it.
+struct EntryParts
+{
+    std::string_view word;
+    std::uint8_t flags = 0;
+    std::uint32_t definitions_size = 0;
+    std::string_view ame;
+    std::uint32_t times_to_spell = 0;
+    std::string_view spelling;
+};
+
+EntryParts entry_parts(Reader& reader)
+{
+    EntryParts parts;
+    parts.word = reader.text();
+    parts.flags = reader.flags();
+    if (parts.flags & DEFINITIONS_MAPPING)
+        parts.definitions_size = reader.number();
+    if (parts.flags & HAS_AME)
+        parts.ame = reader.text();
+    if (parts.flags & HAS_TIMES_TO_SPELL)
+        parts.times_to_spell = reader.number();
+    if (parts.flags & HAS_SPELLING)
+        parts.spelling = reader.text();
+    return parts;
+}
 
 std::int64_t whole_number(simdjson::ondemand::value value, std::int64_t minimum, const char* what)
 {
@@ -152,6 +188,12 @@ Known& known()
 
 } // namespace
 
+SharedWordList::Builder::Builder(std::size_t text_size)
+{
+    content.reserve(text_size);
+    definitions_area.reserve(text_size);
+}
+
 void SharedWordList::Builder::add(std::string_view word, DefinitionsRead definitions,
                                   std::string_view definitions_json,
                                   const std::optional<std::string>& ame,
@@ -190,32 +232,24 @@ std::shared_ptr<const SharedWordList> SharedWordList::Builder::finish(int versio
 {
     // The words' order is found here, once, and read with the record.
     std::vector<std::string_view> words;
-    Reader reader(content);
-    while (!reader.done()) {
-        const auto [offset, size] = reader.text();
-        words.push_back(std::string_view(content).substr(offset, size));
-        const std::uint8_t flags = reader.flags();
-        if (flags & DEFINITIONS_MAPPING)
-            reader.number();
-        if (flags & HAS_AME)
-            reader.text();
-        if (flags & HAS_TIMES_TO_SPELL)
-            reader.number();
-        if (flags & HAS_SPELLING)
-            reader.text();
-    }
+    Reader reader(content, 0);
+    while (reader.position() < content.size())
+        words.push_back(entry_parts(reader).word);
     std::vector<std::uint32_t> order(words.size());
     for (std::uint32_t position = 0; position < order.size(); ++position)
         order[position] = position;
-    std::sort(order.begin(), order.end(),
-              [&](std::uint32_t left, std::uint32_t right) { return words[left] < words[right]; });
-    std::string record;
-    record.reserve(content.size() + 4 * (order.size() + 1) + definitions_area.size());
-    put_number(record, static_cast<std::uint32_t>(order.size()));
-    record += content;
+    // A shipped file lists its words in order already.
+    if (!std::is_sorted(words.begin(), words.end()))
+        std::sort(order.begin(), order.end(), [&](std::uint32_t left, std::uint32_t right) {
+            return words[left] < words[right];
+        });
+    Record record;
+    char* at = record.make_room(4 + content.size() + 4 * order.size() + definitions_area.size());
+    put_number(at, static_cast<std::uint32_t>(order.size()));
+    at = std::copy(content.begin(), content.end(), at);
     for (const std::uint32_t position : order)
-        put_number(record, position);
-    record += definitions_area;
+        put_number(at, position);
+    std::copy(definitions_area.begin(), definitions_area.end(), at);
     std::shared_ptr<const SharedWordList> list = from_content(version, std::move(record));
     // A word-list file is read whole here anyway: its definitions are all checked now, so a bad
     // file is refused before any learner uses it.
@@ -223,17 +257,33 @@ std::shared_ptr<const SharedWordList> SharedWordList::Builder::finish(int versio
     return list;
 }
 
-std::shared_ptr<const SharedWordList> SharedWordList::from_content(int version, std::string content)
+SharedWordList::Record::Record(std::string_view bytes)
 {
+    std::copy(bytes.begin(), bytes.end(), make_room(bytes.size()));
+}
+
+char* SharedWordList::Record::make_room(std::size_t bytes)
+{
+    // Room for the parser to read past the end; not part of the record.
+    static_assert(PADDING >= simdjson::SIMDJSON_PADDING);
+    data = std::make_unique_for_overwrite<char[]>(bytes + PADDING);
+    size = bytes;
+    std::fill_n(data.get() + size, PADDING, ' ');
+    return data.get();
+}
+
+std::shared_ptr<const SharedWordList> SharedWordList::from_content(int version, Record content)
+{
+    const std::string_view bytes = content.bytes();
     const std::string digest = fmt::format(
-        "{:016x}-{}", hash_of(content, 0x51424C59ULL ^ std::uint64_t(version)), content.size());
+        "{:016x}-{}", hash_of(bytes, 0x51424C59ULL ^ std::uint64_t(version)), bytes.size());
     Known& lists = known();
     {
         const std::lock_guard lock(lists.guard);
         if (const auto found = lists.lists.find(digest); found != lists.lists.end()) {
             // The digest is no proof against a record made to match it: the bytes decide.
             if (auto alive = found->second.lock();
-                alive && alive->version() == version && alive->content() == content)
+                alive && alive->version() == version && alive->content() == bytes)
                 return alive;
         }
     }
@@ -241,73 +291,8 @@ std::shared_ptr<const SharedWordList> SharedWordList::from_content(int version, 
     std::shared_ptr<SharedWordList> list(new SharedWordList);
     list->list_version = version;
     list->content_digest = digest;
-    list->storage = std::make_shared<Storage>(Storage {std::move(content)});
-    list->content_size = list->storage->content.size();
-    if (list->storage->content.size() >= std::numeric_limits<std::uint32_t>::max())
-        throw std::invalid_argument("a word list too long");
-    Reader reader(list->storage->content);
-    const auto span = [](std::pair<std::uint32_t, std::uint32_t> text) {
-        return Span {text.first, text.second};
-    };
-    const std::uint32_t count = reader.number();
-    // Each entry takes at least five bytes, so a count beyond that is a damaged record.
-    if (count > list->storage->content.size() / 5)
-        throw std::invalid_argument("a word list cut short");
-    list->places.reserve(count);
-    while (list->places.size() < count) {
-        Place place;
-        place.word = span(reader.text());
-        const std::uint8_t flags = reader.flags();
-        if (flags
-                & ~(DEFINITIONS_NULL | DEFINITIONS_MAPPING | HAS_AME | HAS_TIMES_TO_SPELL
-                    | HAS_SPELLING)
-            || (flags & DEFINITIONS_NULL && flags & DEFINITIONS_MAPPING))
-            throw std::invalid_argument("a word list's entry of unknown kind");
-        place.definitions = flags & DEFINITIONS_MAPPING ? DefinitionsRead::Mapping
-            : flags & DEFINITIONS_NULL                  ? DefinitionsRead::Null
-                                                        : DefinitionsRead::Absent;
-        // Where in the definitions' area, once its start is known.
-        if (flags & DEFINITIONS_MAPPING)
-            place.definitions_json.size = reader.number();
-        if (flags & HAS_AME) {
-            place.ame = span(reader.text());
-            place.has_ame = true;
-        }
-        if (flags & HAS_TIMES_TO_SPELL) {
-            const std::uint32_t times = reader.number();
-            if (times < 1 || times > std::uint32_t(std::numeric_limits<int>::max()))
-                throw std::invalid_argument("times_to_spell out of range");
-            place.times_to_spell = static_cast<std::int32_t>(times);
-        }
-        if (flags & HAS_SPELLING) {
-            place.spelling = span(reader.text());
-            place.has_spelling = true;
-            const std::string_view spelling = list->text(place.spelling);
-            if (spelling != constants::BrE && spelling != constants::AmE)
-                throw std::invalid_argument("a spelling mark that is neither BrE nor AmE");
-        }
-        list->places.push_back(place);
-    }
-    // The words' order: every position once, each word after the one before it, so no word is
-    // listed twice.
-    list->by_word.reserve(count);
-    std::vector<bool> seen(count, false);
-    while (list->by_word.size() < count) {
-        const std::uint32_t position = reader.number();
-        if (position >= count || seen[position])
-            throw std::invalid_argument("a word list's order of words is damaged");
-        seen[position] = true;
-        if (!list->by_word.empty()) {
-            const std::string_view before = list->word(list->by_word.back());
-            const std::string_view word = list->word(position);
-            if (before == word)
-                throw std::invalid_argument("the word " + std::string(word) + " is listed twice");
-            if (before > word)
-                throw std::invalid_argument("a word list's order of words is damaged");
-        }
-        list->by_word.push_back(position);
-    }
-    list->check_definitions(reader.position());
+    list->storage = std::make_shared<const Record>(std::move(content));
+    list->read_places();
     list->entries.resize(list->places.size());
 
     const std::lock_guard lock(lists.guard);
@@ -316,54 +301,104 @@ std::shared_ptr<const SharedWordList> SharedWordList::from_content(int version, 
     return list;
 }
 
-// The definitions' area must hold exactly the entries' definitions, one after the other, each
-// ending in a line break. Whether each is a mapping of texts is checked when it is first parsed
-// (SharedDefinitions::get), not here: a record read from a save file is what its digest names,
-// and parsing every definition was most of the time of reading a learner at start.
-void SharedWordList::check_definitions(std::size_t area_start)
+// Every entry's values in range, the words' order with each word after the one before it (so
+// no word is listed twice), and a definitions' area that holds exactly the
+// entries' definitions, one after the other, each ending in a line break. Whether each
+// definition is a mapping of texts is checked when it is first parsed (SharedDefinitions::get),
+// not here: a record read from a save file is what its digest names, and parsing every
+// definition was most of the time of reading a learner at start.
+void SharedWordList::read_places()
 {
-    std::string& content = storage->content;
-    const std::size_t area_end = content.size();
-    std::size_t at = area_start;
+    const std::string_view content = storage->bytes();
+    if (content.size() >= std::numeric_limits<std::uint32_t>::max())
+        throw std::invalid_argument("a word list too long");
+    Reader reader(content, 0);
+    const std::uint32_t count = reader.number();
+    // Each entry takes at least five bytes and a place in the order, so a count beyond that is
+    // a damaged record.
+    if (count > content.size() / 9)
+        throw std::invalid_argument("a word list cut short");
+    places.resize(count);
+    // Where in the definitions' area, as an offset from its start until that is known.
+    std::size_t definitions_at = 0;
     for (Place& place : places) {
-        if (place.definitions != DefinitionsRead::Mapping)
-            continue;
-        if (place.definitions_json.size + 1 > area_end - at
-            || content[at + place.definitions_json.size] != '\n')
-            throw std::invalid_argument("a word list's definitions are cut short");
-        place.definitions_json.offset = static_cast<std::uint32_t>(at);
-        at += place.definitions_json.size + 1;
+        place.entry = static_cast<std::uint32_t>(reader.position());
+        const EntryParts parts = entry_parts(reader);
+        if (parts.flags
+                & ~(DEFINITIONS_NULL | DEFINITIONS_MAPPING | HAS_AME | HAS_TIMES_TO_SPELL
+                    | HAS_SPELLING)
+            || (parts.flags & DEFINITIONS_NULL && parts.flags & DEFINITIONS_MAPPING))
+            throw std::invalid_argument("a word list's entry of unknown kind");
+        if (parts.flags & HAS_TIMES_TO_SPELL
+            && (parts.times_to_spell < 1
+                || parts.times_to_spell > std::uint32_t(std::numeric_limits<int>::max())))
+            throw std::invalid_argument("times_to_spell out of range");
+        if (parts.flags & HAS_SPELLING && parts.spelling != constants::BrE
+            && parts.spelling != constants::AmE)
+            throw std::invalid_argument("a spelling mark that is neither BrE nor AmE");
+        if (parts.flags & DEFINITIONS_MAPPING) {
+            place.definitions = static_cast<std::uint32_t>(definitions_at);
+            definitions_at += std::size_t(parts.definitions_size) + 1;
+        } else {
+            place.definitions = NO_DEFINITIONS;
+        }
     }
-    if (at != area_end)
-        throw std::invalid_argument("a word list's definitions hold more than its entries");
-    // Room for the parser to read past the end; not part of the record.
-    static_assert(PADDING >= simdjson::SIMDJSON_PADDING);
-    content.append(PADDING, ' ');
+
+    // Each word after the one before it: a position given twice would give its word twice, so
+    // the positions are every entry's once.
+    by_word.resize(count);
+    std::string_view before;
+    for (std::size_t in_order = 0; in_order < count; ++in_order) {
+        const std::uint32_t position = reader.number();
+        if (position >= count)
+            throw std::invalid_argument("a word list's order of words is damaged");
+        by_word[in_order] = position;
+        const std::string_view word = this->word(position);
+        if (in_order > 0 && before >= word)
+            throw std::invalid_argument(
+                before == word ? "the word " + std::string(word) + " is listed twice"
+                               : std::string("a word list's order of words is damaged"));
+        before = word;
+    }
+
+    const std::size_t area_start = reader.position();
+    if (definitions_at != content.size() - area_start)
+        throw std::invalid_argument(definitions_at > content.size() - area_start
+                                        ? "a word list's definitions are cut short"
+                                        : "a word list's definitions hold more than its entries");
+    // The definitions lie one after the other: each but the last ends where the next starts.
+    for (Place& place : places) {
+        if (place.definitions == NO_DEFINITIONS)
+            continue;
+        place.definitions += static_cast<std::uint32_t>(area_start);
+        if (place.definitions != area_start && content[place.definitions - 1] != '\n')
+            throw std::invalid_argument("a word list's definitions are cut short");
+    }
+    if (definitions_at != 0 && content.back() != '\n')
+        throw std::invalid_argument("a word list's definitions are cut short");
 }
 
 // Every definition a mapping of texts, in one pass, as a stream of JSON documents.
 void SharedWordList::check_definition_texts() const
 {
-    const std::string& content = storage->content;
-    std::vector<const Place*> with_definitions;
-    for (const Place& place : places)
-        if (place.definitions == DefinitionsRead::Mapping)
-            with_definitions.push_back(&place);
-    if (with_definitions.empty())
+    const std::string_view content = storage->bytes();
+    std::vector<std::size_t> starts;
+    for (const Place& place : places) {
+        Reader entry(content, place.entry);
+        if (entry_parts(entry).flags & DEFINITIONS_MAPPING)
+            starts.push_back(place.definitions);
+    }
+    if (starts.empty())
         return;
-    const std::size_t area_start = with_definitions.front()->definitions_json.offset;
-    const std::size_t area_end = content_size;
+    const std::size_t area_start = starts.front();
     try {
         simdjson::dom::parser parser;
         parser.threaded = false;
-        simdjson::dom::document_stream documents
-            = parser.parse_many(static_cast<const char*>(content.data() + area_start),
-                                area_end - area_start, DEFINITIONS_BATCH);
+        simdjson::dom::document_stream documents = parser.parse_many(
+            content.data() + area_start, content.size() - area_start, DEFINITIONS_BATCH);
         std::size_t next = 0;
         for (auto document = documents.begin(); document != documents.end(); ++document) {
-            if (next == with_definitions.size()
-                || area_start + document.current_index()
-                    != with_definitions[next]->definitions_json.offset)
+            if (next == starts.size() || area_start + document.current_index() != starts[next])
                 throw std::invalid_argument("a word list's definitions are out of place");
             for (const auto [part_of_speech, texts] : (*document).get_object()) {
                 for (const auto text : texts.get_array())
@@ -371,7 +406,7 @@ void SharedWordList::check_definition_texts() const
             }
             ++next;
         }
-        if (next != with_definitions.size())
+        if (next != starts.size())
             throw std::invalid_argument("a word list's definitions are missing");
     } catch (const simdjson::simdjson_error& error) {
         throw std::invalid_argument(std::string("definitions that are no mapping of texts: ")
@@ -431,7 +466,7 @@ std::shared_ptr<const SharedWordList> SharedWordList::parse(std::string_view tex
             if (key == "version") {
                 version = static_cast<int>(whole_number(field.value(), 0, "version"));
             } else if (key == "data") {
-                builder.emplace();
+                builder.emplace(text.size());
                 for (auto word : field.value().get_object()) {
                     const std::string name(std::string_view(word.unescaped_key()));
                     DefinitionsRead definitions = DefinitionsRead::Absent;
@@ -472,23 +507,32 @@ std::shared_ptr<const SharedWordList> SharedWordList::parse(std::string_view tex
     }
 }
 
+std::string_view SharedWordList::word(std::size_t position) const
+{
+    const std::uint32_t at = places[position].entry;
+    const char* bytes = storage->bytes().data();
+    return {bytes + at + 4, number_at(bytes + at)};
+}
+
 const WordEntry& SharedWordList::entry(std::size_t position) const
 {
     std::unique_ptr<const WordEntry>& made = entries[position];
     if (!made) {
         const Place& place = places[position];
+        Reader reader(storage->bytes(), place.entry);
+        const EntryParts parts = entry_parts(reader);
         auto entry = std::make_unique<WordEntry>();
-        if (place.definitions == DefinitionsRead::Null)
+        if (parts.flags & DEFINITIONS_NULL)
             entry->set_null_definitions();
-        else if (place.definitions == DefinitionsRead::Mapping)
-            entry->set_definitions(
-                std::make_shared<const SharedDefinitions>(storage, text(place.definitions_json)));
-        if (place.has_ame)
-            entry->set_ame(std::string(text(place.ame)));
-        if (place.times_to_spell != 0)
-            entry->set_times_to_spell(place.times_to_spell);
-        if (place.has_spelling)
-            entry->set_spelling(std::string(text(place.spelling)));
+        else if (parts.flags & DEFINITIONS_MAPPING)
+            entry->set_definitions(std::make_shared<const SharedDefinitions>(
+                storage, storage->bytes().substr(place.definitions, parts.definitions_size)));
+        if (parts.flags & HAS_AME)
+            entry->set_ame(std::string(parts.ame));
+        if (parts.flags & HAS_TIMES_TO_SPELL)
+            entry->set_times_to_spell(static_cast<int>(parts.times_to_spell));
+        if (parts.flags & HAS_SPELLING)
+            entry->set_spelling(std::string(parts.spelling));
         made = std::move(entry);
     }
     return *made;

@@ -29,6 +29,11 @@ public:
     class Builder
     {
     public:
+        Builder() = default;
+        // Room for the list of a word-list file of that many bytes: the record's parts are
+        // smaller than the text they come from, so they are not moved as they grow.
+        explicit Builder(std::size_t text_size);
+
         void add(std::string_view word, DefinitionsRead definitions,
                  std::string_view definitions_json, const std::optional<std::string>& ame,
                  std::optional<int> times_to_spell, const std::optional<std::string>& spelling);
@@ -47,73 +52,64 @@ public:
     // The version such a text gives, without reading its words; nothing for text that has none
     // in range or is no JSON object.
     static std::optional<int> version_in_text(std::string_view text);
-    // What a reader of a record may read past its end: a record with room for this many bytes
-    // more is read without a copy.
+    // What a reader of a record may read past its end.
     static constexpr std::size_t PADDING = 64;
+
+    // The bytes of a record, in memory of their own with PADDING bytes after them.
+    class Record
+    {
+    public:
+        Record() = default;
+        explicit Record(std::string_view bytes);
+        // Room for `size` bytes, to be written before the record is read: a record read from a
+        // file goes there straight, and fresh memory is not filled twice.
+        char* make_room(std::size_t size);
+        std::string_view bytes() const { return {data.get(), size}; }
+
+    private:
+        std::unique_ptr<char[]> data;
+        std::size_t size = 0;
+    };
 
     // The list of a record as content() gives it, shared with every other holder of the same
     // record while one lives. Throws std::invalid_argument for a record cut short, a value out
     // of range, a word twice, or definitions out of place. Whether a definition is a mapping of
     // texts is checked when it is first parsed (a word-list file's are all checked at once).
-    static std::shared_ptr<const SharedWordList> from_content(int version, std::string content);
+    static std::shared_ptr<const SharedWordList> from_content(int version, Record content);
 
     int version() const { return list_version; }
     // A stable digest of the version and the record, the same on every system.
     const std::string& digest() const { return content_digest; }
     // The record, as a save file keeps it.
-    std::string_view content() const
-    {
-        return std::string_view(storage->content).substr(0, content_size);
-    }
+    std::string_view content() const { return storage->bytes(); }
 
     std::size_t size() const { return places.size(); }
     // Each word's ordinal is its position plus one.
-    std::string_view word(std::size_t position) const { return text(places[position].word); }
+    std::string_view word(std::size_t position) const;
     const WordEntry& entry(std::size_t position) const;
     // The position of `word`; nothing when the list lacks it.
     std::optional<std::size_t> position_of(std::string_view word) const;
 
 private:
-    // A text of the record: where it starts and how long it is.
-    struct Span
-    {
-        std::uint32_t offset = 0;
-        std::uint32_t size = 0;
-    };
-
-    // Where an entry's parts lie in the record, kept small: a list has many.
+    // Where an entry lies in the record, kept small: a list has many. Its parts are read again
+    // from there when asked for; they were checked when the record was read.
     struct Place
     {
-        Span word;
-        Span definitions_json;
-        Span ame;
-        Span spelling;
-        std::int32_t times_to_spell = 0;
-        DefinitionsRead definitions = DefinitionsRead::Absent;
-        bool has_ame = false;
-        bool has_spelling = false;
-    };
-
-    std::string_view text(Span span) const
-    {
-        return std::string_view(storage->content).substr(span.offset, span.size);
-    }
-
-    // The record, which the entries' definitions point into and so keep alive.
-    struct Storage
-    {
-        std::string content;
+        // Where its word's length is, which the rest of the entry follows.
+        std::uint32_t entry = 0;
+        // Where its definitions' JSON is in the definitions' area, if it has any.
+        std::uint32_t definitions = 0;
     };
 
     SharedWordList() = default;
     static std::shared_ptr<const SharedWordList> parse(std::string_view text);
-    void check_definitions(std::size_t area_start);
+    void read_places();
     void check_definition_texts() const;
 
     int list_version = 0;
     std::string content_digest;
-    std::size_t content_size = 0;
-    std::shared_ptr<Storage> storage;
+    // The record, which the entries' definitions point into and so keep alive.
+    std::shared_ptr<const Record> storage;
     std::vector<Place> places;
     // Positions in word order, for lookups.
     std::vector<std::uint32_t> by_word;

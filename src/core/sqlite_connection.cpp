@@ -44,27 +44,33 @@ SqliteStatement& SqliteConnection::statement(std::string_view sql)
 }
 
 // Read through a page cache of a few pages: the value's pages are read once, and taking each
-// into the cache would only cost fresh memory.
-std::string SqliteConnection::read_blob(const char* table, const char* column, std::int64_t row_id,
-                                        std::size_t spare)
+// into the cache would only cost fresh memory. Through a memory map, its pages are copied
+// straight from the system's cache rather than read one system call at a time.
+void SqliteConnection::read_blob(const char* table, const char* column, std::int64_t row_id,
+                                 const std::function<char*(std::size_t size)>& room)
 {
-    SqliteStatement& cache_size = statement("PRAGMA cache_size");
-    const std::int64_t kept = cache_size.step() ? cache_size.integer(0) : -2000;
-    cache_size.reset();
-    execute("PRAGMA cache_size = 8");
+    const auto setting = [this](const char* sql, std::int64_t otherwise) {
+        SqliteStatement& pragma = statement(sql);
+        const std::int64_t value = pragma.step() ? pragma.integer(0) : otherwise;
+        pragma.reset();
+        return value;
+    };
+    const std::int64_t kept_cache = setting("PRAGMA cache_size", -2000);
+    const std::int64_t kept_map = setting("PRAGMA mmap_size", 0);
+    // More than any save file; SQLite maps no more than the file holds.
+    execute("PRAGMA cache_size = 8; PRAGMA mmap_size = 1073741824");
     sqlite3_blob* blob = nullptr;
     int result = sqlite3_blob_open(database, "main", table, column, row_id, 0, &blob);
-    std::string value;
     if (result == SQLITE_OK) {
-        value.reserve(static_cast<std::size_t>(sqlite3_blob_bytes(blob)) + spare);
-        value.resize(static_cast<std::size_t>(sqlite3_blob_bytes(blob)));
-        result = sqlite3_blob_read(blob, value.data(), static_cast<int>(value.size()), 0);
+        const int size = sqlite3_blob_bytes(blob);
+        result = sqlite3_blob_read(blob, room(static_cast<std::size_t>(size)), size, 0);
     }
     const std::string message = result == SQLITE_OK ? "" : sqlite3_errmsg(database);
     const int code = sqlite3_extended_errcode(database);
     sqlite3_blob_close(blob);
-    execute(("PRAGMA cache_size = " + std::to_string(kept)).c_str());
+    execute(("PRAGMA cache_size = " + std::to_string(kept_cache)
+             + "; PRAGMA mmap_size = " + std::to_string(kept_map))
+                .c_str());
     if (result != SQLITE_OK)
         throw SqliteError(code, message);
-    return value;
 }

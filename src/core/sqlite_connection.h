@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,11 +27,11 @@ public:
     // The statement for `sql`, prepared once and reset before it is handed out again.
     SqliteStatement& statement(std::string_view sql);
 
-    // The value of a BLOB column of one row, read straight into the string (a large value
-    // selected would be copied once more) with room for `spare` bytes more, and without filling
-    // the page cache with it. Throws SqliteError.
-    std::string read_blob(const char* table, const char* column, std::int64_t row_id,
-                          std::size_t spare = 0);
+    // The value of a BLOB column of one row, read straight into the memory `room` gives for its
+    // size (a large value selected would be copied once more), through a memory map of the file
+    // and without filling the page cache with it. Throws SqliteError.
+    void read_blob(const char* table, const char* column, std::int64_t row_id,
+                   const std::function<char*(std::size_t size)>& room);
 
     sqlite3* handle() { return database; }
 

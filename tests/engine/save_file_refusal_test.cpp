@@ -416,7 +416,8 @@ TEST_F(SaveFileTest, ADefinitionDamagedUnderAMatchingDigestIsRefusedWhenFirstPar
         sqlite3_finalize(row);
         // The same length, so the record's layout holds; the text is no JSON any more.
         content.replace(content.find("mother of your"), 14, "mother\" of you");
-        const std::string digest = SharedWordList::from_content(version, content)->digest();
+        const std::string digest
+            = SharedWordList::from_content(version, SharedWordList::Record(content))->digest();
         sqlite3_prepare_v2(database,
                            "UPDATE word_lists SET content = ?1, digest = ?2 WHERE id = ?3", -1,
                            &row, nullptr);

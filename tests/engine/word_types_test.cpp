@@ -134,7 +134,9 @@ TEST(SharedWordList, TheSameListReadTwiceIsOneObjectAndItsRecordReadsBackAsIt)
 {
     const std::shared_ptr<const SharedWordList> list = shipped_list();
     EXPECT_EQ(shipped_list(), list);
-    EXPECT_EQ(SharedWordList::from_content(list->version(), std::string(list->content())), list);
+    EXPECT_EQ(
+        SharedWordList::from_content(list->version(), SharedWordList::Record(list->content())),
+        list);
     EXPECT_EQ(list->version(), 3);
     EXPECT_EQ(SharedWordList::version_in_text(SHIPPED_TEXT), 3);
     for (const char* text : {R"({"data": {}})", R"({"version": -1, "data": {}})", "[3]", "{"})
@@ -149,6 +151,47 @@ TEST(SharedWordList, TheSameListReadTwiceIsOneObjectAndItsRecordReadsBackAsIt)
     ASSERT_NE(list->entry(3).definitions(), nullptr);
     EXPECT_EQ((*list->entry(3).definitions())[0].second,
               (std::vector<std::string> {"striped horse"}));
+}
+
+// A record is read from a save file whose digest may have been made to match it: every part
+// out of place is refused when the record is read.
+TEST(SharedWordList, ARecordDamagedAnywhereIsRefused)
+{
+    const std::shared_ptr<const SharedWordList> list = SharedWordList::from_text(
+        R"({"version": 1, "data": {"Bee": {"definitions": {"noun": ["insect"]}},
+            "Ant": {"times_to_spell": 2, "spelling": "BrE"}, "Cat": {"definitions": null}}})");
+    const std::string record(list->content());
+    // The record: the count, the entries in file order, their order by word, the definitions.
+    const std::size_t order = record.find("Cat") + 3 + 1;
+    ASSERT_EQ(order + 3 * 4 + std::string_view(R"({"noun": ["insect"]})").size() + 1,
+              record.size());
+    const auto with = [&record](std::size_t at, std::string_view bytes) {
+        std::string damaged = record;
+        return damaged.replace(at, bytes.size(), bytes);
+    };
+    const struct
+    {
+        const char* damage;
+        std::string record;
+    } cases[] = {
+        {"more entries than the record holds", with(0, "\x09")},
+        {"a flag of no meaning", with(record.find("Cat") + 3, "\x20")},
+        {"definitions both null and given", with(record.find("Cat") + 3, "\x03")},
+        {"a counter of nought", with(record.find("Ant") + 3 + 1, std::string(4, '\0'))},
+        {"a spelling mark of neither spelling", with(record.find("BrE"), "BrX")},
+        {"a position beyond the entries", with(order, "\x07")},
+        {"a position twice", with(order + 4, "\x01")},
+        {"words out of order", with(order, "\x00").replace(order + 4, 1, "\x01")},
+        {"definitions without their line break", with(record.size() - 1, " ")},
+        {"definitions cut short", record.substr(0, record.size() - 1)},
+        {"more than the definitions", record + "{}\n"},
+        {"a record cut short in its entries", record.substr(0, order - 2)},
+    };
+    for (const auto& [damage, damaged] : cases)
+        EXPECT_THROW(SharedWordList::from_content(1, SharedWordList::Record(damaged)),
+                     std::invalid_argument)
+            << damage;
+    EXPECT_EQ(SharedWordList::from_content(1, SharedWordList::Record(record)), list);
 }
 
 // Every way to an entry that may be written through gives the store's own copy first; the list,
