@@ -464,16 +464,18 @@ TEST_F(ImportTest, APracticeStoppedForAnEmptyVocabularyPlaysAgainAndNoQuestionIs
     learner = make_learner();
     learner->toggle_only_from_vocabulary(true);
     open();
-    QuillbyBlock& trainer = *find<QuillbyBlock>(*practice, "quillby_block");
-    trainer.turn_off_play_btn();
     ImportDialog* dialog = open_dialog();
     paste(*dialog, "kiwi");
     click(find<QAbstractButton>(*dialog, "import_add"));
     settle();
-    EXPECT_TRUE(trainer.is_play_btn_on);
     ASSERT_EQ(dialogs->shown.size(), 1U);
     EXPECT_EQ(dialogs->shown[0].kind, "inform") << "Vocabulary only is on already";
     EXPECT_EQ(dialogs->shown[0].text, "1 word added to your vocabulary.");
+    back_to_practice();
+    speaker->said.clear();
+    click(find<QAbstractButton>(*practice, "play_word_btn"));
+    ASSERT_EQ(speaker->said.size(), 1U);
+    EXPECT_EQ(speaker->said[0].word, "Kiwi");
 }
 
 TEST_F(ImportTest, StopEndsTheLookForSuggestionsAndTheWordsStayAsTyped)
