@@ -172,8 +172,11 @@ TEST_F(ImportTest, TheMenuServesTheLearnerInUseAndNotTheWelcomeOrRegistrationPag
     EXPECT_TRUE(menu_item("export_vocabulary")->isEnabled());
     ImportDialog* dialog = open_dialog();
     ASSERT_NE(dialog, nullptr) << "Ctrl+I opens the dialog";
-    EXPECT_EQ(dialog->learner->name, "Ann");
-    dialog->reject();
+    paste(*dialog, "kiwi");
+    click(find<QAbstractButton>(*dialog, "import_add"));
+    settle();
+    EXPECT_EQ(in_use()->name, "Ann");
+    EXPECT_TRUE(in_use()->dictionaries->vocabulary.contains("Kiwi")) << "for the learner in use";
 }
 
 TEST_F(ImportTest, APasteShowsEveryStateAndAddsReadyAndKeptWordsInOneSave)
