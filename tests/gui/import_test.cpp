@@ -87,9 +87,17 @@ protected:
         wait_for_suggestions(dialog);
     }
 
+    // Rows still waiting for a suggestion, as the progress bar shows them: it shows while any
+    // wait.
+    static int suggestions_waiting(const ImportDialog& dialog)
+    {
+        const auto* progress = find<QProgressBar>(dialog, "import_progress");
+        return progress->isVisibleTo(&dialog) ? progress->maximum() - progress->value() : 0;
+    }
+
     static void wait_for_suggestions(ImportDialog& dialog)
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.suggestions_waiting() == 0; }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return suggestions_waiting(dialog) == 0; }, 10000));
         settle();
     }
 
@@ -490,11 +498,11 @@ TEST_F(ImportTest, StopEndsTheLookForSuggestionsAndTheWordsStayAsTyped)
         unknown += QString("zq%1xv\n").arg(letter);
     QApplication::clipboard()->setText(unknown);
     QTest::keyClick(text_area(*dialog), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(dialog->suggestions_waiting(), 26) << "the table is shown before any suggestion";
+    EXPECT_EQ(suggestions_waiting(*dialog), 26) << "the table is shown before any suggestion";
     EXPECT_TRUE(find<QProgressBar>(*dialog, "import_progress")->isVisibleTo(dialog));
     EXPECT_EQ(find<QProgressBar>(*dialog, "import_progress")->maximum(), 26);
     click(find<QAbstractButton>(*dialog, "import_stop"));
-    EXPECT_EQ(dialog->suggestions_waiting(), 0);
+    EXPECT_EQ(suggestions_waiting(*dialog), 0);
     EXPECT_FALSE(find<QProgressBar>(*dialog, "import_progress")->isVisibleTo(dialog));
     QTest::qWait(300);
     settle();

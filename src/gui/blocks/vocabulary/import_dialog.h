@@ -43,10 +43,9 @@ public:
                  Added added);
     ~ImportDialog() override;
 
+private:
     // Rows still waiting for a suggestion.
     int suggestions_waiting() const;
-
-private:
     // Reviews the text area's words now; a list over the limits is refused with one box.
     void review_text();
     // Asks for a file and puts its words in the text area; a file that cannot be read or is
