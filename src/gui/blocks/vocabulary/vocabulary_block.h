@@ -36,10 +36,6 @@ public:
     // Shows the vocabulary of the learner in use, and shows it again whenever it changes.
     VocabularyBlock(QWidget* parent, PageServices& controller);
 
-    // The words the last search that found any found, in vocabulary order; none without a
-    // search.
-    std::optional<std::vector<WordRecord>> matched_subset;
-
     // The order chosen in the sort menu, as the menu names it.
     std::string chosen_order() const;
 
@@ -54,6 +50,8 @@ public:
     void delete_words();
     // The words of the ticked rows, top to bottom.
     std::vector<std::string> ticked_words() const;
+    // How many words the search subset holds; none without one.
+    std::optional<std::size_t> search_matches() const;
 
 private:
     // The vocabulary words whose lower-case form contains `search_text` (lower case), in
@@ -82,6 +80,9 @@ private:
     // "Are you sure?"; true for Yes.
     bool show_delete_conformation(const std::vector<std::string>& words);
 
+    // The words the last search that found any found, in vocabulary order; none without a
+    // search.
+    std::optional<std::vector<WordRecord>> matched_subset;
     // Counted from 1.
     int current_page = 1;
     // Pages of the shown list; 0 until the first load with words.
