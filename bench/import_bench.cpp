@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QTableWidget>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -66,6 +67,7 @@ struct OpenDialog
         dialog->show();
         text_area = dialog->findChild<QPlainTextEdit*>("import_text");
         table = dialog->findChild<QTableWidget*>("import_table");
+        progress = dialog->findChild<QProgressBar*>("import_progress");
         is_known_spelling("Apple");
         QApplication::processEvents();
     }
@@ -79,10 +81,18 @@ struct OpenDialog
         QApplication::processEvents();
     }
 
+    // Rows still waiting for a suggestion, as the progress bar shows them: it shows while any
+    // wait.
+    int suggestions_waiting() const
+    {
+        return progress->isVisibleTo(dialog) ? progress->maximum() - progress->value() : 0;
+    }
+
     std::unique_ptr<QuillbyApp> window;
     ImportDialog* dialog;
     QPlainTextEdit* text_area;
     QTableWidget* table;
+    QProgressBar* progress;
 };
 
 void BM_paste_to_table(benchmark::State& state)
@@ -101,7 +111,7 @@ void BM_paste_to_table(benchmark::State& state)
             state.SkipWithError("not every word was shown");
     }
     watch.report(state);
-    state.counters["suggestions"] = open.dialog->suggestions_waiting();
+    state.counters["suggestions"] = open.suggestions_waiting();
 }
 
 // From the paste until the last suggestion is shown.
@@ -116,7 +126,7 @@ void BM_paste_to_last_suggestion(benchmark::State& state)
         QApplication::processEvents();
         watch.start();
         open.paste(text);
-        while (open.dialog->suggestions_waiting() > 0)
+        while (open.suggestions_waiting() > 0)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         watch.stop(state);
     }

@@ -110,7 +110,7 @@ void BM_enter_to_verdict_and_history_row(benchmark::State& state)
     int answer = 0;
     for (auto _ : state) {
         // Every other answer right, so words move through all the stores.
-        const std::string typed = block.word_dict->word + (answer++ % 2 ? "" : "x");
+        const std::string typed = block.word_asked()->word + (answer++ % 2 ? "" : "x");
         entry->setText(QString::fromStdString(typed));
         settle();
         watch.start();
@@ -207,7 +207,7 @@ void BM_history_row_drawn(benchmark::State& state)
     Stopwatch watch;
     for (auto _ : state) {
         block.new_word();
-        std::string typed = block.word_dict->word;
+        std::string typed = block.word_asked()->word;
         if (marked && typed.size() >= 4) {
             // A swap, a letter missing and one extra: "Recieve" with more wrong.
             std::swap(typed[1], typed[2]);
@@ -215,7 +215,7 @@ void BM_history_row_drawn(benchmark::State& state)
             typed += "e";
         }
         watch.start();
-        history.update_user_input(*block.word_dict, QString::fromStdString(typed),
+        history.update_user_input(*block.word_asked(), QString::fromStdString(typed),
                                   wrong ? constants::INCORRECT : constants::CORRECT);
         QApplication::processEvents();
         watch.stop(state);
@@ -249,7 +249,7 @@ void BM_first_example_sentence_to_say_returning(benchmark::State& state)
         auto* entry = block.findChild<EntryField*>("word_entry");
         do
             block.new_word();
-        while (sentences.sentences_for(block.word_dict->word).empty());
+        while (sentences.sentences_for(block.word_asked()->word).empty());
         entry->setFocus();
         std::this_thread::sleep_for(100ms);
         watch.start();

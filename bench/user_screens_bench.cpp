@@ -157,8 +157,8 @@ int run_answers_child(int argc, char** argv, int report, int answers)
             auto* play = block.findChild<PlayButton*>("play_word_btn");
             auto* entry = block.findChild<EntryField*>("word_entry");
             play->click();
-            for (int answer = 0; answer < answers && block.word_dict; ++answer) {
-                const std::string typed = block.word_dict->word + (answer % 2 ? "" : "x");
+            for (int answer = 0; answer < answers && block.word_asked(); ++answer) {
+                const std::string typed = block.word_asked()->word + (answer % 2 ? "" : "x");
                 entry->setText(QString::fromStdString(typed));
                 QTest::keyClick(entry, Qt::Key_Return);
                 run_until_idle();

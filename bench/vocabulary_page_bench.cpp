@@ -114,7 +114,7 @@ void BM_search_refresh(benchmark::State& state)
         table.display_vocabulary_subset(true);
         OpenPage::settle();
         watch.stop(state);
-        matches = std::max(matches, table.matched_subset ? table.matched_subset->size() : 0);
+        matches = std::max(matches, table.search_matches().value_or(0));
     }
     watch.report(state);
     label_sizes(state, *learner);

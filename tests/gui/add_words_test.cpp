@@ -310,10 +310,12 @@ TEST_F(AddWordsTest, AWordAddedToAnEmptyVocabularyLetsVocabularyOnlyPracticePlay
     learner = make_learner();
     learner->toggle_only_from_vocabulary(true);
     open();
-    QuillbyBlock& trainer = *find<QuillbyBlock>(*practice, "quillby_block");
-    EXPECT_FALSE(trainer.is_play_btn_on);
     add("kiwi");
-    EXPECT_TRUE(trainer.is_play_btn_on);
+    back_to_practice();
+    speaker->said.clear();
+    click(find<QAbstractButton>(*practice, "play_word_btn"));
+    ASSERT_EQ(speaker->said.size(), 1U);
+    EXPECT_EQ(speaker->said[0].word, "Kiwi");
 }
 
 TEST_F(AddWordsTest, TheVocabularyOnlySwitchSavesAtOnceAndDropsThePracticeWord)
@@ -327,13 +329,13 @@ TEST_F(AddWordsTest, TheVocabularyOnlySwitchSavesAtOnceAndDropsThePracticeWord)
     QuillbyBlock& trainer = *find<QuillbyBlock>(*practice, "quillby_block");
     QTest::mouseClick(only, Qt::LeftButton); // no word is being practised: only the setting
     EXPECT_FALSE(learner->only_from_vocabulary);
-    EXPECT_FALSE(trainer.word_dict);
+    EXPECT_FALSE(trainer.word_asked());
     EXPECT_FALSE(saved_learner()->only_from_vocabulary);
 
     trainer.new_word();
-    ASSERT_TRUE(trainer.word_dict);
+    ASSERT_TRUE(trainer.word_asked());
     QTest::keyClick(only, Qt::Key_Space);
     EXPECT_TRUE(learner->only_from_vocabulary);
-    EXPECT_FALSE(trainer.word_dict) << "the next play draws under the new setting";
+    EXPECT_FALSE(trainer.word_asked()) << "the next play draws under the new setting";
     EXPECT_TRUE(saved_learner()->only_from_vocabulary);
 }

@@ -87,9 +87,17 @@ protected:
         wait_for_suggestions(dialog);
     }
 
+    // Rows still waiting for a suggestion, as the progress bar shows them: it shows while any
+    // wait.
+    static int suggestions_waiting(const ImportDialog& dialog)
+    {
+        const auto* progress = find<QProgressBar>(dialog, "import_progress");
+        return progress->isVisibleTo(&dialog) ? progress->maximum() - progress->value() : 0;
+    }
+
     static void wait_for_suggestions(ImportDialog& dialog)
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.suggestions_waiting() == 0; }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return suggestions_waiting(dialog) == 0; }, 10000));
         settle();
     }
 
@@ -172,8 +180,11 @@ TEST_F(ImportTest, TheMenuServesTheLearnerInUseAndNotTheWelcomeOrRegistrationPag
     EXPECT_TRUE(menu_item("export_vocabulary")->isEnabled());
     ImportDialog* dialog = open_dialog();
     ASSERT_NE(dialog, nullptr) << "Ctrl+I opens the dialog";
-    EXPECT_EQ(dialog->learner->name, "Ann");
-    dialog->reject();
+    paste(*dialog, "kiwi");
+    click(find<QAbstractButton>(*dialog, "import_add"));
+    settle();
+    EXPECT_EQ(in_use()->name, "Ann");
+    EXPECT_TRUE(in_use()->dictionaries->vocabulary.contains("Kiwi")) << "for the learner in use";
 }
 
 TEST_F(ImportTest, APasteShowsEveryStateAndAddsReadyAndKeptWordsInOneSave)
@@ -464,16 +475,18 @@ TEST_F(ImportTest, APracticeStoppedForAnEmptyVocabularyPlaysAgainAndNoQuestionIs
     learner = make_learner();
     learner->toggle_only_from_vocabulary(true);
     open();
-    QuillbyBlock& trainer = *find<QuillbyBlock>(*practice, "quillby_block");
-    trainer.turn_off_play_btn();
     ImportDialog* dialog = open_dialog();
     paste(*dialog, "kiwi");
     click(find<QAbstractButton>(*dialog, "import_add"));
     settle();
-    EXPECT_TRUE(trainer.is_play_btn_on);
     ASSERT_EQ(dialogs->shown.size(), 1U);
     EXPECT_EQ(dialogs->shown[0].kind, "inform") << "Vocabulary only is on already";
     EXPECT_EQ(dialogs->shown[0].text, "1 word added to your vocabulary.");
+    back_to_practice();
+    speaker->said.clear();
+    click(find<QAbstractButton>(*practice, "play_word_btn"));
+    ASSERT_EQ(speaker->said.size(), 1U);
+    EXPECT_EQ(speaker->said[0].word, "Kiwi");
 }
 
 TEST_F(ImportTest, StopEndsTheLookForSuggestionsAndTheWordsStayAsTyped)
@@ -485,11 +498,11 @@ TEST_F(ImportTest, StopEndsTheLookForSuggestionsAndTheWordsStayAsTyped)
         unknown += QString("zq%1xv\n").arg(letter);
     QApplication::clipboard()->setText(unknown);
     QTest::keyClick(text_area(*dialog), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(dialog->suggestions_waiting(), 26) << "the table is shown before any suggestion";
+    EXPECT_EQ(suggestions_waiting(*dialog), 26) << "the table is shown before any suggestion";
     EXPECT_TRUE(find<QProgressBar>(*dialog, "import_progress")->isVisibleTo(dialog));
     EXPECT_EQ(find<QProgressBar>(*dialog, "import_progress")->maximum(), 26);
     click(find<QAbstractButton>(*dialog, "import_stop"));
-    EXPECT_EQ(dialog->suggestions_waiting(), 0);
+    EXPECT_EQ(suggestions_waiting(*dialog), 0);
     EXPECT_FALSE(find<QProgressBar>(*dialog, "import_progress")->isVisibleTo(dialog));
     QTest::qWait(300);
     settle();

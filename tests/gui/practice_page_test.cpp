@@ -34,6 +34,30 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// Runs `seen` each time the watched object gets an event of that type, before the object does.
+class EventProbe : public QObject
+{
+public:
+    EventProbe(QObject& watched, QEvent::Type type, std::function<void()> seen)
+        : type(type)
+        , seen(std::move(seen))
+    {
+        watched.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == type)
+            seen();
+        return false;
+    }
+
+private:
+    QEvent::Type type;
+    std::function<void()> seen;
+};
+
 class PracticePageTest : public GuiFixture
 {
 protected:
@@ -70,10 +94,12 @@ protected:
     // Clicks the play button found in `root` (the page or its trainer block).
     static void play(const QWidget& root) { click(find<QAbstractButton>(root, "play_word_btn")); }
 
+    // The word the trainer has drawn, spoken or not yet.
     static std::string current_word(PracticePage& page)
     {
-        EXPECT_TRUE(trainer(page).word_dict.has_value());
-        return trainer(page).word_dict ? trainer(page).word_dict->word : std::string();
+        const std::optional<WordRecord>& asked = trainer(page).word_asked();
+        EXPECT_TRUE(asked.has_value());
+        return asked ? asked->word : std::string();
     }
 
     // The verdicts on show, oldest first.
@@ -160,8 +186,8 @@ TEST_F(PracticePageTest,
         const auto start = clock->now();
 
         play(block);
-        const std::string asked = current_word(*page);
         ASSERT_EQ(speaker->said.size(), 1U);
+        const std::string asked = speaker->said[0].word;
         EXPECT_EQ(speaker->said[0], (RecordingSpeaker::Said {asked, 0.5, start}));
 
         QTest::keyClicks(entry(block), QString::fromStdString(row.correct ? asked : asked + "q"));
@@ -178,8 +204,8 @@ TEST_F(PracticePageTest,
         EXPECT_TRUE(entry(block)->text().isEmpty());
         EXPECT_FALSE(find<CTAButton>(block, "spellcheck_btn")->isEnabled());
         EXPECT_EQ(history(*page).size(), 1);
-        ASSERT_TRUE(block.word_dict.has_value()) << "the next word is drawn at once";
-        const std::string next = block.word_dict->word;
+        ASSERT_TRUE(block.word_asked().has_value()) << "the next word is drawn at once";
+        const std::string next = block.word_asked()->word;
 
         advance(999ms);
         EXPECT_EQ(speaker->said.size(), 1U) << "not yet spoken";
@@ -237,19 +263,15 @@ TEST_F(PracticePageTest, EachAnswerReachesTheHistoryFirstAndThenHidesTheDefiniti
     QuillbyBlock& block = trainer(*page);
     play(block);
     click(find<CTAButton>(*page, "show_definition_btn"));
-    std::vector<std::string> seen;
-    // A probe between the two listeners the page wired.
-    block.input_change_listeners.insert(
-        block.input_change_listeners.begin() + 1,
-        [&](const WordRecord&, const QString& typed, std::string_view status) {
-            seen.push_back(typed.toStdString() + " " + std::string(status));
-            EXPECT_EQ(history(*page).size(), 1) << "the history has the answer already";
-            EXPECT_EQ(find<DefinitionBlock>(*page, "definition_block")->state(),
-                      DefinitionBlock::State::Shown)
-                << "the definition is hidden after";
-        });
+    // A probe at the moment the definition hides.
+    QTextEdit& field = *find<QTextEdit>(*page, "definition_field");
+    ASSERT_TRUE(field.isVisible());
+    QStringList history_when_hidden;
+    EventProbe on_hide(field, QEvent::Hide, [&] { history_when_hidden = history(*page); });
     answer(*page, " Nothing Like It ");
-    EXPECT_EQ(seen, std::vector<std::string> {" Nothing Like It  incorrect"})
+    ASSERT_EQ(history_when_hidden.size(), 1) << "the history has the answer already";
+    EXPECT_TRUE(history_when_hidden[0].startsWith("incorrect | "));
+    EXPECT_TRUE(history_when_hidden[0].contains("You wrote  Nothing Like It"))
         << "the text as typed";
     EXPECT_EQ(find<DefinitionBlock>(*page, "definition_block")->state(),
               DefinitionBlock::State::Hidden);
@@ -303,11 +325,11 @@ TEST_F(PracticePageTest, InStrictModeOnlyTheVariantAskedCountsAndIsShown)
     std::set<std::string> variants_seen;
     play(block);
     for (int round = 0; round < 8; ++round) {
-        const std::string variant = *block.word_dict->entry->spelling();
-        variants_seen.insert(variant);
-        const bool american = variant == constants::AmE;
-        EXPECT_EQ(find<PictureLabel>(block, "spelling_hint")->text(),
-                  american ? "American spelling" : "British spelling");
+        const QString hint = find<PictureLabel>(block, "spelling_hint")->text();
+        ASSERT_TRUE(hint == "American spelling" || hint == "British spelling")
+            << hint.toStdString();
+        variants_seen.insert(hint.toStdString());
+        const bool american = hint == "American spelling";
         EXPECT_FALSE(find<PictureLabel>(block, "spelling_hint")->picture().isNull());
         answer(*page, american ? "colour" : "color");
         EXPECT_EQ(history(*page).value(0).section(" | ", 0, 1),
@@ -401,7 +423,6 @@ TEST_F(PracticePageTest, AnEmptyVocabularyOpensOneDialogWhoseSwitchLeavesVocabul
     const std::shared_ptr<User> ann = vocabulary_learner();
     PracticePage* page = open_practice_page(ann);
     QuillbyBlock& block = trainer(*page);
-    EXPECT_FALSE(block.is_play_btn_on);
 
     play(block);
     settle();
@@ -423,11 +444,12 @@ TEST_F(PracticePageTest, AnEmptyVocabularyOpensOneDialogWhoseSwitchLeavesVocabul
 
     click(find<QAbstractButton>(*dialog, "only_vocab_switch"));
     EXPECT_FALSE(ann->only_from_vocabulary);
-    EXPECT_TRUE(block.is_play_btn_on);
-    EXPECT_TRUE(block.word_dict.has_value()) << "a word is drawn at once";
+    EXPECT_TRUE(block.word_asked().has_value()) << "a word is drawn at once";
     EXPECT_EQ(find<DefinitionBlock>(*page, "definition_block")->state(),
               DefinitionBlock::State::Hidden);
     EXPECT_TRUE(speaker->said.empty()) << "and not spoken";
+    play(block);
+    EXPECT_EQ(spoken(), std::vector {current_word(*page)}) << "play speaks it";
     home_save_file()->close();
     EXPECT_FALSE(load_save(*home_save_file())->find_user("Ann")->only_from_vocabulary) << "saved";
 
@@ -460,7 +482,7 @@ TEST_F(PracticePageTest, LearningTheLastVocabularyWordOpensTheDialogAndDropsTheW
     settle();
     EXPECT_EQ(verdicts(*page), QStringList {"Correct"});
     ASSERT_NE(empty_vocabulary_dialog(block), nullptr);
-    EXPECT_FALSE(block.word_dict.has_value()) << "the learned word is not asked again";
+    EXPECT_FALSE(block.word_asked().has_value()) << "the learned word is not asked again";
     EXPECT_EQ(find<DefinitionBlock>(*page, "definition_block")->state(),
               DefinitionBlock::State::Empty);
     EXPECT_TRUE(find<PictureLabel>(block, "spelling_hint")->text().isEmpty());
@@ -475,7 +497,6 @@ TEST_F(PracticePageTest, LearningTheLastVocabularyWordOpensTheDialogAndDropsTheW
     settle();
     put_in_vocabulary(*ann, "Kettle", 2);
     play(block);
-    EXPECT_TRUE(block.is_play_btn_on);
     EXPECT_EQ(spoken().back(), "Kettle");
 }
 
@@ -568,7 +589,7 @@ TEST_F(PracticePageTest, AnAnswerWhoseSaveFailsIsReportedOnceAndTheRoundGoesOn)
     EXPECT_EQ(dialogs->shown[0].kind, "error");
     EXPECT_EQ(verdicts(*page), (QStringList {"Incorrect!", "Incorrect!"}));
     EXPECT_EQ(history(*page).size(), 2);
-    EXPECT_TRUE(block.word_dict.has_value());
+    EXPECT_TRUE(block.word_asked().has_value());
     EXPECT_EQ(ann->attempts_incorrect, 2);
 
     answer(*page, "third answer");
@@ -593,7 +614,7 @@ TEST_F(PracticePageTest, ChangingTheLearnerKeepsTheHistoryAndDrawsTheNextWordFor
     window->learner_state().add(bob);
     EXPECT_EQ(find<PictureLabel>(*page, "title_text")->picture().toImage(),
               load_avatar("panda.png", 60).toImage());
-    EXPECT_FALSE(trainer(*page).word_dict.has_value());
+    EXPECT_FALSE(trainer(*page).word_asked().has_value());
     EXPECT_EQ(find<QSlider>(*page, "volume_slider")->value(), 80);
     EXPECT_EQ(history(*page).size(), 1) << "the history stays";
     EXPECT_EQ(ann->total_attempts(), saves_before);

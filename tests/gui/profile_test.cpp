@@ -85,8 +85,8 @@ TEST_F(ProfileTest, TheStrictSwitchActsOnThePracticePageAtOnce)
     ASSERT_NE(practice, nullptr);
     QuillbyBlock& trainer = *find<QuillbyBlock>(*practice, "quillby_block");
     click(find<QAbstractButton>(trainer, "play_word_btn"));
-    ASSERT_TRUE(trainer.word_dict.has_value());
-    trainer.word_dict->entry->set_spelling("AmE");
+    ASSERT_TRUE(trainer.word_asked().has_value());
+    trainer.word_asked()->entry->set_spelling("AmE");
     click(find<QAbstractButton>(*practice, "finish_button"));
     ProfilePage* profile = top_page<ProfilePage>();
     ASSERT_NE(profile, nullptr);
@@ -105,7 +105,7 @@ TEST_F(ProfileTest, TheStrictSwitchActsOnThePracticePageAtOnce)
     EXPECT_TRUE(find<PictureLabel>(trainer, "spelling_hint")->picture().isNull());
     EXPECT_FALSE(in_use()->strict_spelling);
 
-    trainer.word_dict->entry->remove_spelling();
+    trainer.word_asked()->entry->remove_spelling();
     click(find<QAbstractButton>(block, "strict_spelling_switch"));
     EXPECT_TRUE(find<PictureLabel>(trainer, "spelling_hint")->text().isEmpty())
         << "a word without a variant";
@@ -117,14 +117,17 @@ TEST_F(ProfileTest, BackToLearningGivesThePracticePageAFreshStartAndBackToMainTh
     ASSERT_NE(practice, nullptr);
     QuillbyBlock& trainer = *find<QuillbyBlock>(*practice, "quillby_block");
     click(find<QAbstractButton>(*practice, "play_word_btn"));
-    ASSERT_TRUE(trainer.word_dict.has_value());
+    ASSERT_TRUE(trainer.word_asked().has_value());
     click(find<QAbstractButton>(*practice, "finish_button"));
     ProfilePage* profile = top_page<ProfilePage>();
     ASSERT_NE(profile, nullptr);
     click(find<QAbstractButton>(*profile, "back_to_learning"));
     EXPECT_EQ(top(), practice);
-    EXPECT_FALSE(trainer.word_dict.has_value()) << "the next play draws anew";
-    EXPECT_TRUE(trainer.is_play_btn_on);
+    EXPECT_FALSE(trainer.word_asked().has_value()) << "the next play draws anew";
+    const std::size_t said_before = speaker->said.size();
+    click(find<QAbstractButton>(*practice, "play_word_btn"));
+    ASSERT_EQ(speaker->said.size(), said_before + 1);
+    EXPECT_EQ(speaker->said.back().word, trainer.word_asked()->word);
 
     click(find<QAbstractButton>(*practice, "finish_button"));
     profile = top_page<ProfilePage>();

@@ -91,10 +91,10 @@ protected:
     void answer(PracticePage& page, bool correct)
     {
         QuillbyBlock& trainer = *find<QuillbyBlock>(page, "quillby_block");
-        if (!trainer.word_dict)
+        if (!trainer.word_asked())
             click(find<QAbstractButton>(trainer, "play_word_btn"));
-        ASSERT_TRUE(trainer.word_dict.has_value());
-        const std::string word = trainer.word_dict->word;
+        ASSERT_TRUE(trainer.word_asked().has_value());
+        const std::string word = trainer.word_asked()->word;
         QTest::keyClicks(find<EntryField>(trainer, "word_entry"),
                          QString::fromStdString(correct ? word : word + "q"));
         QTest::keyClick(find<EntryField>(trainer, "word_entry"), Qt::Key_Return);

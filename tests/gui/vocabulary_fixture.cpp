@@ -40,6 +40,16 @@ void VocabularyFixture::open(const Words& words)
     settle();
 }
 
+void VocabularyFixture::back_to_practice()
+{
+    click(find<QAbstractButton>(*page, "back_btn"));
+    settle();
+    ASSERT_EQ(window->pages().top(), profile.data());
+    click(find<QAbstractButton>(*profile, "back_to_learning"));
+    settle();
+    ASSERT_EQ(window->pages().top(), practice.data());
+}
+
 VocabularyFixture::Words VocabularyFixture::numbered_words(int count)
 {
     Words words;

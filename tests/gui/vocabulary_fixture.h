@@ -37,6 +37,8 @@ protected:
     // Picks the order with the keyboard: from the first option down to that one.
     void choose_order(int option);
     void tick_row(int row);
+    // Back to the profile page, then "Back to learning": the practice page on top.
+    void back_to_practice();
     // A figure of the profile page's block of that name ("overall_statistics_block",
     // "session_statistics_block"), such as "to_learn".
     QString profile_figure(const char* block, const char* figure) const;

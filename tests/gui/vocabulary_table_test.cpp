@@ -299,7 +299,7 @@ TEST_F(VocabularyTableTest, DeletingEveryMatchOfASearchShowsNotFoundAndCuttingTh
     QTest::mouseClick(select_all(), Qt::LeftButton, {}, QPoint(9, 9));
     press_delete(Dialogs::Answer::Yes);
     EXPECT_EQ(empty_msg()->text(), "The word \"ea\" was not found");
-    EXPECT_FALSE(table().matched_subset.has_value()) << "no deleted word stays in the subset";
+    EXPECT_FALSE(table().search_matches().has_value()) << "no deleted word stays in the subset";
 
     // Emptied with the mouse: no key is pressed.
     find<EntryField>(table(), "search_field")->selectAll();

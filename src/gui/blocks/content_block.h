@@ -25,9 +25,8 @@ public:
     // The learner chosen in the list, as listed.
     QString chosen_name() const;
 
-    static QPixmap button_image();
-
 private:
+    static QPixmap button_image();
     QLabel* title_text;
     QComboBox* dropdown;
     GreyLine* horizontal_line;

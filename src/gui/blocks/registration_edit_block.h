@@ -29,16 +29,16 @@ public:
     // The chosen avatar's file name; in edit mode the learner's at first.
     std::optional<std::string> selected_avatar;
 
-    // After every change of the name.
-    void on_entry_change();
     // The name exactly as typed, blanks included.
     std::string get_username() const;
     bool get_strict_spelling_value() const;
-    void load_avatars_to_canvas();
     // Moves the ring to that avatar and chooses it; an avatar not in the grid changes nothing.
     void select_avatar(const std::string& image_name);
 
 private:
+    // After every change of the name.
+    void on_entry_change();
+    void load_avatars_to_canvas();
     void display_widgets();
 
     // The page's button that saves the form.

@@ -30,21 +30,21 @@ public:
     // main page's practice_page, for the main page's learner and session at that moment).
     std::function<QWidget*()> build_next_page;
 
-    // After a change of learner: shows the learner in use, and the next press of the button makes
-    // a new next page; the title and the tip stay.
-    void change_current_user();
     // Raises the next page, building it first when there is none yet and build_next_page can.
     void open_next_page();
-    // One of the spelling tips, drawn at random.
-    QString tip_of_the_day();
-    static QPixmap button_image();
-    // The learner's avatar at 100 x 100; an unusable one is replaced by a random avatar.
-    QPixmap load_user_avatar();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // After a change of learner: shows the learner in use, and the next press of the button makes
+    // a new next page; the title and the tip stay.
+    void change_current_user();
+    static QPixmap button_image();
+    // One of the spelling tips, drawn at random.
+    QString tip_of_the_day();
+    // The learner's avatar at 100 x 100; an unusable one is replaced by a random avatar.
+    QPixmap load_user_avatar();
     void build_returning_form();
     void build_first_run_form();
     CTAButton* make_button(std::string_view text);

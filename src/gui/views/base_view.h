@@ -19,14 +19,16 @@ class BaseView : public QFrame
 public:
     BaseView(PageStack& parent, PageServices& controller);
 
-    PageServices& controller;
-
     // "Close app": closes the window, which ends the program.
     Button* close_button();
-    // The 750-pixel separator.
-    GreyLine* horizontal_line();
     // A new "Report a bug" button each time it is read; it opens a prepared bug-report e-mail.
     QPushButton* report_bug_btn();
+
+protected:
+    PageServices& controller;
+
+    // The 750-pixel separator.
+    GreyLine* horizontal_line();
     // "assets/learn.png" at 20 x 20, loaded on every read, for buttons that lead to practice.
     QPixmap learn_button_image() const;
 

@@ -19,11 +19,10 @@ class ChangeUserPage : public BaseView
 public:
     ChangeUserPage(PageStack& parent, PageServices& controller, QPointer<MainPage> previous_page);
 
+private:
     // Takes the learner chosen in the list into use, so the pages switch to it; false when the
     // list names nobody saved.
     bool update_pages();
-
-private:
     void continue_learning();
     void create_new();
 

@@ -19,10 +19,9 @@ public:
     EditProfilePage(PageStack& parent, PageServices& controller,
                     QPointer<ProfilePage> previous_page);
 
+private:
     // "Save".
     void save_changes();
-
-private:
     QPointer<ProfilePage> previous_page;
     RegistrationEditBlock* profile_edit_block;
     CTAButton* save_btn;

@@ -15,12 +15,12 @@ class MainPage : public BaseView
 public:
     MainPage(PageStack& parent, PageServices& controller);
 
-    // A new practice page that leads back here.
-    PracticePage* practice_page();
     // "Continue Learning": raises the practice page, built at the first press.
     void continue_learning();
 
 private:
+    // A new practice page that leads back here.
+    PracticePage* practice_page();
     void configure_rows_and_columns();
     void display_widgets_on_page();
     void open_change_user_page();

@@ -23,16 +23,16 @@ public:
     // The stack tells of a new top while a page is destroyed; this one no longer listens by then.
     ~PracticePage() override;
 
+    // Back from the profile: the trainer serves the learner afresh, with no current word; the
+    // next play draws under what the profile changed.
+    void update_user();
+
+private:
     // The learner's avatar at 60 x 60.
     QPixmap load_avatar();
     // After a change of learner: the trainer block serves the learner in use and the avatar
     // changes; the history stays.
     void change_current_user();
-    // Back from the profile: the trainer serves the learner afresh and plays again, unless only
-    // the vocabulary is played (the profile may have emptied it).
-    void update_user();
-
-private:
     void show_avatar();
     // Catches up with changes of the learner made while the page was covered, once on top.
     void follow_learner_when_shown();

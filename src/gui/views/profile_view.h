@@ -20,11 +20,10 @@ public:
     ProfilePage(PageStack& parent, PageServices& controller, QPointer<BaseView> main_page,
                 QPointer<PracticePage> previous_page);
 
+private:
     // "Back to learning": the practice page's trainer block serves the learner afresh, with no
     // current word, and the practice page comes to the top.
     void update_previous_and_raise();
-
-private:
     // Raises `page`, then deletes this page and the pages opened from it: nothing leads back to
     // them, and every Finish builds a new profile page.
     void leave_for(QWidget* page);

@@ -21,13 +21,12 @@ public:
     UserRegistrationPage(PageStack& parent, PageServices& controller,
                          QPointer<BaseView> previous_page);
 
+private:
     // "Create user": the new learner is saved and taken into use; a name a saved learner holds is
     // refused.
     void create_user();
     // Builds the new learner's main page, then destroys the page this one was opened from.
     MainPage* main_page();
-
-private:
     std::string avatar_for_new_user() const;
     // Tells why no learner was made, and what to do.
     void refuse_learner(const std::string& reason, const QString& what_to_do);

@@ -33,7 +33,6 @@ public:
 
     State state() const { return current; }
 
-    void show_definition();
     void hide_definition();
     // Fills the field for a new word; whether it shows does not change.
     void update_definition(const WordRecord& word_dict);
@@ -41,6 +40,7 @@ public:
     void clear_definition();
 
 private:
+    void show_definition();
     QTextEdit* create_definition_field();
     void make_scroll();
     void show_text(bool shown);

@@ -28,11 +28,11 @@ class QWidget;
 
 // The practice loop: draws a word and has it spoken, judges the typed answer, shows the verdict
 // for 2 s, tells its listeners, then draws the next word and speaks it 1 s later. When practice
-// from the vocabulary alone finds it empty, the play button is switched off and the
-// "Vocabulary Empty" dialog opens. It serves the learner in use and counts in its session.
-// 370 x 200, whatever its content. Keys of the answer field (and items of its context menu):
-// Enter checks, Ctrl+R plays the word again, Ctrl+Shift+R plays it slowly, Ctrl+E says it in a
-// sentence; Shift with a click or Space on the play button plays it slowly too.
+// from the vocabulary alone finds it empty, the "Vocabulary Empty" dialog opens. It serves the
+// learner in use and counts in its session. 370 x 200, whatever its content. Keys of the answer
+// field (and items of its context menu): Enter checks, Ctrl+R plays the word again, Ctrl+Shift+R
+// plays it slowly, Ctrl+E says it in a sentence; Shift with a click or Space on the play button
+// plays it slowly too.
 class QuillbyBlock : public BaseFrame
 {
     Q_OBJECT
@@ -50,16 +50,21 @@ public:
     QuillbyBlock(QWidget* parent, PageServices& controller);
     ~QuillbyBlock() override;
 
-    std::unique_ptr<WordGenerator> word_generator;
-    std::unique_ptr<SpellChecker> spell_checker;
-    // The word being asked; none at first.
-    std::optional<WordRecord> word_dict;
-    std::vector<InputChangeListener> input_change_listeners;
-    std::vector<NewWordListener> new_word_listeners;
-    std::vector<WordDroppedListener> word_dropped_listeners;
-    // Whether the play button speaks (else it opens the dialog).
-    bool is_play_btn_on = true;
+    // The word being asked, drawn but maybe not yet spoken; none at first.
+    const std::optional<WordRecord>& word_asked() const { return word_dict; }
 
+    // Draws the next word and tells the new-word listeners; nothing when none can be drawn.
+    void new_word();
+    void add_input_change_listener(InputChangeListener listener);
+    void add_new_word_listener(NewWordListener listener);
+    void add_word_dropped_listener(WordDroppedListener listener);
+    // Serves the learner in use afresh: new word picker and checker, its volume, and the current
+    // word is dropped.
+    void update_user();
+    // No current word from now on; its hint and its definition go too.
+    void drop_word();
+
+private:
     // Speaks the current word at the rate (a share of the normal rate), drawing one first when
     // there is none; a word just drawn is spoken at the normal rate.
     void say_word(double rate = speech::NORMAL_RATE);
@@ -67,8 +72,6 @@ public:
     // one the spelling hint says so for 2 s. Without a current word it plays one first, as
     // Ctrl+R does.
     void say_example();
-    // Draws the next word and tells the new-word listeners; nothing when none can be drawn.
-    void new_word();
     void display_spelling_hint();
     // The Check button follows the field: enabled while it holds more than blanks.
     void on_entry_change();
@@ -81,9 +84,6 @@ public:
     QWidget* show_green_message();
     QWidget* show_red_message();
     QWidget* show_empty_word_string_message();
-    void add_input_change_listener(InputChangeListener listener);
-    void add_new_word_listener(NewWordListener listener);
-    void add_word_dropped_listener(WordDroppedListener listener);
     void on_input_change(const WordRecord& word_dict, const QString& typed,
                          std::string_view status);
     void on_new_word(const WordRecord& word_dict);
@@ -91,27 +91,16 @@ public:
     void change_volume();
     // The generator found the vocabulary empty.
     void handle_empty_vocabulary();
-    void turn_off_play_btn();
-    void turn_on_play_btn();
     // Opens the dialog, or brings the open one to the front.
     void show_empty_vocab_message();
     void center_dialog();
-    // Serves the learner in use afresh: new word picker and checker, its volume, and the current
-    // word is dropped.
-    void update_user();
-    // No current word from now on; its hint and its definition go too.
-    void drop_word();
-
     // The slider's present position as a volume from 0.0 to 1.0.
     double volume() const;
 
-private:
     PlayButton* create_play_sound_btn();
     QSlider* create_volume_slider();
     EntryField* create_word_entry_field();
     void make_engine_parts();
-    // What a click on the play button does, at that rate.
-    void play(double rate);
     // The shipped sentences, read on first use; none when they cannot be read.
     const ExampleSentences* examples();
     // Shows the text in the spelling hint for 2 s, then the hint of the word asked then.
@@ -130,6 +119,13 @@ private:
     User& learner() const;
     // The spelling hint shows or goes with the learner's strict spelling.
     void follow_strict_spelling();
+
+    std::unique_ptr<WordGenerator> word_generator;
+    std::unique_ptr<SpellChecker> spell_checker;
+    std::optional<WordRecord> word_dict;
+    std::vector<InputChangeListener> input_change_listeners;
+    std::vector<NewWordListener> new_word_listeners;
+    std::vector<WordDroppedListener> word_dropped_listeners;
 
     QGridLayout* grid;
     // Counts words drawn and dropped, so a delayed step can tell the word has changed.

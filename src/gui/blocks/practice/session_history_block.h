@@ -26,10 +26,24 @@ class SessionHistoryBlock : public BaseFrame
 
 public:
     static constexpr std::size_t ROWS = 6;
+
+    SessionHistoryBlock(QWidget* parent, PageServices& controller);
+
+    // Records one judged answer (the learner's stores already hold its outcome) and redraws.
+    void update_user_input(const WordRecord& word_dict, const QString& typed,
+                           std::string_view status);
+
+private:
     // A correction line is cut after this many characters.
     static constexpr int CORRECTION_LENGTH = 45;
 
-    SessionHistoryBlock(QWidget* parent, PageServices& controller);
+    QPixmap cat_image() const;
+    void compose_correction(const WordRecord& word_dict);
+    // The spellings the correction shows: the word, its American spelling, or both.
+    std::vector<std::string> right_spellings(const WordRecord& word_dict) const;
+    void redraw();
+    // The learner in use at the moment of each answer.
+    User& current_user() const;
 
     // Oldest first; only the answers shown are kept.
     std::deque<std::string> statuses;
@@ -38,19 +52,6 @@ public:
     std::deque<std::string> times_to_spell;
     // For a wrong answer, where it differs from the closest right spelling; else nothing.
     std::deque<std::vector<SpellingChange>> differences;
-
-    QPixmap cat_image() const;
-    // Records one judged answer (the learner's stores already hold its outcome) and redraws.
-    void update_user_input(const WordRecord& word_dict, const QString& typed,
-                           std::string_view status);
-    void compose_correction(const WordRecord& word_dict);
-
-private:
-    // The spellings the correction shows: the word, its American spelling, or both.
-    std::vector<std::string> right_spellings(const WordRecord& word_dict) const;
-    void redraw();
-    // The learner in use at the moment of each answer.
-    User& current_user() const;
 
     QLabel* status_header;
     QLabel* header_text;

@@ -16,11 +16,10 @@ public:
 
     StatisticsBlock(QWidget* parent, PageServices& controller, Figures figures);
 
+private:
     // The learned-words and to-learn figures as they stand now: the store sizes of the learner
     // in use, or its session's learned and new words.
     void update_vocabulary_figures();
-
-private:
     // What each of the five columns shows; defined with the block.
     struct Column;
     static const Column COLUMNS[];

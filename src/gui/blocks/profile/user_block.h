@@ -24,13 +24,12 @@ public:
     // edit_page builds the page "Edit profile" raises.
     UserBlock(QWidget* parent, PageServices& controller, std::function<QWidget*()> edit_page);
 
+private:
     // Stores the switch's value for the learner.
     void on_toggle_switch();
     void configure_strict_spelling_switch();
     // Shows the learner's avatar, name and strict spelling as they are now.
     void update_profile();
-
-private:
     std::function<QWidget*()> edit_page;
     QPixmap avatar_image;
     QLabel* avatar;

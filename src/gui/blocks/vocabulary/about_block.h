@@ -17,11 +17,10 @@ class AboutBlock : public BaseFrame
 public:
     AboutBlock(QWidget* parent, PageServices& controller);
 
+private:
     void configure_vocab_switch();
     void on_vocab_switch(bool state);
     GreyLine* create_vertical_line();
-
-private:
     PictureLabel* text;
     GreyLine* line;
     Switch* only_vocab_switch;

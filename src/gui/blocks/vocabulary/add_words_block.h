@@ -20,10 +20,10 @@ class AddWordsBlock : public BaseFrame
     Q_OBJECT
 
 public:
-    static constexpr int SUCCESS_MESSAGE_MS = 3000;
-
     AddWordsBlock(QWidget* parent, PageServices& controller);
 
+private:
+    static constexpr int SUCCESS_MESSAGE_MS = 3000;
     // Add follows the entry: enabled while it holds more than blanks.
     void on_entry_change();
     // `word` trimmed and in title case. With `spellcheck`, a word the dictionaries do not know
@@ -37,8 +37,6 @@ public:
     void add_word_with_double_spelling(const QString& word, const QString& alternative);
     // One more new word of the session.
     void update_user_stats();
-
-private:
     void add_entered_word();
     // Asks about the dictionaries' suggestion; false when the learner cancels or the check
     // fails, else `word` becomes the word to add.

@@ -19,9 +19,8 @@ public:
 
     DoubleSpellingDialog(QWidget* owner, Add add);
 
-    void on_entry_change();
-
 private:
+    void on_entry_change();
     void add_both();
 
     Add add;

@@ -43,9 +43,9 @@ public:
                  Added added);
     ~ImportDialog() override;
 
-    PageServices& controller;
-    std::shared_ptr<User> learner;
-
+private:
+    // Rows still waiting for a suggestion.
+    int suggestions_waiting() const;
     // Reviews the text area's words now; a list over the limits is refused with one box.
     void review_text();
     // Asks for a file and puts its words in the text area; a file that cannot be read or is
@@ -56,13 +56,6 @@ public:
     // No more suggestions: the rows still waiting keep their words as typed.
     void stop_suggestions();
     void add_words();
-
-    // The review shown; nothing before the first or after a refused list.
-    const std::optional<ImportReview>& shown_review() const { return review; }
-    // Rows still waiting for a suggestion.
-    int suggestions_waiting() const;
-
-private:
     void on_text_edited();
     void show_rows();
     void show_row(int row);
@@ -72,6 +65,9 @@ private:
     void take_suggestion(unsigned generation, std::size_t row,
                          const std::optional<std::string>& suggestion);
     void refuse(const QString& reason);
+
+    PageServices& controller;
+    std::shared_ptr<User> learner;
 
     QPlainTextEdit* text_area;
     QLabel* summary;

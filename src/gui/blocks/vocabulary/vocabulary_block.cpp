@@ -553,6 +553,13 @@ void VocabularyBlock::forget_deleted(const std::vector<std::string>& words)
         matched_subset.reset();
 }
 
+std::optional<std::size_t> VocabularyBlock::search_matches() const
+{
+    if (!matched_subset)
+        return std::nullopt;
+    return matched_subset->size();
+}
+
 bool VocabularyBlock::show_delete_conformation(const std::vector<std::string>& words)
 {
     return controller.dialogs().ask_yes_no("Are you sure?",

@@ -36,16 +36,6 @@ public:
     // Shows the vocabulary of the learner in use, and shows it again whenever it changes.
     VocabularyBlock(QWidget* parent, PageServices& controller);
 
-    // Counted from 1.
-    int current_page = 1;
-    // Pages of the shown list; 0 until the first load with words.
-    int total_pages = 0;
-    // The words the last search that found any found, in vocabulary order; none without a
-    // search.
-    std::optional<std::vector<WordRecord>> matched_subset;
-    // Once an order is chosen: the search subset, or else the whole vocabulary, in that order.
-    std::optional<std::vector<WordRecord>> user_vocabulary_copy;
-
     // The order chosen in the sort menu, as the menu names it.
     std::string chosen_order() const;
 
@@ -55,6 +45,15 @@ public:
     // The refresh from the search field: the whole vocabulary for an empty field, else the words
     // that contain the field's text in any letter case, or the not-found message.
     void display_vocabulary_subset(bool reset_page = true);
+    void go_to_previous_page();
+    void go_to_next_page();
+    void delete_words();
+    // The words of the ticked rows, top to bottom.
+    std::vector<std::string> ticked_words() const;
+    // How many words the search subset holds; none without one.
+    std::optional<std::size_t> search_matches() const;
+
+private:
     // The vocabulary words whose lower-case form contains `search_text` (lower case), in
     // vocabulary order.
     std::vector<WordRecord> search_vocabulary(const QString& search_text) const;
@@ -65,8 +64,6 @@ public:
     void sort_by_times_to_spell(bool reverse = false);
     void display_vocabulary();
     void update_prev_next_buttons();
-    void go_to_previous_page();
-    void go_to_next_page();
     void update_delete_button_state();
     void update_select_all_checkbox();
     void display_master_checkbox();
@@ -80,16 +77,19 @@ public:
     // Clear follows the field; an empty field (trimmed) drops the search subset.
     void on_entry_change();
     void clear_search_field();
-    void delete_words();
     // "Are you sure?"; true for Yes.
     bool show_delete_conformation(const std::vector<std::string>& words);
 
-    // The words the rows show, top to bottom.
-    const std::vector<WordRecord>& page_words() const { return shown_rows; }
-    // The words of the ticked rows, top to bottom.
-    std::vector<std::string> ticked_words() const;
+    // The words the last search that found any found, in vocabulary order; none without a
+    // search.
+    std::optional<std::vector<WordRecord>> matched_subset;
+    // Counted from 1.
+    int current_page = 1;
+    // Pages of the shown list; 0 until the first load with words.
+    int total_pages = 0;
+    // Once an order is chosen: the search subset, or else the whole vocabulary, in that order.
+    std::optional<std::vector<WordRecord>> user_vocabulary_copy;
 
-private:
     struct Row
     {
         TickBox* tick;
