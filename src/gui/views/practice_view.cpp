@@ -132,6 +132,8 @@ void PracticePage::change_current_user()
 void PracticePage::update_user()
 {
     quillby_block->update_user();
+    if (!quillby_block->is_play_btn_on && !controller.learner_state().user()->only_from_vocabulary)
+        quillby_block->turn_on_play_btn();
 }
 
 PracticePage* build_practice_page(PageServices& controller, BaseView* previous_page)

@@ -81,7 +81,7 @@ QuillbyBlock::QuillbyBlock(QWidget* parent, PageServices& controller)
     replay_action
         = answer_field_action("Play it again", REPLAY_KEYS, [this] { play_word_btn->click(); });
     slow_replay_action = answer_field_action("Play it slowly", SLOW_REPLAY_KEYS,
-                                             [this] { say_word(speech::SLOW_RATE); });
+                                             [this] { play(speech::SLOW_RATE); });
     example_action
         = answer_field_action("Say it in a sentence", EXAMPLE_KEYS, [this] { say_example(); });
     word_entry->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -119,6 +119,11 @@ QuillbyBlock::QuillbyBlock(QWidget* parent, PageServices& controller)
         if (word_dict)
             drop_word();
     }));
+    // Words stored while practice was blocked for an empty vocabulary let it play again.
+    connect(&learners, &LearnerState::vocabulary_changed, this, guarded([this] {
+        if (!vocabulary_is_empty_for_practice())
+            turn_on_play_btn();
+    }));
 }
 
 User& QuillbyBlock::learner() const
@@ -154,9 +159,10 @@ PlayButton* QuillbyBlock::create_play_sound_btn()
                                 + key_text(SLOW_REPLAY_KEYS) + " does in the answer field.",
                             controller.scheduler());
     tooltip->setObjectName("play_word_tooltip");
+    is_play_btn_on = !vocabulary_is_empty_for_practice();
     connect(button, &PlayButton::clicked, this, guarded([this] {
                 const bool slowly = play_word_btn->click_modifiers() & Qt::ShiftModifier;
-                say_word(slowly ? speech::SLOW_RATE : speech::NORMAL_RATE);
+                play(slowly ? speech::SLOW_RATE : speech::NORMAL_RATE);
             }));
     return button;
 }
@@ -240,6 +246,19 @@ bool QuillbyBlock::page_on_top() const
     return controller.pages().is_top(parentWidget());
 }
 
+void QuillbyBlock::play(double rate)
+{
+    if (!is_play_btn_on) {
+        // The learner may have added words or left vocabulary-only mode since it was blocked.
+        if (vocabulary_is_empty_for_practice()) {
+            show_empty_vocab_message();
+            return;
+        }
+        turn_on_play_btn();
+    }
+    say_word(rate);
+}
+
 void QuillbyBlock::say_word(double rate)
 {
     if (!word_dict) {
@@ -253,7 +272,7 @@ void QuillbyBlock::say_word(double rate)
 void QuillbyBlock::say_example()
 {
     if (!word_dict) {
-        say_word(speech::NORMAL_RATE);
+        play(speech::NORMAL_RATE);
         return;
     }
     const ExampleSentences* shipped = examples();
@@ -479,6 +498,17 @@ void QuillbyBlock::save_volume(int position)
 void QuillbyBlock::handle_empty_vocabulary()
 {
     show_empty_vocab_message();
+    turn_off_play_btn();
+}
+
+void QuillbyBlock::turn_off_play_btn()
+{
+    is_play_btn_on = false;
+}
+
+void QuillbyBlock::turn_on_play_btn()
+{
+    is_play_btn_on = true;
 }
 
 void QuillbyBlock::show_empty_vocab_message()
@@ -494,6 +524,7 @@ void QuillbyBlock::show_empty_vocab_message()
     dialog = new EmptyVocabularyDialog(this, learner().only_from_vocabulary,
                                        [this](bool on) { on_only_vocabulary_switched(on); });
     center_dialog();
+    turn_off_play_btn();
     dialog->show();
     dialog->activateWindow();
 }
@@ -509,8 +540,10 @@ void QuillbyBlock::center_dialog()
 void QuillbyBlock::on_only_vocabulary_switched(bool on)
 {
     controller.learner_state().set_only_from_vocabulary(on);
-    if (!on)
+    if (!on) {
+        turn_on_play_btn();
         new_word();
+    }
 }
 
 void QuillbyBlock::update_user()
@@ -521,6 +554,7 @@ void QuillbyBlock::update_user()
         volume_slider->setValue(slider_position(learner().volume));
     }
     drop_word();
+    is_play_btn_on = !vocabulary_is_empty_for_practice();
 }
 
 void QuillbyBlock::drop_word()

@@ -28,11 +28,11 @@ class QWidget;
 
 // The practice loop: draws a word and has it spoken, judges the typed answer, shows the verdict
 // for 2 s, tells its listeners, then draws the next word and speaks it 1 s later. When practice
-// from the vocabulary alone finds it empty, the "Vocabulary Empty" dialog opens. It serves the
-// learner in use and counts in its session. 370 x 200, whatever its content. Keys of the answer
-// field (and items of its context menu): Enter checks, Ctrl+R plays the word again, Ctrl+Shift+R
-// plays it slowly, Ctrl+E says it in a sentence; Shift with a click or Space on the play button
-// plays it slowly too.
+// from the vocabulary alone finds it empty, the play button is switched off and the
+// "Vocabulary Empty" dialog opens. It serves the learner in use and counts in its session.
+// 370 x 200, whatever its content. Keys of the answer field (and items of its context menu):
+// Enter checks, Ctrl+R plays the word again, Ctrl+Shift+R plays it slowly, Ctrl+E says it in a
+// sentence; Shift with a click or Space on the play button plays it slowly too.
 class QuillbyBlock : public BaseFrame
 {
     Q_OBJECT
@@ -52,6 +52,8 @@ public:
 
     // The word being asked, drawn but maybe not yet spoken; none at first.
     const std::optional<WordRecord>& word_asked() const { return word_dict; }
+    // Whether the play button speaks (else it opens the dialog).
+    bool is_play_btn_on = true;
 
     // Draws the next word and tells the new-word listeners; nothing when none can be drawn.
     void new_word();
@@ -63,6 +65,7 @@ public:
     void update_user();
     // No current word from now on; its hint and its definition go too.
     void drop_word();
+    void turn_on_play_btn();
 
 private:
     // Speaks the current word at the rate (a share of the normal rate), drawing one first when
@@ -91,6 +94,7 @@ private:
     void change_volume();
     // The generator found the vocabulary empty.
     void handle_empty_vocabulary();
+    void turn_off_play_btn();
     // Opens the dialog, or brings the open one to the front.
     void show_empty_vocab_message();
     void center_dialog();
@@ -101,6 +105,8 @@ private:
     QSlider* create_volume_slider();
     EntryField* create_word_entry_field();
     void make_engine_parts();
+    // What a click on the play button does, at that rate.
+    void play(double rate);
     // The shipped sentences, read on first use; none when they cannot be read.
     const ExampleSentences* examples();
     // Shows the text in the spelling hint for 2 s, then the hint of the word asked then.
