@@ -435,6 +435,13 @@ TEST_F(ElementsTest, AvatarsResolveOnlyToListedPicturesThatLoad)
         EXPECT_EQ(picture.toImage(), load_avatar(ann->avatar, 60).toImage()) << row.stored;
     }
 
+    ASSERT_FALSE(load_avatar("bear.png", 60).isNull());
+    // The folder links the shipped pictures: the link goes, so that the shipped file stays.
+    fs::remove(avatars_folder() / "bear.png");
+    std::ofstream(avatars_folder() / "bear.png") << "not a picture any more";
+    EXPECT_TRUE(load_avatar("bear.png", 60).isNull())
+        << "a file changed since it was read is read again";
+
     for (const auto& entry : fs::directory_iterator(avatars_folder()))
         if (entry.path().filename() != "broken.png")
             fs::remove(entry.path());

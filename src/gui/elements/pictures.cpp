@@ -2,6 +2,8 @@
 
 #include "platform/locations.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -31,6 +33,16 @@ QPixmap scaled(const QImage& image, QSize size)
     return picture;
 }
 
+// The ratio is part of the key: a screen with more pixels may join during the run.
+QString picture_key(const std::string& path, QSize size)
+{
+    return QString("%1@%2x%3@%4")
+        .arg(QString::fromStdString(path))
+        .arg(size.width())
+        .arg(size.height())
+        .arg(picture_ratio());
+}
+
 } // namespace
 
 qreal picture_ratio()
@@ -40,22 +52,29 @@ qreal picture_ratio()
 
 std::optional<QPixmap> read_picture(const std::string& path, QSize size)
 {
+    // The file's size and change time are part of the key, so a file replaced meanwhile is read
+    // again; the rest of the time a grid of avatars is not decoded anew for every page.
+    const QFileInfo file(QString::fromStdString(path));
+    if (!file.isFile())
+        return std::nullopt;
+    const QString key = picture_key(path, size)
+        + QString("@%1@%2").arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch());
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
     const std::optional<QImage> image = read_image(path, nullptr);
     if (!image)
         return std::nullopt;
-    return scaled(*image, size);
+    picture = scaled(*image, size);
+    QPixmapCache::insert(key, picture);
+    return picture;
 }
 
 QPixmap load_picture(std::string_view asset, QSize size)
 {
     const std::string path = get_path(asset);
     // Decoded and scaled once: every verdict and every page built asks for the same few again.
-    // The ratio is part of the key: a screen with more pixels may join during the run.
-    const QString key = QString("%1@%2x%3@%4")
-                            .arg(QString::fromStdString(path))
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(picture_ratio());
+    const QString key = picture_key(path, size);
     QPixmap picture;
     if (QPixmapCache::find(key, &picture))
         return picture;

@@ -21,7 +21,8 @@ qreal picture_ratio();
 // Every picture below is `size` in layout units and picture_ratio() times as many pixels, with
 // its device pixel ratio set, so that it stays crisp on any screen.
 
-// The picture in the file, scaled smoothly to size; nothing when it does not load.
+// The picture in the file, scaled smoothly to size; nothing when it does not load. Kept once
+// read until the file changes (its size or change time).
 std::optional<QPixmap> read_picture(const std::string& path, QSize size);
 
 // A picture of the assets folder ("assets/info.png"), scaled smoothly to size; read from the file
