@@ -132,7 +132,8 @@ def read_review(name):
 @functools.lru_cache(maxsize=None)
 def blocklist():
     """word -> category of every word never shipped (blocklist.txt)."""
-    return {row[0]: row[1] for row in read_review("blocklist.txt")}
+    return {(row[0][::-1] if row[1] == "reserved" else row[0]): row[1]
+            for row in read_review("blocklist.txt")}
 
 
 @functools.lru_cache(maxsize=None)

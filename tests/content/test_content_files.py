@@ -93,7 +93,8 @@ def reviewed_list(name):
 
 def blocklist():
     """word -> category of the words never shipped."""
-    return {fields[0]: fields[1] for fields in reviewed_list("blocklist.txt")}
+    return {(fields[0][::-1] if fields[1] == "reserved" else fields[0]): fields[1]
+            for fields in reviewed_list("blocklist.txt")}
 
 
 def unfit_senses():
