@@ -2,6 +2,7 @@
 
 #include "core/save_file.h"
 #include "core/save_file_error.h"
+#include "core/user.h"
 #include "platform/platform.h"
 
 #include <spdlog/spdlog.h>
@@ -33,5 +34,13 @@ std::optional<SaveData> load_save(SaveFile& save_file)
         return std::nullopt;
     }
     spdlog::debug("Loaded savefile: {}", data->to_string());
+    return data;
+}
+
+std::optional<SaveData> load_save_to_start(SaveFile& save_file)
+{
+    std::optional<SaveData> data = load_save(save_file);
+    if (const std::shared_ptr<User> in_use = data ? data->continuing_user() : nullptr)
+        *in_use->dictionaries;
     return data;
 }

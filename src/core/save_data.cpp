@@ -18,6 +18,13 @@ std::shared_ptr<User> SaveData::find_user(std::string_view name) const
     return found == users.end() ? nullptr : *found;
 }
 
+std::shared_ptr<User> SaveData::continuing_user() const
+{
+    if (std::shared_ptr<User> last = find_user(last_user))
+        return last;
+    return users.empty() ? nullptr : users.front();
+}
+
 void SaveData::put_back(const std::shared_ptr<User>& user_in_use)
 {
     const auto found = std::find_if(users.begin(), users.end(), named(user_in_use->name));

@@ -16,6 +16,9 @@ struct SaveData
 
     // nullptr when no learner has that name.
     std::shared_ptr<User> find_user(std::string_view name) const;
+    // The learner a returning start goes on with: the one named "last_user", else the first in
+    // file order; nullptr when the file holds no learner.
+    std::shared_ptr<User> continuing_user() const;
     // After the file is read again, the learner the pages share must stay the one object they
     // hold: puts `user_in_use` in place of the fresh copy of its name, or at the end when the
     // file lacks it (its last save failed).

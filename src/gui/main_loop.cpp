@@ -1,6 +1,8 @@
 #include "gui/main_loop.h"
 
+#include "core/load_save.h"
 #include "core/required_resources.h"
+#include "gui/font_configuration.h"
 #include "gui/qt_message_log.h"
 #include "gui/quillby.h"
 #include "gui/quillby_application.h"
@@ -12,22 +14,36 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <future>
 #include <spdlog/spdlog.h>
 
-void start_mainloop(int& argc, char** argv, std::shared_ptr<SaveFile> save_file)
+void start_mainloop(int& argc, char** argv, std::shared_ptr<SaveFile> save_file,
+                    const std::function<void(QApplication&)>& before_window)
 {
     install_qt_message_log();
     check_required_resources();
+    // Qt's set-up mostly waits on the loader and the display. The font configuration and the save
+    // file need neither, so a second thread reads them meanwhile; the window takes the file's
+    // content, or its error, from there.
+    std::future<std::optional<SaveData>> save_file_read
+        = std::async(std::launch::async, [save_file] {
+              load_font_configuration();
+              return load_save_to_start(*save_file);
+          });
     QuillbyApplication application(argc, argv);
-    run_window(application, std::move(save_file));
+    if (before_window)
+        before_window(application);
+    run_window(application, std::move(save_file), std::move(save_file_read));
     application.rethrow_escaped_error();
 }
 
-void run_window(QApplication& application, std::shared_ptr<SaveFile> save_file)
+void run_window(QApplication& application, std::shared_ptr<SaveFile> save_file,
+                std::future<std::optional<SaveData>> save_file_read)
 {
     spdlog::info("Starting application");
     WindowSeams seams;
     seams.save_file = std::move(save_file);
+    seams.save_file_read = std::move(save_file_read);
     QuillbyApp window(std::move(seams));
     window.show_first_page(build_first_page(window));
     window.show();

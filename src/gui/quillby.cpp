@@ -60,15 +60,6 @@ QString about_text()
         .join('\n');
 }
 
-// The learner a returning start goes on with: the one named "last_user", else the first in file
-// order; nobody when the file holds no learner.
-std::shared_ptr<User> continuing_user(const SaveData& saved)
-{
-    if (std::shared_ptr<User> last_user = saved.find_user(saved.last_user))
-        return last_user;
-    return saved.users.empty() ? nullptr : saved.users.front();
-}
-
 QString unreadable_save_text(const SaveFileError& error)
 {
     const QString folder = QString::fromStdString(error.path.parent_path().string());
@@ -147,7 +138,7 @@ QuillbyApp::QuillbyApp(WindowSeams given, Learners start_with)
     seams.save_file->install_reporter(
         [this](const SaveFileError& error) { dialogs().show_error(failed_save_text(error)); });
     if (saved) {
-        std::shared_ptr<User> in_use = continuing_user(*saved);
+        std::shared_ptr<User> in_use = saved->continuing_user();
         learners.start(std::move(*saved), std::move(in_use));
     }
 }
@@ -156,18 +147,16 @@ std::optional<SaveData> QuillbyApp::read_save_file()
 {
     std::optional<SaveData> saved;
     try {
-        saved = load_save(*seams.save_file);
-        // The stores of the learner to go on with are read now, before the upgrade reads them, so
-        // a record the file refuses is told as a file refused at open, not at the first word
-        // drawn.
-        if (const std::shared_ptr<User> in_use = saved ? continuing_user(*saved) : nullptr)
-            *in_use->dictionaries;
+        // Before the upgrade reads the stores, so that a record the file refuses is told as a
+        // file refused at open.
+        saved = seams.save_file_read.valid() ? seams.save_file_read.get()
+                                             : load_save_to_start(*seams.save_file);
     } catch (const SaveFileError& error) {
         refuse_start(unreadable_save_text(error));
         throw;
     }
     try {
-        const std::shared_ptr<User> last_user = saved ? continuing_user(*saved) : nullptr;
+        const std::shared_ptr<User> last_user = saved ? saved->continuing_user() : nullptr;
         if (last_user && verify_dicts_version(saved->users, *last_user))
             saved = load_save(*seams.save_file);
     } catch (const WordListError& error) {

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QMainWindow>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -20,6 +21,9 @@ struct WindowSeams
     std::unique_ptr<Scheduler> scheduler;
     RandomEngine* random = nullptr;
     std::shared_ptr<SaveFile> save_file;
+    // That file as start-up read it (load_save_to_start) while Qt set itself up; the window
+    // reads the file itself when this holds nothing.
+    std::future<std::optional<SaveData>> save_file_read;
 };
 
 // The program's one window: title, size and place, dark look, the Vocabulary and Help menus and
