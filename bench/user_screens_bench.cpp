@@ -5,9 +5,10 @@
 //   on the main page to the chosen learner's practice page shown and the loop idle;
 // - registering a learner: from "Create user" to the new learner's practice page shown and the
 //   loop idle;
-// - the resident memory of the program, as main runs it offscreen (but on a clock moved by hand)
-//   with 50 learners, after 250 answers on its practice page at a learner's pace, and the
-//   anonymous part of it (the rest is pages shared with the libraries and fonts it maps);
+// - the resident memory of the program, as main runs it offscreen (but on a clock moved by hand,
+//   in answers_child, which is linked as the program is) with 50 learners, after 250 answers on
+//   its practice page at a learner's pace, and the anonymous part of it (the rest is pages shared
+//   with the libraries and fonts it maps);
 // - a learner's long day: 200 rounds of Finish and Back to learning with 50 changes of user,
 //   the widgets alive and the resident memory after the first round and at the end.
 #include "core/required_resources.h"
@@ -34,6 +35,7 @@
 #include "gui/views/profile_view.h"
 #include "gui/views/user_registration_view.h"
 #include "manual_clock.h"
+#include "program_driving.h"
 #include "stopwatch.h"
 
 #include <QAbstractButton>
@@ -68,111 +70,18 @@ namespace {
 // about to wait for input; then it writes one byte to `report` and closes its window.
 int run_start_up_child(int argc, char** argv, int report)
 {
+    bool reported = false;
     return run_program([&](const auto& save_file) {
-        install_qt_message_log();
-        check_required_resources();
-        QuillbyApplication application(argc, argv);
-        bool reported = false;
-        QObject::connect(QAbstractEventDispatcher::instance(),
-                         &QAbstractEventDispatcher::aboutToBlock, &application, [&] {
-                             if (reported)
-                                 return;
-                             reported = true;
-                             (void)!write(report, "1", 1);
-                             QTimer::singleShot(0, [] { QApplication::closeAllWindows(); });
-                         });
-        run_window(application, save_file);
-        application.rethrow_escaped_error();
-    });
-}
-
-// The kibibytes after `wanted` ("VmRSS:") in a /proc file of lines "Key: value kB".
-double kib_in(const char* file, const std::string& wanted)
-{
-    std::ifstream lines(file);
-    std::string key;
-    while (lines >> key) {
-        double value = 0;
-        if (key == wanted && lines >> value)
-            return value;
-        lines.ignore(256, '\n');
-    }
-    return 0;
-}
-
-// Kibibytes of the process's memory in RAM now.
-double resident_kib()
-{
-    return kib_in("/proc/self/status", "VmRSS:");
-}
-
-// The part of it that is the process's own (heap, stacks, written pages of libraries), not
-// shared with the files it maps.
-double anonymous_kib()
-{
-    return kib_in("/proc/self/smaps_rollup", "Anonymous:");
-}
-
-// Lets the event loop run until it has nothing left to do.
-void run_until_idle()
-{
-    QEventLoop loop;
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                     &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// The program as main runs it, on a clock moved by hand, driven from its first page: "Continue
-// Learning", then `answers` answers typed and entered, every other one right, at a learner's
-// pace (three seconds each, so each verdict has gone before the next answer). Then it writes its
-// resident and anonymous kibibytes to `report` as text and closes its window.
-int run_answers_child(int argc, char** argv, int report, int answers)
-{
-    return run_program([&](const auto& save_file) {
-        install_qt_message_log();
-        check_required_resources();
-        QuillbyApplication application(argc, argv);
-        WindowSeams seams;
-        seams.save_file = save_file;
-        auto manual = std::make_unique<ManualClock>();
-        ManualClock& clock = *manual;
-        seams.scheduler = std::move(manual);
-        QuillbyApp window(std::move(seams));
-        window.show_first_page(build_first_page(window));
-        window.show();
-        QTimer::singleShot(0, [&] {
-            auto* main = qobject_cast<MainPage*>(window.pages().top());
-            if (!main) {
-                QApplication::closeAllWindows();
-                return;
-            }
-            main->findChild<QAbstractButton*>("cta_button")->click();
-            run_until_idle();
-            auto* practice = qobject_cast<PracticePage*>(window.pages().top());
-            if (!practice) {
-                QApplication::closeAllWindows();
-                return;
-            }
-            QuillbyBlock& block = *practice->findChild<QuillbyBlock*>("quillby_block");
-            auto* play = block.findChild<PlayButton*>("play_word_btn");
-            auto* entry = block.findChild<EntryField*>("word_entry");
-            play->click();
-            for (int answer = 0; answer < answers && block.word_asked(); ++answer) {
-                const std::string typed = block.word_asked()->word + (answer % 2 ? "" : "x");
-                entry->setText(QString::fromStdString(typed));
-                QTest::keyClick(entry, Qt::Key_Return);
-                run_until_idle();
-                clock.advance(3000ms);
-                QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                run_until_idle();
-            }
-            const std::string kib
-                = std::to_string(resident_kib()) + " " + std::to_string(anonymous_kib());
-            (void)!write(report, kib.data(), kib.size());
-            QApplication::closeAllWindows();
+        start_mainloop(argc, argv, save_file, [&](QApplication& application) {
+            QObject::connect(QAbstractEventDispatcher::instance(),
+                             &QAbstractEventDispatcher::aboutToBlock, &application, [&] {
+                                 if (reported)
+                                     return;
+                                 reported = true;
+                                 (void)!write(report, "1", 1);
+                                 QTimer::singleShot(0, [] { QApplication::closeAllWindows(); });
+                             });
         });
-        application.exec();
-        application.rethrow_escaped_error();
     });
 }
 
@@ -253,7 +162,8 @@ void BM_resident_memory_after_answers(benchmark::State& state)
 {
     constexpr int answers = 250;
     use_data_folder("answers_50", 50);
-    const std::string program = own_executable();
+    const std::string program
+        = (fs::path(own_executable()).parent_path() / "answers_child").string();
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     for (auto _ : state) {
         int report[2];
@@ -262,8 +172,8 @@ void BM_resident_memory_after_answers(benchmark::State& state)
         const std::string descriptor = std::to_string(report[1]);
         const std::string count = std::to_string(answers);
         char* arguments[]
-            = {const_cast<char*>(program.c_str()), const_cast<char*>("--answers-child"),
-               const_cast<char*>(descriptor.c_str()), const_cast<char*>(count.c_str()), nullptr};
+            = {const_cast<char*>(program.c_str()), const_cast<char*>(descriptor.c_str()),
+               const_cast<char*>(count.c_str()), nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addclose(&actions, report[0]);
@@ -444,10 +354,6 @@ BENCHMARK(BM_long_day_of_rounds)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (argc == 4 && std::string(argv[1]) == "--answers-child") {
-        int child_argc = 1;
-        return run_answers_child(child_argc, argv, std::atoi(argv[2]), std::atoi(argv[3]));
-    }
     if (argc == 3 && std::string(argv[1]) == "--start-up-child") {
         int child_argc = 1;
         return run_start_up_child(child_argc, argv, std::atoi(argv[2]));
