@@ -289,20 +289,27 @@ TEST_F(ElementsTest, CharactersAskedForInEmojiPresentationAreDrawnInColourAndThe
     {
         QString text;
         bool drawn_in_colour;
+        Qt::TextFormat format;
     } table[] = {
         // Liberation Sans has plain ☺ and ♥, which Qt prefers to the emoji font's.
-        {QString::fromUtf8("Welcome back! ☺️"), true},
-        {QString::fromUtf8("Donate ♥️"), true},
-        {QString::fromUtf8("<b>Ann</b> & ☺"), false},
+        {QString::fromUtf8("Welcome back! ☺️"), true, Qt::RichText},
+        {QString::fromUtf8("Donate ♥️"), true, Qt::RichText},
+        // An emoji that the text fonts lack comes from the emoji font anyway.
+        {QString::fromUtf8("Welcome back! 😎"), true, Qt::PlainText},
+        {QString::fromUtf8("<b>Ann</b> & ☺"), false, Qt::PlainText},
+        {QString::fromUtf8("<b>Ann</b> & ☺️"), true, Qt::RichText},
     };
     for (const auto& row : table) {
-        QLabel label(colour_emoji_rich_text(row.text));
-        label.setTextFormat(Qt::RichText);
+        QLabel label;
         label.setFont(arial_font(30, {.bold = true}));
+        show_with_colour_emoji(label, row.text);
         label.setStyleSheet(QString("color: %1; background: %2")
                                 .arg(palette::WHITE.name(), palette::BLOCK_BACKGROUND.name()));
-        EXPECT_EQ(QTextDocumentFragment::fromHtml(label.text()).toPlainText(), row.text)
-            << "shown as the text it is";
+        EXPECT_EQ(label.textFormat(), row.format) << row.text.toStdString();
+        const QString shown = label.textFormat() == Qt::RichText
+            ? QTextDocumentFragment::fromHtml(label.text()).toPlainText()
+            : label.text();
+        EXPECT_EQ(shown, row.text) << "shown as the text it is";
         const QImage picture = label.grab().toImage();
         bool in_colour = false;
         for (int y = 0; y < picture.height() && !in_colour; ++y)

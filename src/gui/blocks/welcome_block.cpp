@@ -69,11 +69,10 @@ WelcomeBlock::WelcomeBlock(QWidget* parent, PageServices& controller, Form form,
 
 void WelcomeBlock::build_returning_form()
 {
-    // Escaped rich text, so that an emoji such as "☺️" is drawn in colour.
-    title = new QLabel(colour_emoji_rich_text(returning_title(controller.random())), this);
+    title = new QLabel(this);
     title->setObjectName("title");
-    title->setTextFormat(Qt::RichText);
     title->setFont(controller.title_font());
+    show_with_colour_emoji(*title, returning_title(controller.random()));
     cta_button = make_button(strings::CONTINUE_LEARNING);
 
     avatar_label = new QLabel(this);
