@@ -1,6 +1,7 @@
 // From starting a program to its first window mapped on a virtual X server of the benchmark's
-// own, for the program itself with 50 learners in its save file and for minimal_window (an empty
-// 800x600 Qt Widgets window), one after the other in one run, and the ratio of the two.
+// own, for minimal_window (an empty 800x600 Qt Widgets window), for minimal_window with a menu bar
+// (the fonts loaded and a text measured first), and for the program itself with 50 learners in
+// its save file, one after the other in one run, and the ratio of the last two to the first.
 #include "core/save_file.h"
 #include "core/user.h"
 #include "full_size_resources.h"
@@ -136,27 +137,35 @@ fs::path own_folder()
 
 double minimal_window_ms = 0;
 
+// What each figure starts: the yardstick, the yardstick with a menu bar, and the program.
+enum class Started { MinimalWindow, MinimalWindowWithMenuBar, Quillby };
+
 void BM_start_to_window_mapped(benchmark::State& state)
 {
-    const bool ours = state.range(0) == 1;
+    const auto started = static_cast<Started>(state.range(0));
     VirtualScreen& x = screen();
     if (!x.usable()) {
         state.SkipWithError("no virtual X server");
         return;
     }
-    if (ours && !fs::exists(fs::path(std::getenv("XDG_DATA_HOME")) / "Quillby" / "savefile")) {
+    if (started == Started::Quillby
+        && !fs::exists(fs::path(std::getenv("XDG_DATA_HOME")) / "Quillby" / "savefile")) {
         for (int index = 1; index <= 50; ++index)
             User(bench_save_file(), "Learner " + std::to_string(index), false, "fox.png");
         bench_save_file()->close();
     }
     setenv("DISPLAY", x.name().c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    const std::string program = (own_folder() / (ours ? "quillby" : "minimal_window")).string();
+    const std::string program
+        = (own_folder() / (started == Started::Quillby ? "quillby" : "minimal_window")).string();
+    std::vector<std::string> arguments;
+    if (started == Started::MinimalWindowWithMenuBar)
+        arguments.push_back("--menu-bar");
     Stopwatch watch;
     for (auto _ : state) {
         x.drain();
         watch.start();
-        const pid_t child = spawn(program, {});
+        const pid_t child = spawn(program, arguments);
         const bool mapped = child > 0 && x.wait_for_map();
         watch.stop(state);
         if (child > 0)
@@ -167,15 +176,25 @@ void BM_start_to_window_mapped(benchmark::State& state)
         }
     }
     watch.report(state);
-    state.SetLabel(ours ? "Quillby, 50 learners" : "minimal Qt Widgets window");
-    if (!ours)
+    switch (started) {
+    case Started::MinimalWindow:
+        state.SetLabel("minimal Qt Widgets window");
         minimal_window_ms = watch.median_ms();
-    else if (minimal_window_ms > 0)
+        return;
+    case Started::MinimalWindowWithMenuBar:
+        state.SetLabel("minimal window with a menu bar");
+        break;
+    case Started::Quillby:
+        state.SetLabel("Quillby, 50 learners");
+        break;
+    }
+    if (minimal_window_ms > 0)
         state.counters["ratio_to_minimal_window"] = watch.median_ms() / minimal_window_ms;
 }
 BENCHMARK(BM_start_to_window_mapped)
-    ->Arg(0)
-    ->Arg(1)
+    ->Arg(static_cast<int>(Started::MinimalWindow))
+    ->Arg(static_cast<int>(Started::MinimalWindowWithMenuBar))
+    ->Arg(static_cast<int>(Started::Quillby))
     ->Iterations(15)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
