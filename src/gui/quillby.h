@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QMainWindow>
+#include <QUrl>
 #include <memory>
 #include <optional>
 
@@ -12,7 +13,7 @@ class SaveFile;
 
 // What the window's pages use from outside. Whatever is left empty is the real thing: message
 // boxes, the system's speech, event-loop timers, the program's random engine and a save file of
-// its own at this system's place.
+// its own at this system's place, and the product page for Help's update check.
 struct WindowSeams
 {
     std::unique_ptr<Dialogs> dialogs;
@@ -20,6 +21,7 @@ struct WindowSeams
     std::unique_ptr<Scheduler> scheduler;
     RandomEngine* random = nullptr;
     std::shared_ptr<SaveFile> save_file;
+    QUrl update_page;
 };
 
 // The program's one window: title, size and place, dark look, the Vocabulary and Help menus and
