@@ -57,10 +57,12 @@ void run_window(QApplication& application, std::shared_ptr<SaveFile> save_file,
     application.exec();
 }
 
-void ask_running_copy_to_show(int& argc, char** argv)
+void ask_running_copy_to_show([[maybe_unused]] int& argc, [[maybe_unused]] char** argv)
 {
-    // The socket needs an event dispatcher; nothing of the screen is opened.
+#if defined(Q_OS_WIN)
+    // The named pipe needs an event dispatcher; nothing of the screen is opened.
     const QCoreApplication application(argc, argv);
+#endif
     if (SecondStartListener::ask_running_copy(
             QString::fromStdString(platform::second_start_socket())))
         spdlog::info("The running copy brought its window forward");

@@ -19,7 +19,7 @@
 #include "gui/shortcuts_dialog.h"
 #include "gui/system_speaker.h"
 #include "gui/timer_scheduler.h"
-#include "gui/update_check.h"
+#include "gui/update_check_module.h"
 #include "gui/vocabulary_menu.h"
 #include "platform/locations.h"
 #include "platform/window_placement.h"
@@ -109,6 +109,8 @@ QuillbyApp::QuillbyApp(WindowSeams given, Learners start_with)
         seams.scheduler = std::make_unique<TimerScheduler>();
     if (!seams.random)
         seams.random = &unseeded_random_engine();
+    if (seams.update_page.isEmpty())
+        seams.update_page = QUrl(qt_text(config::PRODUCT_PAGE_URL));
 #if defined(_WIN32)
     setWindowIcon(QIcon(QString::fromStdString(get_path("assets", "favicon.ico"))));
 #endif
@@ -213,7 +215,9 @@ void QuillbyApp::create_menu()
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("help_menu");
     help->setTearOffEnabled(false);
-    help->addAction("Check for updates...", this, [this] { check_for_updates(dialogs(), this); });
+    help->addAction("Check for updates...", this, guarded([this] {
+                        update_check_module::start_check(dialogs(), this, seams.update_page);
+                    }));
     help->addAction("Report a bug", this, &report_bug);
     QAction* donate = help->addAction("Donate ♥️", this, &QuillbyApp::open_donate_page);
     // The text font has a plain heart of its own; the emoji font must come first for colour.

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QMainWindow>
+#include <QUrl>
 #include <future>
 #include <memory>
 #include <optional>
@@ -13,7 +14,7 @@ class SaveFile;
 
 // What the window's pages use from outside. Whatever is left empty is the real thing: message
 // boxes, the system's speech, event-loop timers, the program's random engine and a save file of
-// its own at this system's place.
+// its own at this system's place, and the product page for Help's update check.
 struct WindowSeams
 {
     std::unique_ptr<Dialogs> dialogs;
@@ -24,6 +25,7 @@ struct WindowSeams
     // That file as start-up read it (load_save_to_start) while Qt set itself up; the window
     // reads the file itself when this holds nothing.
     std::future<std::optional<SaveData>> save_file_read;
+    QUrl update_page;
 };
 
 // The program's one window: title, size and place, dark look, the Vocabulary and Help menus and

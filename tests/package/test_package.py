@@ -22,6 +22,10 @@ DATA_PACKAGES = ["espeak-ng-data", "hunspell-en-gb", "hunspell-en-us", "fonts-li
                  "fonts-noto-color-emoji", "fonts-dejavu-core"]
 # What the speech layer loads when the first word is spoken, so it is not among the linked ones.
 LOADED_WHEN_SPEAKING = ["libespeak-ng.so.1", "libpcaudio.so.0"]
+# The network, which only the update check uses: it comes with the module the program loads on
+# the learner's first check.
+UPDATE_CHECK_MODULE = ("usr", "lib", "quillby", "quillby_update_check.so")
+LOADED_WITH_THE_UPDATE_CHECK = ["libQt6Network.so.6"]
 START_TIMEOUT_S = 60
 ICON_SIZES = [16, 24, 32, 48, 64, 128, 256, 512]
 
@@ -137,6 +141,7 @@ class DebianPackage(unittest.TestCase, ProgramStarts):
     def test_files_lie_under_usr_where_they_belong(self):
         self.assertEqual(sorted(os.listdir(self.root)), ["usr"])
         self.assertTrue(os.access(self.installed("usr", "bin", "quillby"), os.X_OK))
+        self.assertTrue(os.path.isfile(self.installed(*UPDATE_CHECK_MODULE)))
         for name in (f"applications/{APP_ID}.desktop", f"metainfo/{APP_ID}.metainfo.xml",
                      "man/man1/quillby.1.gz", "doc/quillby/copyright",
                      "doc/quillby/changelog.gz", "quillby/nouns/nouns.dat"):
@@ -169,17 +174,25 @@ class DebianPackage(unittest.TestCase, ProgramStarts):
                 for path in build_paths:
                     self.assertNotIn(path.encode(), content, os.path.join(folder, name))
 
+    def needed_and_found(self, elf_file, depends):
+        """The libraries the file links, each checked to be found here and depended on."""
+        needed = re.findall(r"NEEDED\s+(\S+)", run("objdump", "-p", elf_file).stdout)
+        resolved = dict(re.findall(r"^\s*(\S+) => (\S+)", run("ldd", elf_file).stdout, re.M))
+        for library in needed:
+            self.assertIn(library, resolved, "every linked library is found on this system")
+            self.assertTrue(owning_packages(resolved[library]) & depends, library)
+        return needed
+
     def test_depends_on_every_linked_library_and_the_run_time_data(self):
         depends = package_names(self.control["Depends"])
         for package in DATA_PACKAGES:
             self.assertIn(package, depends)
-        executable = self.installed("usr", "bin", "quillby")
-        needed = re.findall(r"NEEDED\s+(\S+)", run("objdump", "-p", executable).stdout)
+        needed = self.needed_and_found(self.installed("usr", "bin", "quillby"), depends)
         self.assertIn("libQt6Widgets.so.6", needed)
-        resolved = dict(re.findall(r"^\s*(\S+) => (\S+)", run("ldd", executable).stdout, re.M))
-        for library in needed:
-            self.assertIn(library, resolved, "every linked library is found on this system")
-            self.assertTrue(owning_packages(resolved[library]) & depends, library)
+        module = self.needed_and_found(self.installed(*UPDATE_CHECK_MODULE), depends)
+        for library in LOADED_WITH_THE_UPDATE_CHECK:
+            self.assertNotIn(library, needed)
+            self.assertIn(library, module)
         # The linker's cache lists the system's own architecture first.
         cache = {}
         for name, path in re.findall(r"^\s*(\S+) \(.*?\) => (\S+)", run("ldconfig", "-p").stdout,
