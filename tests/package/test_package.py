@@ -177,7 +177,12 @@ class DebianPackage(unittest.TestCase, ProgramStarts):
     def needed_and_found(self, elf_file, depends):
         """The libraries the file links, each checked to be found here and depended on."""
         needed = re.findall(r"NEEDED\s+(\S+)", run("objdump", "-p", elf_file).stdout)
-        resolved = dict(re.findall(r"^\s*(\S+) => (\S+)", run("ldd", elf_file).stdout, re.M))
+        listed = run("ldd", elf_file).stdout
+        resolved = dict(re.findall(r"^\s*(\S+) => (\S+)", listed, re.M))
+        # The dynamic loader, which code using thread-local data of a library links, is listed
+        # by its path alone.
+        for path in re.findall(r"^\s*(/\S+) \(", listed, re.M):
+            resolved.setdefault(os.path.basename(path), path)
         for library in needed:
             self.assertIn(library, resolved, "every linked library is found on this system")
             self.assertTrue(owning_packages(resolved[library]) & depends, library)
