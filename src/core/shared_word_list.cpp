@@ -10,6 +10,8 @@
 #include <mutex>
 #include <simdjson.h>
 #include <stdexcept>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <unordered_map>
 
 // The record: the number of entries; for each entry in order, the word, a byte of flags, then
@@ -171,6 +173,23 @@ std::uint64_t hash_of(std::string_view text, std::uint64_t seed)
     return hash;
 }
 
+// Gives the memory of a record its pages in one call: the record is megabytes, and taking a
+// fault for each page as the blob is copied in cost more than the copy. Memory the system will
+// not populate so gets its pages as it is written.
+void populate(char* memory, std::size_t size)
+{
+#ifdef MADV_POPULATE_WRITE
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = (reinterpret_cast<std::uintptr_t>(memory) + page - 1) / page * page;
+    const auto end = (reinterpret_cast<std::uintptr_t>(memory) + size) / page * page;
+    if (end > start)
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+#else
+    static_cast<void>(memory);
+    static_cast<void>(size);
+#endif
+}
+
 // The lists alive in this process, by digest, and by the hash of the text they were read from,
 // so that a word-list file read again is not parsed again.
 struct Known
@@ -268,6 +287,7 @@ char* SharedWordList::Record::make_room(std::size_t bytes)
     static_assert(PADDING >= simdjson::SIMDJSON_PADDING);
     data = std::make_unique_for_overwrite<char[]>(bytes + PADDING);
     size = bytes;
+    populate(data.get(), bytes + PADDING);
     std::fill_n(data.get() + size, PADDING, ' ');
     return data.get();
 }
