@@ -51,11 +51,16 @@ void put_text(std::string& content, std::string_view text)
     content += text;
 }
 
+// Little-endian, whatever the machine: one load where the machine is.
 std::uint32_t number_at(const char* bytes)
 {
     std::uint32_t value = 0;
-    for (int byte = 3; byte >= 0; --byte)
-        value = value << 8 | static_cast<unsigned char>(bytes[byte]);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&value, bytes, sizeof value);
+    } else {
+        for (int byte = 3; byte >= 0; --byte)
+            value = value << 8 | static_cast<unsigned char>(bytes[byte]);
+    }
     return value;
 }
 
