@@ -207,7 +207,8 @@ struct Checked
 {
     int version;
     std::string file_id;
-    // The learners of a file of an older schema, which is copied into the current one.
+    // Every learner's row: a file of an older schema is copied into the current one with them, a
+    // file of the current one gives them to the first reading of the learners.
     std::vector<LearnerRow> learners;
 };
 
@@ -226,7 +227,6 @@ Checked check(SqliteConnection& connection, const fs::path& path, ExpectedSchema
     Checked checked {version, read_file_id(connection), read_learner_rows(connection, version)};
     if (version == current_schema_version()) {
         check_every_row_has_its_learner(connection, checked.learners);
-        checked.learners.clear();
     } else if (version >= 3) {
         check_every_learners_words(connection, version, checked.learners);
     }
@@ -410,6 +410,8 @@ std::shared_ptr<OpenFile> SaveFileOpening::open_existing(const fs::path& path,
         Checked checked {};
         std::unique_ptr<SqliteConnection> reading = open_checked(path, checked, schemas);
         file->file_id = checked.file_id;
+        if (checked.version == current_schema_version())
+            file->learners_at_open = std::move(checked.learners);
 
         auto writing
             = std::make_unique<SqliteConnection>(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
@@ -546,6 +548,9 @@ std::shared_ptr<OpenFile> SaveFileOpening::open_file(const fs::path& path)
     if (!cached) {
         cached = open_existing(path, status, file_lock.file_descriptor());
         note_left_as();
+    } else {
+        // An operation since the opening may have changed them.
+        cached->learners_at_open.reset();
     }
     return cached;
 }
