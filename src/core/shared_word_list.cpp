@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <fmt/format.h>
 #include <limits>
 #include <mutex>
+#include <new>
 #include <simdjson.h>
 #include <stdexcept>
 #include <sys/mman.h>
@@ -178,11 +180,29 @@ std::uint64_t hash_of(std::string_view text, std::uint64_t seed)
     return hash;
 }
 
-// Gives the memory of a record its pages in one call: the record is megabytes, and taking a
-// fault for each page as the blob is copied in cost more than the copy. Memory the system will
-// not populate so gets its pages as it is written.
-void populate(char* memory, std::size_t size)
+// A record about this big or bigger lies in pages this big, where the system has them: a page
+// fault or a page made costs about the same whatever the page's size, and a record of a
+// shipped list is megabytes.
+constexpr std::size_t HUGE_PAGE = std::size_t(2) << 20;
+
+// How many huge pages a record of `size` bytes is given: a last one only when it would be seven
+// eighths full, so no more than an eighth of one is taken beyond the record.
+std::size_t huge_pages_for(std::size_t size)
 {
+    return (size + HUGE_PAGE / 8) / HUGE_PAGE;
+}
+
+// Gives the memory of a record its pages in one call rather than a fault for each as the blob is
+// copied in, and where it is big enough, pages of HUGE_PAGE. Memory the system will not treat so
+// gets its pages as it is written.
+void make_pages(char* memory, std::size_t size, std::size_t huge_pages)
+{
+#ifdef MADV_HUGEPAGE
+    if (huge_pages > 0)
+        madvise(memory, huge_pages * HUGE_PAGE, MADV_HUGEPAGE);
+#else
+    static_cast<void>(huge_pages);
+#endif
 #ifdef MADV_POPULATE_WRITE
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const auto start = (reinterpret_cast<std::uintptr_t>(memory) + page - 1) / page * page;
@@ -286,13 +306,24 @@ SharedWordList::Record::Record(std::string_view bytes)
     std::copy(bytes.begin(), bytes.end(), make_room(bytes.size()));
 }
 
+void SharedWordList::Record::Release::operator()(char* memory) const
+{
+    ::operator delete[](memory, std::align_val_t(alignment));
+}
+
 char* SharedWordList::Record::make_room(std::size_t bytes)
 {
     // Room for the parser to read past the end; not part of the record.
     static_assert(PADDING >= simdjson::SIMDJSON_PADDING);
-    data = std::make_unique_for_overwrite<char[]>(bytes + PADDING);
+    const std::size_t wanted = bytes + PADDING;
+    const std::size_t huge_pages = huge_pages_for(wanted);
+    const std::size_t alignment = huge_pages > 0 ? HUGE_PAGE : alignof(std::max_align_t);
+    data = std::unique_ptr<char[], Release>(
+        static_cast<char*>(::operator new[](std::max(wanted, huge_pages * HUGE_PAGE),
+                                            std::align_val_t(alignment))),
+        Release {alignment});
     size = bytes;
-    populate(data.get(), bytes + PADDING);
+    make_pages(data.get(), wanted, huge_pages);
     std::fill_n(data.get() + size, PADDING, ' ');
     return data.get();
 }
