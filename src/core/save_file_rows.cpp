@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <simdjson.h>
 #include <sqlite3.h>
 #include <stdexcept>
@@ -324,12 +325,14 @@ void SaveFileAccess::share_equal_entries(Dictionaries& dictionaries)
 }
 
 // The store's own entry of the item's word when it equals the item's, taking a copy of a shipped
-// entry only when it does; nullptr otherwise.
+// entry only when it does; nullptr otherwise. The word's place in the list is looked up once.
 std::shared_ptr<WordEntry> SaveFileAccess::equal_entry(const WordStore& store,
                                                        const WordStore::Item& item)
 {
+    std::optional<std::size_t> position;
     if (store.list) {
-        if (const auto position = store.list->position_of(item.word)) {
+        position = store.list->position_of(item.word);
+        if (position) {
             switch (store.places[*position]) {
             case WordStore::Place::Listed:
                 if (!(store.list->entry(*position) == *item.entry))
@@ -342,8 +345,12 @@ std::shared_ptr<WordEntry> SaveFileAccess::equal_entry(const WordStore& store,
             }
         }
     }
-    if (!store.contains(item.word))
+    std::shared_ptr<WordEntry> entry;
+    if (const auto found = store.index_of.find(item.word); found != store.index_of.end())
+        entry = store.items[found->second].entry;
+    else if (position)
+        entry = store.own_item_at(*position).entry;
+    else
         return nullptr;
-    std::shared_ptr<WordEntry> entry = store.find(item.word);
     return *entry == *item.entry ? entry : nullptr;
 }
