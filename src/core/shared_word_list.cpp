@@ -116,7 +116,9 @@ struct EntryParts
     std::string_view spelling;
 };
 
-EntryParts entry_parts(Reader& reader)
+// Inlined where it is called: of the instructions that read a record's 13,000 entries at start, a
+// fifth went to the calls.
+[[gnu::always_inline]] inline EntryParts entry_parts(Reader& reader)
 {
     EntryParts parts;
     parts.word = reader.text();
