@@ -23,12 +23,15 @@ constexpr std::string_view NULL_DEFINITIONS = "null";
     throw SqliteError(SQLITE_CORRUPT, "a word row's " + what + " breaks the rules of the record");
 }
 
+// Each column's type and value are asked for once: a learner's rows are read at start, and
+// every question is a call into SQLite.
 std::optional<std::string_view> optional_text(const SqliteStatement& row, int column,
                                               const char* what)
 {
-    if (row.is_null(column))
+    const int type = row.type(column);
+    if (type == SQLITE_NULL)
         return std::nullopt;
-    if (row.type(column) != SQLITE_TEXT)
+    if (type != SQLITE_TEXT)
         broken(what);
     return row.text(column);
 }
@@ -36,10 +39,12 @@ std::optional<std::string_view> optional_text(const SqliteStatement& row, int co
 std::int64_t whole_number(const SqliteStatement& row, int column, std::int64_t minimum,
                           std::int64_t maximum, const char* what)
 {
-    if (row.type(column) != SQLITE_INTEGER || row.integer(column) < minimum
-        || row.integer(column) > maximum)
+    if (row.type(column) != SQLITE_INTEGER)
         broken(what);
-    return row.integer(column);
+    const std::int64_t value = row.integer(column);
+    if (value < minimum || value > maximum)
+        broken(what);
+    return value;
 }
 
 } // namespace
