@@ -2,14 +2,15 @@
 
 #include "core/definitions_json.h"
 #include "core/save_file_access.h"
+#include "core/shared_definitions.h"
 #include "core/sqlite_error.h"
 
 #include <algorithm>
 #include <limits>
 #include <optional>
-#include <simdjson.h>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace save_file {
@@ -62,7 +63,7 @@ WordRowKey checked_key(const SqliteStatement& row, const WordRowKey& last)
     return {store, ordinal, *word};
 }
 
-std::shared_ptr<WordEntry> entry_of(const SqliteStatement& row, simdjson::dom::parser& parser)
+std::shared_ptr<WordEntry> entry_of(const SqliteStatement& row)
 {
     auto entry = std::make_shared<WordEntry>();
     if (const auto definitions = optional_text(row, 3, "definitions")) {
@@ -70,11 +71,16 @@ std::shared_ptr<WordEntry> entry_of(const SqliteStatement& row, simdjson::dom::p
             entry->set_null_definitions();
         } else {
             try {
-                entry->set_definitions(parse_definitions(
-                    parser.parse(definitions->data(), definitions->size()).get_object()));
-            } catch (const simdjson::simdjson_error&) {
+                SharedDefinitions::check(*definitions);
+            } catch (const std::invalid_argument&) {
                 broken("definitions");
             }
+            // Building the parts of speech and their texts was most of reading a row; most
+            // rows are never shown.
+            auto text = std::make_shared<const std::string>(*definitions);
+            const std::string_view kept = *text;
+            entry->set_definitions(
+                std::make_shared<const SharedDefinitions>(std::move(text), kept));
         }
     }
     if (const auto american = optional_text(row, 4, "AmE"))
@@ -279,7 +285,6 @@ void SaveFileAccess::read_word_rows(SqliteStatement& rows, SqliteStatement* remo
             = store < 2 && stores[store]->list ? list_rows[store] : sizes[store];
         stores[store]->reserve(std::min(added, std::size_t(1) << 20));
     }
-    simdjson::dom::parser parser;
     save_file::WordRowKey key;
     while (rows.step()) {
         key = save_file::checked_key(rows, key);
@@ -287,7 +292,7 @@ void SaveFileAccess::read_word_rows(SqliteStatement& rows, SqliteStatement* remo
         const std::int64_t ordinal = key.ordinal;
         const std::string_view word = key.word;
         WordStore& words = *stores[static_cast<std::size_t>(store)];
-        std::shared_ptr<WordEntry> entry = save_file::entry_of(rows, parser);
+        std::shared_ptr<WordEntry> entry = save_file::entry_of(rows);
         if (store < 2)
             ++rows_of_lists[static_cast<std::size_t>(store)];
         if (words.list && ordinal <= std::int64_t(words.list->size())) {
