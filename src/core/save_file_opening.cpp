@@ -24,6 +24,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace fs = std::filesystem;
@@ -148,17 +149,20 @@ void check_every_row_has_its_learner(SqliteConnection& connection,
             next.reset();
         }
     }
-    SqliteStatement& list = connection.statement("SELECT name FROM word_lists WHERE id = ?1");
+    // The lists are few and the learners many: every list's name is read once.
+    std::unordered_map<std::int64_t, std::string> list_names;
+    SqliteStatement& lists = connection.statement("SELECT id, name FROM word_lists");
+    while (lists.step())
+        list_names.emplace(lists.integer(0), lists.text(1));
+    lists.reset();
     for (const LearnerRow& learner : learners) {
         for (std::size_t slot = 0; slot < learner.lists.size(); ++slot) {
             if (!learner.lists[slot])
                 continue;
-            list.bind(1, *learner.lists[slot]);
-            const bool in_place = list.step()
-                && list.text(0)
-                    == (slot == 0 ? constants::HIGH_PRIORITY_WORDS : constants::LOW_PRIORITY_WORDS);
-            list.reset();
-            if (!in_place)
+            const auto name = list_names.find(*learner.lists[slot]);
+            if (name == list_names.end()
+                || name->second
+                    != (slot == 0 ? constants::HIGH_PRIORITY_WORDS : constants::LOW_PRIORITY_WORDS))
                 throw SqliteError(SQLITE_CORRUPT, "a learner starts from a list it has not");
         }
     }
