@@ -351,7 +351,6 @@ std::shared_ptr<const SharedWordList> SharedWordList::from_content(int version, 
     list->content_digest = digest;
     list->storage = std::make_shared<const Record>(std::move(content));
     list->read_places();
-    list->entries.resize(list->places.size());
 
     const std::lock_guard lock(lists.guard);
     std::erase_if(lists.lists, [](const auto& known_list) { return known_list.second.expired(); });
@@ -574,6 +573,10 @@ std::string_view SharedWordList::word(std::size_t position) const
 
 const WordEntry& SharedWordList::entry(std::size_t position) const
 {
+    // Room for the entries is made when the first is asked for: reading a learner at start
+    // asks for none.
+    if (entries.empty())
+        entries.resize(places.size());
     std::unique_ptr<const WordEntry>& made = entries[position];
     if (!made) {
         const Place& place = places[position];
