@@ -33,7 +33,9 @@ std::optional<SaveData> load_save(SaveFile& save_file)
         spdlog::error("Save file not found in: {}", save_file.path().string());
         return std::nullopt;
     }
-    spdlog::debug("Loaded savefile: {}", data->to_string());
+    // The summary of every learner is made only for a log that keeps it.
+    if (spdlog::should_log(spdlog::level::debug))
+        spdlog::debug("Loaded savefile: {}", data->to_string());
     return data;
 }
 

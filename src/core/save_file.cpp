@@ -17,8 +17,11 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 using save_file::OpenFile;
@@ -324,8 +327,10 @@ std::optional<SaveData> SaveFile::load()
         SqliteConnection& connection = *file->connection;
         SqliteTransaction snapshot(connection, "BEGIN");
         SaveData data;
-        for (const save_file::LearnerRow& row :
-             save_file::read_learner_rows(connection, save_file::current_schema_version())) {
+        const std::vector<save_file::LearnerRow> rows = file->learners_at_open
+            ? std::move(*std::exchange(file->learners_at_open, std::nullopt))
+            : save_file::read_learner_rows(connection, save_file::current_schema_version());
+        for (const save_file::LearnerRow& row : rows) {
             const LazyDictionaries::Summary summary = summary_of(row);
             // The stores' loader needs the learner's address, so it is set once the learner exists.
             std::shared_ptr<User> user(new User(User::Loaded {}, shared_from_this(), row.name,

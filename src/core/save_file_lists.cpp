@@ -12,7 +12,6 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <simdjson.h>
 #include <sqlite3.h>
 #include <sstream>
 #include <stdexcept>
@@ -404,7 +403,6 @@ void share_learners_lists(SqliteConnection& from, int version,
         }
     }
 
-    simdjson::dom::parser parser;
     std::int64_t rows_read = 0;
     for (const LearnerRow* learner : by_id) {
         std::array<Group*, 2> group_of {};
@@ -436,7 +434,7 @@ void share_learners_lists(SqliteConnection& from, int version,
                         list.as_listed.push_back(position);
                         continue;
                     }
-                    entry_of(rows, parser);
+                    entry_of(rows);
                     copy_row(to, learner->id, key, rows);
                     continue;
                 }
@@ -450,7 +448,7 @@ void share_learners_lists(SqliteConnection& from, int version,
                 list.base = nullptr;
             }
             // Checked as the reader reads it.
-            entry_of(rows, parser);
+            entry_of(rows);
             if (!words_written[store].emplace(key.word).second)
                 throw SqliteError(SQLITE_CORRUPT,
                                   "a store holds the word " + std::string(key.word) + " twice");

@@ -24,6 +24,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace fs = std::filesystem;
@@ -148,17 +149,20 @@ void check_every_row_has_its_learner(SqliteConnection& connection,
             next.reset();
         }
     }
-    SqliteStatement& list = connection.statement("SELECT name FROM word_lists WHERE id = ?1");
+    // The lists are few and the learners many: every list's name is read once.
+    std::unordered_map<std::int64_t, std::string> list_names;
+    SqliteStatement& lists = connection.statement("SELECT id, name FROM word_lists");
+    while (lists.step())
+        list_names.emplace(lists.integer(0), lists.text(1));
+    lists.reset();
     for (const LearnerRow& learner : learners) {
         for (std::size_t slot = 0; slot < learner.lists.size(); ++slot) {
             if (!learner.lists[slot])
                 continue;
-            list.bind(1, *learner.lists[slot]);
-            const bool in_place = list.step()
-                && list.text(0)
-                    == (slot == 0 ? constants::HIGH_PRIORITY_WORDS : constants::LOW_PRIORITY_WORDS);
-            list.reset();
-            if (!in_place)
+            const auto name = list_names.find(*learner.lists[slot]);
+            if (name == list_names.end()
+                || name->second
+                    != (slot == 0 ? constants::HIGH_PRIORITY_WORDS : constants::LOW_PRIORITY_WORDS))
                 throw SqliteError(SQLITE_CORRUPT, "a learner starts from a list it has not");
         }
     }
@@ -207,7 +211,8 @@ struct Checked
 {
     int version;
     std::string file_id;
-    // The learners of a file of an older schema, which is copied into the current one.
+    // Every learner's row: a file of an older schema is copied into the current one with them, a
+    // file of the current one gives them to the first reading of the learners.
     std::vector<LearnerRow> learners;
 };
 
@@ -226,7 +231,6 @@ Checked check(SqliteConnection& connection, const fs::path& path, ExpectedSchema
     Checked checked {version, read_file_id(connection), read_learner_rows(connection, version)};
     if (version == current_schema_version()) {
         check_every_row_has_its_learner(connection, checked.learners);
-        checked.learners.clear();
     } else if (version >= 3) {
         check_every_learners_words(connection, version, checked.learners);
     }
@@ -410,6 +414,8 @@ std::shared_ptr<OpenFile> SaveFileOpening::open_existing(const fs::path& path,
         Checked checked {};
         std::unique_ptr<SqliteConnection> reading = open_checked(path, checked, schemas);
         file->file_id = checked.file_id;
+        if (checked.version == current_schema_version())
+            file->learners_at_open = std::move(checked.learners);
 
         auto writing
             = std::make_unique<SqliteConnection>(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
@@ -546,6 +552,9 @@ std::shared_ptr<OpenFile> SaveFileOpening::open_file(const fs::path& path)
     if (!cached) {
         cached = open_existing(path, status, file_lock.file_descriptor());
         note_left_as();
+    } else {
+        // An operation since the opening may have changed them.
+        cached->learners_at_open.reset();
     }
     return cached;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/save_file_learners.h"
 #include "core/save_file_lists.h"
 #include "core/save_file_lock.h"
 #include "core/save_file_schema.h"
@@ -11,9 +12,11 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <vector>
 
 // Opening, checking and creating the save file's database. Internal to the engine.
 namespace save_file {
@@ -52,6 +55,9 @@ struct OpenFile
     bool writable = true;
     // The shipped lists read from the file so far.
     ListsRead lists;
+    // The learners' rows as the opening read them, for the operation that opened the file;
+    // forgotten by the next one, which may come after a save.
+    std::optional<std::vector<LearnerRow>> learners_at_open;
 };
 
 // The state of one SaveFile's file: the kept connection, the lock on the file and the files

@@ -2,13 +2,15 @@
 
 #include "core/definitions_json.h"
 #include "core/save_file_access.h"
+#include "core/shared_definitions.h"
 #include "core/sqlite_error.h"
 
 #include <algorithm>
 #include <limits>
-#include <simdjson.h>
+#include <optional>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace save_file {
@@ -22,12 +24,15 @@ constexpr std::string_view NULL_DEFINITIONS = "null";
     throw SqliteError(SQLITE_CORRUPT, "a word row's " + what + " breaks the rules of the record");
 }
 
+// Each column's type and value are asked for once: a learner's rows are read at start, and
+// every question is a call into SQLite.
 std::optional<std::string_view> optional_text(const SqliteStatement& row, int column,
                                               const char* what)
 {
-    if (row.is_null(column))
+    const int type = row.type(column);
+    if (type == SQLITE_NULL)
         return std::nullopt;
-    if (row.type(column) != SQLITE_TEXT)
+    if (type != SQLITE_TEXT)
         broken(what);
     return row.text(column);
 }
@@ -35,10 +40,12 @@ std::optional<std::string_view> optional_text(const SqliteStatement& row, int co
 std::int64_t whole_number(const SqliteStatement& row, int column, std::int64_t minimum,
                           std::int64_t maximum, const char* what)
 {
-    if (row.type(column) != SQLITE_INTEGER || row.integer(column) < minimum
-        || row.integer(column) > maximum)
+    if (row.type(column) != SQLITE_INTEGER)
         broken(what);
-    return row.integer(column);
+    const std::int64_t value = row.integer(column);
+    if (value < minimum || value > maximum)
+        broken(what);
+    return value;
 }
 
 } // namespace
@@ -56,7 +63,7 @@ WordRowKey checked_key(const SqliteStatement& row, const WordRowKey& last)
     return {store, ordinal, *word};
 }
 
-std::shared_ptr<WordEntry> entry_of(const SqliteStatement& row, simdjson::dom::parser& parser)
+std::shared_ptr<WordEntry> entry_of(const SqliteStatement& row)
 {
     auto entry = std::make_shared<WordEntry>();
     if (const auto definitions = optional_text(row, 3, "definitions")) {
@@ -64,11 +71,16 @@ std::shared_ptr<WordEntry> entry_of(const SqliteStatement& row, simdjson::dom::p
             entry->set_null_definitions();
         } else {
             try {
-                entry->set_definitions(parse_definitions(
-                    parser.parse(definitions->data(), definitions->size()).get_object()));
-            } catch (const simdjson::simdjson_error&) {
+                SharedDefinitions::check(*definitions);
+            } catch (const std::invalid_argument&) {
                 broken("definitions");
             }
+            // Building the parts of speech and their texts was most of reading a row; most
+            // rows are never shown.
+            auto text = std::make_shared<const std::string>(*definitions);
+            const std::string_view kept = *text;
+            entry->set_definitions(
+                std::make_shared<const SharedDefinitions>(std::move(text), kept));
         }
     }
     if (const auto american = optional_text(row, 4, "AmE"))
@@ -273,7 +285,6 @@ void SaveFileAccess::read_word_rows(SqliteStatement& rows, SqliteStatement* remo
             = store < 2 && stores[store]->list ? list_rows[store] : sizes[store];
         stores[store]->reserve(std::min(added, std::size_t(1) << 20));
     }
-    simdjson::dom::parser parser;
     save_file::WordRowKey key;
     while (rows.step()) {
         key = save_file::checked_key(rows, key);
@@ -281,7 +292,7 @@ void SaveFileAccess::read_word_rows(SqliteStatement& rows, SqliteStatement* remo
         const std::int64_t ordinal = key.ordinal;
         const std::string_view word = key.word;
         WordStore& words = *stores[static_cast<std::size_t>(store)];
-        std::shared_ptr<WordEntry> entry = save_file::entry_of(rows, parser);
+        std::shared_ptr<WordEntry> entry = save_file::entry_of(rows);
         if (store < 2)
             ++rows_of_lists[static_cast<std::size_t>(store)];
         if (words.list && ordinal <= std::int64_t(words.list->size())) {
@@ -324,12 +335,14 @@ void SaveFileAccess::share_equal_entries(Dictionaries& dictionaries)
 }
 
 // The store's own entry of the item's word when it equals the item's, taking a copy of a shipped
-// entry only when it does; nullptr otherwise.
+// entry only when it does; nullptr otherwise. The word's place in the list is looked up once.
 std::shared_ptr<WordEntry> SaveFileAccess::equal_entry(const WordStore& store,
                                                        const WordStore::Item& item)
 {
+    std::optional<std::size_t> position;
     if (store.list) {
-        if (const auto position = store.list->position_of(item.word)) {
+        position = store.list->position_of(item.word);
+        if (position) {
             switch (store.places[*position]) {
             case WordStore::Place::Listed:
                 if (!(store.list->entry(*position) == *item.entry))
@@ -342,8 +355,12 @@ std::shared_ptr<WordEntry> SaveFileAccess::equal_entry(const WordStore& store,
             }
         }
     }
-    if (!store.contains(item.word))
+    std::shared_ptr<WordEntry> entry;
+    if (const auto found = store.index_of.find(item.word); found != store.index_of.end())
+        entry = store.items[found->second].entry;
+    else if (position)
+        entry = store.own_item_at(*position).entry;
+    else
         return nullptr;
-    std::shared_ptr<WordEntry> entry = store.find(item.word);
     return *entry == *item.entry ? entry : nullptr;
 }

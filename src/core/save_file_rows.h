@@ -10,10 +10,6 @@
 #include <string>
 #include <string_view>
 
-namespace simdjson::dom {
-class parser;
-}
-
 // The "words" table: one row per word of each store, keyed by learner, store (0 to 3 in field
 // order) and the word's ordinal in that store, so a learner's words lie together in store order.
 // A list that starts from a shipped list has rows only for its own entries and added words, and
@@ -33,8 +29,8 @@ struct WordRowKey
 // spelling), which must come after `last` and name a word. Throws SqliteError (SQLITE_CORRUPT).
 WordRowKey checked_key(const SqliteStatement& row, const WordRowKey& last);
 // The entry of such a row. Throws SqliteError (SQLITE_CORRUPT) for a value that breaks the
-// record's rules.
-std::shared_ptr<WordEntry> entry_of(const SqliteStatement& row, simdjson::dom::parser& parser);
+// record's rules. Its definitions are checked here and kept as their text until first asked for.
+std::shared_ptr<WordEntry> entry_of(const SqliteStatement& row);
 
 // The stores in field order, the order of their numbers in the rows.
 std::array<WordStore*, 4> stores_of(Dictionaries& dictionaries);

@@ -2,10 +2,12 @@
 
 #include "core/sqlite_error.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <sqlite3.h>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -158,15 +160,52 @@ SchemaObjects schema_objects(SqliteConnection& connection)
     return objects;
 }
 
-// What the steps up to `version` make of an empty database.
+// What SQLite makes of the steps up to `version` in an empty database.
+SchemaObjects schema_made_by_steps(int version)
+{
+    SqliteConnection empty(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY);
+    make_schema(empty, version);
+    return schema_objects(empty);
+}
+
+// The indexes SQLite makes for the current tables' UNIQUE constraints (a table without a row id
+// has its key in the table itself), as (table, index).
+constexpr std::array<std::pair<const char*, const char*>, 3> CURRENT_AUTOMATIC_INDEXES = {{
+    {"users", "sqlite_autoindex_users_1"},
+    {"word_lists", "sqlite_autoindex_word_lists_1"},
+    {"words", "sqlite_autoindex_words_2"},
+}};
+
+// What sqlite_schema holds for the current tables: each table with the text that made it, and
+// its automatic indexes, which have none. Written out rather than made in a database of its own
+// at every start, which took longer than reading the file's learners; every file read back in
+// the tests is checked against it.
+SchemaObjects current_schema_objects()
+{
+    SchemaObjects objects;
+    for (const std::string& table : CURRENT_TABLES) {
+        constexpr std::string_view lead = "CREATE TABLE ";
+        const std::size_t name_end = table.find(' ', lead.size());
+        const std::string name = table.substr(lead.size(), name_end - lead.size());
+        objects.emplace_back("table", name, name, table);
+    }
+    for (const auto& [table, index] : CURRENT_AUTOMATIC_INDEXES)
+        objects.emplace_back("index", index, table, "");
+    std::sort(objects.begin(), objects.end(), [](const auto& left, const auto& right) {
+        return std::tie(std::get<1>(left), std::get<0>(left))
+            < std::tie(std::get<1>(right), std::get<0>(right));
+    });
+    return objects;
+}
+
 const SchemaObjects& expected_schema(int version, ExpectedSchemas& made)
 {
     auto found = made.find(version);
-    if (found == made.end()) {
-        SqliteConnection empty(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY);
-        make_schema(empty, version);
-        found = made.emplace(version, schema_objects(empty)).first;
-    }
+    if (found == made.end())
+        found = made.emplace(version,
+                             version == current_schema_version() ? current_schema_objects()
+                                                                 : schema_made_by_steps(version))
+                    .first;
     return found->second;
 }
 

@@ -67,7 +67,13 @@ public:
         std::string_view bytes() const { return {data.get(), size}; }
 
     private:
-        std::unique_ptr<char[]> data;
+        // Gives back memory taken with the alignment it names.
+        struct Release
+        {
+            std::size_t alignment;
+            void operator()(char* memory) const;
+        };
+        std::unique_ptr<char[], Release> data;
         std::size_t size = 0;
     };
 

@@ -107,6 +107,10 @@ bool WordEntry::operator==(const WordEntry& other) const
         if (!definitions_value || !*definitions_value
             || *definitions_value == *other.definitions_value)
             return true;
+        // The same text is the same definitions, parsed or not.
+        const std::string_view text = (*definitions_value)->text();
+        if (!text.empty() && text == (*other.definitions_value)->text())
+            return true;
         return *definitions() == *other.definitions();
     };
     return same_definitions() && ame_value == other.ame_value
