@@ -11,7 +11,6 @@
 //   with the libraries and fonts it maps);
 // - a learner's long day: 200 rounds of Finish and Back to learning with 50 changes of user,
 //   the widgets alive and the resident memory after the first round and at the end.
-#include "core/required_resources.h"
 #include "core/save_file.h"
 #include "core/startup.h"
 #include "core/user.h"
@@ -25,16 +24,13 @@
 #include "gui/elements/play_button.h"
 #include "gui/main_loop.h"
 #include "gui/page_stack.h"
-#include "gui/qt_message_log.h"
 #include "gui/quillby.h"
-#include "gui/quillby_application.h"
 #include "gui/views/change_user_view.h"
 #include "gui/views/main_view.h"
 #include "gui/views/page_builder.h"
 #include "gui/views/practice_view.h"
 #include "gui/views/profile_view.h"
 #include "gui/views/user_registration_view.h"
-#include "manual_clock.h"
 #include "program_driving.h"
 #include "stopwatch.h"
 
@@ -42,8 +38,6 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QComboBox>
-#include <QEventLoop>
-#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -51,7 +45,6 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
